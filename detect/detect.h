@@ -1,0 +1,39 @@
+// Arduino folder recognition: which supported IDE release a folder holds, and
+// where things go inside it.
+//
+// Nothing here writes error_text or shows a message: a folder that is not
+// recognised is simply not accepted.
+#ifndef CORVEXA_DETECT_H
+#define CORVEXA_DETECT_H
+
+#include <stdint.h>
+
+// 1 when a release is recognised in `folder` (a path ending in '/', or empty);
+// sets the version prefix as a side effect, or clears it when nothing passes.
+int recognise_folder(const char *folder);
+
+// 1 when every criterion of the criteria entry at payload index `index` holds
+// for `folder`, else 0.
+int folder_meets_criteria(const char *folder, int index);
+
+// The same evaluation over criteria text given directly (used by
+// folder_meets_criteria, and by tests with criteria of their own).
+int criteria_text_passes(const char *folder, const unsigned char *text, uint32_t size);
+
+// 1 when the first prefix-length characters of `name` equal the version
+// prefix; every name matches an empty prefix.
+int matches_version_prefix(const char *name);
+
+// POSIX cksum in two steps: crc = cksum_update(0, ...); cksum_finish(crc, total length).
+uint32_t cksum_update(uint32_t crc, const unsigned char *bytes, uint32_t count);
+uint32_t cksum_finish(uint32_t crc, uint32_t length);
+
+// Layout lookups for the recognised release. Each returns a pointer into a
+// static buffer of its own that the next call overwrites.
+const char *location_value(const char *key);
+// The same search over a locations text given directly (tests).
+const char *location_value_in(const unsigned char *text, uint32_t size, const char *key);
+const char *version_prefix(void);
+const char *version_path(const char *head, const char *suffix);
+
+#endif

@@ -1,0 +1,2 @@
+// Placeholder so the program links while this file is written; replaced in full by its owner.
+#include "platform/platform.h"

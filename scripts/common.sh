@@ -1,0 +1,33 @@
+# Shared by scripts/run.sh and scripts/test.sh: install what is missing,
+# then configure and build. Sourced, not run.
+
+corvexa_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the project builds, runs and tests with.
+corvexa_packages="build-essential cmake pkg-config libfltk1.3-dev libpng-dev libzip-dev zlib1g-dev
+  libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick unzip zip fonts-dejavu-core
+  util-linux x11-utils procps"
+
+corvexa_install_packages() {
+  local missing="" p
+  for p in $corvexa_packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  done
+  [ -z "$missing" ] && return 0
+  echo "Installing:$missing"
+  local sudo=""
+  if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing || return 1
+}
+
+# corvexa_build <build-dir> [cmake options...]
+corvexa_build() {
+  local dir=$1; shift
+  cmake -S "$corvexa_root" -B "$dir" "$@" >/dev/null || return 1
+  cmake --build "$dir" -j "$(nproc)" >/dev/null || {
+    # Show the failure in full.
+    cmake --build "$dir"
+    return 1
+  }
+}

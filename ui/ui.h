@@ -1,0 +1,113 @@
+// Wizard user interface: the window and its six pages, the folder and library
+// pages, and pictures decoded from the payload.
+//
+// Widgets are created once by build_wizard() and never deleted. The install
+// run and the driver page, which live in install/ and driver/, reach the
+// widgets they drive through the globals below.
+#ifndef CORVEXA_UI_H
+#define CORVEXA_UI_H
+
+#include <FL/Fl_RGB_Image.H>
+
+class Fl_Window;
+class Fl_Wizard;
+class Fl_Group;
+class Fl_Box;
+class Fl_Button;
+class Fl_Round_Button;
+class Fl_Choice;
+class Fl_File_Browser;
+class Fl_Check_Browser;
+class Fl_Progress;
+class Fl_Widget;
+
+// A picture decoded from one payload entry; empty (0x0) when the entry is
+// absent or does not decode.
+class png_image : public Fl_RGB_Image {
+public:
+    explicit png_image(int index);
+    explicit png_image(const char *name);
+    ~png_image();
+
+    struct read_state {
+        const unsigned char *start;
+        const unsigned char *cursor;
+        const unsigned char *end;
+    };
+    read_state state;
+};
+
+// Window and pages.
+extern Fl_Window *main_window;
+extern Fl_Wizard *wizard;
+extern Fl_Group *welcome_page;
+extern Fl_Group *driver_page;
+extern Fl_Group *folder_page;
+extern Fl_Group *library_page;
+extern Fl_Group *install_page;
+extern Fl_Group *finish_page;
+extern void *main_window_handle;
+
+// Driver page.
+extern Fl_Box *driver_message_box;
+extern Fl_Button *driver_back_button;
+extern Fl_Button *driver_next_button;
+extern Fl_Button *driver_cancel_button;
+extern Fl_Button *driver_skip_button;
+extern Fl_Button *driver_update_button;
+
+// Folder page.
+extern Fl_Choice *folder_path_choice;
+extern Fl_File_Browser *folder_browser;
+extern Fl_Button *folder_next_button;
+
+// Library page.
+extern Fl_Check_Browser *library_list;
+extern Fl_Round_Button *library_all_button;
+extern Fl_Round_Button *library_none_button;
+extern Fl_Box *library_name_box;
+extern Fl_Box *library_image_box;
+extern Fl_Box *library_gap_box;
+extern Fl_Box *library_text_box;
+
+// Install page.
+extern Fl_Box *install_status_label;
+extern Fl_Progress *install_progress;
+extern Fl_Box *install_file_box;
+extern Fl_Button *install_back_button;
+extern Fl_Button *install_button;
+extern Fl_Button *install_cancel_button;
+
+// Builds the window and all six pages (everything start-up does before the
+// window is shown). Tests call it, then show and drive the window.
+void build_wizard(void);
+// The program: build, show with the command line, record the native handle,
+// run the event loop.
+int corvexa_main(int argc, char **argv);
+
+void wizard_next(Fl_Widget *w, void *data);
+void wizard_back(Fl_Widget *w, void *data);
+void quit_program(Fl_Widget *w, void *data);
+Fl_Box *make_label_box(int x, int y, int font, int size, int mode, const char *text);
+
+// Folder page.
+extern char browse_dir[260];
+extern char arduino_dir[260];
+const char *default_folder(void);
+void cut_to_parent(char *path);
+void fill_path_choice(void);
+void path_choice_changed(Fl_Widget *w, void *data);
+void folder_browser_changed(Fl_Widget *w, void *data);
+// Runs recognise_folder on arduino_dir and sets folder_next_button from it.
+void test_folder(void);
+
+// Library page.
+void fill_library_list(void);
+int library_line(const char *name);
+int library_is_chosen(const char *name);
+void show_library(int index);
+void library_list_changed(Fl_Widget *w, void *data);
+void library_all_pressed(Fl_Widget *w, void *data);
+void library_none_pressed(Fl_Widget *w, void *data);
+
+#endif

@@ -1,0 +1,3 @@
+// Placeholder so the program links while this file is written; replaced in full by its owner.
+#include "ui/ui.h"
+int corvexa_main(int, char **) { return 0; }
