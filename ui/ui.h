@@ -7,6 +7,8 @@
 #ifndef CORVEXA_UI_H
 #define CORVEXA_UI_H
 
+#include <stddef.h>
+
 #include <FL/Fl_RGB_Image.H>
 
 class Fl_Window;
@@ -21,12 +23,16 @@ class Fl_Check_Browser;
 class Fl_Progress;
 class Fl_Widget;
 
-// A picture decoded from one payload entry; empty (0x0) when the entry is
-// absent or does not decode.
+// A picture decoded from one payload entry; empty (0x0, depth 3, no pixel
+// array) when the entry is absent or does not decode. The bytes are read in
+// place from the payload; the pixel array belongs to the picture.
 class png_image : public Fl_RGB_Image {
 public:
     explicit png_image(int index);
     explicit png_image(const char *name);
+    // The same decoder over any bytes in memory (tests feed it pictures that
+    // are not in the payload). The bytes must outlive the constructor only.
+    png_image(const unsigned char *bytes, size_t size);
     ~png_image();
 
     struct read_state {
@@ -35,6 +41,12 @@ public:
         const unsigned char *end;
     };
     read_state state;
+
+private:
+    void decode_payload_png(int index);
+    void decode_bytes(const unsigned char *bytes, size_t size);
+    // libpng's data source; its context is `state`.
+    static void read_from_payload(struct png_struct_def *png, unsigned char *data, size_t n);
 };
 
 // Window and pages.
@@ -89,6 +101,9 @@ void wizard_next(Fl_Widget *w, void *data);
 void wizard_back(Fl_Widget *w, void *data);
 void quit_program(Fl_Widget *w, void *data);
 Fl_Box *make_label_box(int x, int y, int font, int size, int mode, const char *text);
+// The geometry rule of make_label_box for a measured text width: the left
+// edge (x itself in mode 0, x as the centre in mode 1) and the width.
+void label_box_geometry(int x, int mode, double text_width, int *left, int *width);
 
 // Folder page.
 extern char browse_dir[260];

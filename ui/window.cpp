@@ -1,3 +1,345 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
+// The wizard window: all six pages built once at start-up, the shared
+// Next/Back/Cancel handlers, and the program's entry.
+//
+// The layout is fixed pixels (window 500x360, button row at y = 323);
+// nothing resizes. Each page's own behaviour lives with the page (folder and
+// library pages here in ui/, the driver page in driver/, the install run in
+// install/); this file only lays the widgets out, sets their first state and
+// wires their handlers, in the order the pages need.
 #include "ui/ui.h"
-int corvexa_main(int, char **) { return 0; }
+
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_File_Browser.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Progress.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/Fl_Wizard.H>
+#include <FL/filename.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include "driver/driver.h"
+#include "install/install.h"
+#include "payload/payload.h"
+
+Fl_Window *main_window;
+Fl_Wizard *wizard;
+Fl_Group *welcome_page;
+Fl_Group *driver_page;
+Fl_Group *folder_page;
+Fl_Group *library_page;
+Fl_Group *install_page;
+Fl_Group *finish_page;
+void *main_window_handle;
+
+Fl_Box *driver_message_box;
+Fl_Button *driver_back_button;
+Fl_Button *driver_next_button;
+Fl_Button *driver_cancel_button;
+Fl_Button *driver_skip_button;
+Fl_Button *driver_update_button;
+
+Fl_Choice *folder_path_choice;
+Fl_File_Browser *folder_browser;
+Fl_Button *folder_next_button;
+
+Fl_Check_Browser *library_list;
+Fl_Round_Button *library_all_button;
+Fl_Round_Button *library_none_button;
+Fl_Box *library_name_box;
+Fl_Box *library_image_box;
+Fl_Box *library_gap_box;
+Fl_Box *library_text_box;
+
+Fl_Box *install_status_label;
+Fl_Progress *install_progress;
+Fl_Box *install_file_box;
+Fl_Button *install_back_button;
+Fl_Button *install_button;
+Fl_Button *install_cancel_button;
+
+// The header icon of pages 2 to 6: one picture shared by five boxes.
+static png_image *header_picture;
+
+static const char driver_waiting_text[] =
+    "Checking if the USB Serial driver is already installed.\n\n"
+    "This may take a few moments....\n\n"
+    "Ok, let be honest, on a slow netbook this can take 15+ minutes.  "
+    "It may seem like this program has crashed, but Windows will eventually finish scanning its registry.  "
+    "Please be patient, maybe go get a cup of coffee... eventually this will finish!";
+
+// Box types, fonts and alignments by the numbers the layout uses.
+enum {
+    align_top_left_wrap = FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP,  // 0x95
+    align_left_inside = FL_ALIGN_LEFT | FL_ALIGN_INSIDE,                                  // 0x14
+};
+
+void wizard_next(Fl_Widget *, void *)
+{
+    // The timer fires only after this handler returns to the event loop, so
+    // the driver check always runs with the driver page current.
+    if (wizard->value() == welcome_page) Fl::add_timeout(0.02, driver_check);
+    wizard->next();
+}
+
+void wizard_back(Fl_Widget *, void *)
+{
+    if (wizard->value() == folder_page) Fl::add_timeout(0.02, driver_check);
+    wizard->prev();
+}
+
+void quit_program(Fl_Widget *, void *)
+{
+    exit(0);
+}
+
+void label_box_geometry(int x, int mode, double text_width, int *left, int *width)
+{
+    if (mode == 1)
+        *left = (int)((float)x - (float)ceil(text_width * 0.5));
+    else
+        *left = x;
+    *width = (int)(ceil(text_width) + 1);
+}
+
+Fl_Box *make_label_box(int x, int y, int font, int size, int mode, const char *text)
+{
+    fl_font((Fl_Font)font, (Fl_Fontsize)size);
+    double text_width = fl_width(text);
+    int left, width;
+    label_box_geometry(x, mode, text_width, &left, &width);
+    int height = fl_height() + fl_descent();
+    Fl_Box *box = new Fl_Box(left, y, width, height);
+    box->box(FL_NO_BOX);
+    box->label(text);
+    box->labelfont((Fl_Font)font);
+    box->labelsize((Fl_Fontsize)size);
+    if (mode == 0) box->align(align_left_inside);
+    return box;
+}
+
+static Fl_Box *separator(int x, int y, int w, int h)
+{
+    Fl_Box *box = new Fl_Box(x, y, w, h);
+    box->box(FL_THIN_DOWN_BOX);
+    return box;
+}
+
+static Fl_Button *button(int x, const char *label, Fl_Callback *handler, int active)
+{
+    Fl_Button *b = new Fl_Button(x, 323, 90, 26, label);
+    if (handler) b->callback(handler);
+    if (!active) b->deactivate();
+    return b;
+}
+
+static const int left_button_x = 160, middle_button_x = 260, right_button_x = 390;
+
+static Fl_Box *picture_box(int x, int y, int w, int h, Fl_Boxtype type, const char *name)
+{
+    Fl_Box *box = new Fl_Box(x, y, w, h);
+    box->box(type);
+    box->image(new png_image(find_payload_entry(name)));
+    return box;
+}
+
+// White header strip with title and subtitle, the icon, and the line below.
+static void page_header(const char *title, const char *subtitle)
+{
+    Fl_Box *strip = new Fl_Box(0, 0, 400, 60);
+    strip->box(FL_FLAT_BOX);
+    strip->color(FL_WHITE);
+    make_label_box(10, 6, FL_HELVETICA_BOLD, 16, 0, title);
+    make_label_box(16, 32, FL_HELVETICA, 16, 0, subtitle);
+    Fl_Box *header_icon = new Fl_Box(400, 0, 100, 60);
+    header_icon->box(FL_FLAT_BOX);
+    header_icon->image(header_picture);
+    separator(0, 60, 500, 2);
+}
+
+static Fl_Group *begin_page(void)
+{
+    Fl_Group *page = new Fl_Group(0, 0, 500, 360);
+    page->box(FL_NO_BOX);
+    return page;
+}
+
+static void build_welcome_page(void)
+{
+    welcome_page = begin_page();
+    picture_box(0, 0, 144, 312, FL_FLAT_BOX, "screenshot.png");
+    Fl_Box *white = new Fl_Box(144, 0, 356, 312);
+    white->box(FL_FLAT_BOX);
+    white->color(FL_WHITE);
+    separator(4, 312, 492, 2);
+    separator(144, 0, 2, 312);
+    make_label_box(323, 6, FL_HELVETICA_BOLD, 30, 1, "Corvexa");
+    make_label_box(323, 48, FL_HELVETICA, 12, 1, "Version 0.96-prerelease");
+    picture_box(162, 76, 320, 113, FL_THIN_DOWN_BOX, "mirubo_main.png");
+    make_label_box(323, 196, FL_HELVETICA, 12, 1, "for Arduino");
+    make_label_box(323, 212, FL_HELVETICA, 12, 1, supported_versions_text());
+    Fl_Box *intro = new Fl_Box(176, 244, 292, 130,
+                               "This installer adds files to your Arduino software so you can build "
+                               "and run sketches on Mirubo.");
+    intro->box(FL_NO_BOX);
+    intro->labelfont(FL_HELVETICA);
+    intro->labelsize(14);
+    intro->align(align_top_left_wrap);
+    button(left_button_x, "Back", wizard_back, 0);
+    button(middle_button_x, "Next", wizard_next, 1);
+    button(right_button_x, "Cancel", quit_program, 1);
+    welcome_page->end();
+}
+
+static void build_driver_page(void)
+{
+    driver_page = begin_page();
+    page_header("Virtual Serial Driver", "Install support for USB Serial");
+    driver_message_box = new Fl_Box(32, 92, 436, 152, driver_waiting_text);
+    driver_message_box->box(FL_THIN_DOWN_BOX);
+    driver_message_box->color(FL_WHITE);
+    driver_message_box->align(align_top_left_wrap);
+    separator(4, 312, 492, 2);
+    // Nothing leaves this page until the driver check enables the buttons.
+    driver_back_button = button(left_button_x, "Back", wizard_back, 0);
+    driver_cancel_button = button(right_button_x, "Cancel", quit_program, 0);
+    driver_next_button = button(middle_button_x, "Next", wizard_next, 0);
+    driver_skip_button = new Fl_Button(320, 260, 150, 26, "Skip Driver Install");
+    driver_skip_button->callback(skip_driver);
+    driver_skip_button->deactivate();
+    driver_skip_button->hide();
+    driver_update_button = new Fl_Button(30, 260, 120, 26, "Update Driver");
+    driver_update_button->callback(update_driver);
+    driver_update_button->deactivate();
+    driver_update_button->hide();
+    driver_page->end();
+}
+
+// Copies at most size - 1 characters and always terminates.
+static void copy_path(char *dst, size_t size, const char *src)
+{
+    size_t n = src ? strnlen(src, size - 1) : 0;
+    memcpy(dst, src, n);
+    dst[n] = '\0';
+}
+
+static void build_folder_page(void)
+{
+    folder_page = begin_page();
+    page_header("Select Arduino Folder", "Choose Arduino location to install Corvexa");
+    const char *start = default_folder();
+    copy_path(browse_dir, sizeof browse_dir, start);
+    copy_path(arduino_dir, sizeof arduino_dir, browse_dir);
+    folder_path_choice = new Fl_Choice(32, 75, 436, 30);
+    fill_path_choice();
+    folder_browser = new Fl_File_Browser(32, 112, 436, 186);
+    folder_browser->type(FL_HOLD_BROWSER);
+    folder_browser->filetype(Fl_File_Browser::DIRECTORIES);
+    folder_browser->load(browse_dir, fl_casenumericsort);
+    folder_browser->callback(folder_browser_changed);
+    separator(4, 312, 492, 2);
+    button(left_button_x, "Back", wizard_back, 1);
+    button(right_button_x, "Cancel", quit_program, 1);
+    folder_next_button = button(middle_button_x, "Next", wizard_next, 1);
+    // Next reflects whether the starting folder is itself an Arduino folder.
+    test_folder();
+    folder_page->end();
+}
+
+static void build_library_page(void)
+{
+    library_page = begin_page();
+    page_header("Libraries to Install", "Choose additional libraries install");
+    library_list = new Fl_Check_Browser(16, 100, 200, 180);
+    fill_library_list();
+    library_list->when(FL_WHEN_CHANGED);
+    library_list->callback(library_list_changed);
+    library_all_button = new Fl_Round_Button(36, 74, 70, 16, "All");
+    library_all_button->callback(library_all_pressed);
+    library_none_button = new Fl_Round_Button(120, 74, 90, 16, "None");
+    library_none_button->callback(library_none_pressed);
+    library_name_box = new Fl_Box(236, 72, 244, 20);
+    library_name_box->box(FL_NO_BOX);
+    library_name_box->labelsize(16);
+    library_image_box = new Fl_Box(236, 100, 244, 64);
+    library_image_box->box(FL_NO_BOX);
+    library_gap_box = new Fl_Box(236, 164, 244, 8);
+    library_gap_box->box(FL_NO_BOX);
+    library_text_box = new Fl_Box(236, 172, 244, 120);
+    library_text_box->box(FL_NO_BOX);
+    library_text_box->align(align_top_left_wrap);
+    show_library(0);
+    separator(4, 312, 492, 2);
+    button(left_button_x, "Back", wizard_back, 1);
+    button(right_button_x, "Cancel", quit_program, 1);
+    button(middle_button_x, "Next", wizard_next, 1);
+    library_page->end();
+}
+
+static void build_install_page(void)
+{
+    install_page = begin_page();
+    page_header("Copy Files To Arduino Folder", "Click install to begin");
+    separator(4, 312, 492, 2);
+    // Sized for the longest status text the run shows.
+    install_status_label = make_label_box(64, 80, FL_HELVETICA, 16, 0, "Files to be installed:............");
+    install_status_label->label("Click Install to begin");
+    install_progress = new Fl_Progress(64, 105, 372, 25);
+    install_progress->minimum(0);
+    install_progress->maximum((float)payload_count);
+    install_file_box = new Fl_Box(64, 136, 372, 160, "");
+    install_file_box->box(FL_NO_BOX);
+    install_file_box->labelfont(FL_HELVETICA);
+    install_file_box->labelsize(12);
+    install_file_box->align(align_top_left_wrap);
+    install_back_button = button(left_button_x, "Back", wizard_back, 1);
+    install_button = button(middle_button_x, "Install", install_start, 1);
+    install_cancel_button = button(right_button_x, "Cancel", quit_program, 1);
+    install_page->end();
+}
+
+static void build_finish_page(void)
+{
+    finish_page = begin_page();
+    picture_box(5, 65, 490, 242, FL_NO_BOX, "final.png");
+    page_header("Finished", "All files were installed");
+    separator(4, 312, 492, 2);
+    button(left_button_x, "Back", wizard_back, 0);
+    button(middle_button_x, "Next", nullptr, 0);
+    button(right_button_x, "Done", quit_program, 1);
+    finish_page->end();
+}
+
+void build_wizard(void)
+{
+    main_window = new Fl_Window(500, 360, "Corvexa 0.96-prerelease Installer");
+    wizard = new Fl_Wizard(0, 0, 500, 360);
+    build_welcome_page();
+    header_picture = new png_image("mirubo_icon.png");
+    build_driver_page();
+    build_folder_page();
+    build_library_page();
+    build_install_page();
+    build_finish_page();
+    wizard->end();
+    wizard->value(welcome_page);
+    main_window->end();
+}
+
+int corvexa_main(int argc, char **argv)
+{
+    build_wizard();
+    main_window->show(argc, argv);
+    // The driver installer parents its system dialogs on this window.
+    main_window_handle = (void *)fl_xid(main_window);
+    return Fl::run();
+}
