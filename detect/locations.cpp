@@ -1,2 +1,74 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
-#include "platform/platform.h"
+// Layout locations: where things go inside the recognised release's folder,
+// looked up in that release's locations.txt, plus the name helper built on
+// the version prefix.
+//
+// The lookup searches the raw bytes for the key; only the key's first
+// occurrence counts, and it must be followed by whitespace and a value in
+// double quotes.
+#include "detect/detect.h"
+
+#include "payload/payload.h"
+
+#include <stdio.h>
+#include <string.h>
+
+static const char locations_suffix[] = "/WINDOWS/locations.txt";
+
+// A value of at most 255 characters and its terminator.
+static char value_buffer[256];
+// A release-specific entry name: at most 4095 characters and its terminator.
+static char path_buffer[4096];
+
+static int is_space(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+const char *location_value_in(const unsigned char *text, uint32_t size, const char *key)
+{
+    if (!text || !key || !*key)
+        return nullptr;
+    size_t key_length = strlen(key);
+    if (size <= key_length)
+        return nullptr;
+    // At least one byte must follow the key inside the text.
+    size_t last_start = size - key_length;
+    size_t at = 0;
+    while (at < last_start && memcmp(text + at, key, key_length) != 0)
+        at++;
+    if (at == last_start)
+        return nullptr;
+
+    size_t p = at + key_length;
+    while (p < size && is_space(text[p]))
+        p++;
+    if (p >= size || text[p] != '"')
+        return nullptr;
+    p++;
+    size_t n = 0;
+    while (p + n < size && text[p + n] != '"' && n < sizeof value_buffer - 1)
+        n++;
+    memcpy(value_buffer, text + p, n);
+    value_buffer[n] = '\0';
+    return value_buffer;
+}
+
+const char *location_value(const char *key)
+{
+    const char *prefix = version_prefix();
+    size_t prefix_length = strlen(prefix);
+    if (prefix_length == 0 || !key || !*key)
+        return nullptr;
+    for (int i = 0; i < payload_count; i++) {
+        const char *name = payload_names[i];
+        if (strncmp(name, prefix, prefix_length) == 0 && strcmp(name + prefix_length, locations_suffix) == 0)
+            return location_value_in(payload_data[i], payload_sizes[i], key);
+    }
+    return nullptr;
+}
+
+const char *version_path(const char *head, const char *suffix)
+{
+    snprintf(path_buffer, sizeof path_buffer, "%s%s", head ? head : "", suffix ? suffix : "");
+    return path_buffer;
+}

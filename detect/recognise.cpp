@@ -1,3 +1,276 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
+// Release recognition: evaluates each release's directory_criteria.txt
+// against a candidate folder and records the first release that passes as
+// the version prefix.
+//
+// Criteria lines are "dir:", "file:", "zipfile:" and "zipcksum:" followed by
+// their argument, verbatim up to the line feed; every other line is ignored.
+// A failing criterion ends the release's evaluation with 0 after closing what
+// it opened. Nothing here reports anything: an unrecognised folder is simply
+// not accepted.
 #include "detect/detect.h"
-int recognise_folder(const char *) { return 0; }
+
+#include "payload/payload.h"
+
+#include <dirent.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+// The release directory name, e.g. "0022"; at most 63 characters.
+static char prefix_text[64];
+static int prefix_length;
+
+static const char criteria_marker[] = "/WINDOWS/directory_criteria.txt";
+
+// Path of one criterion: the folder (at most 731 characters kept) plus the
+// argument, at most 770 characters in all. The same buffer takes the member
+// bytes of a "zipcksum:" check in chunks of its size.
+enum { criterion_buffer_size = 772, folder_part_max = 731, criterion_path_max = 770 };
+
+enum criterion_kind { not_a_criterion, dir_criterion, file_criterion, zipfile_criterion, zipcksum_criterion };
+
+// The directive a line begins with, in exactly this letter case, and its
+// length in *skip.
+static criterion_kind line_directive(const unsigned char *line, size_t length, size_t *skip)
+{
+    static const struct {
+        const char *text;
+        criterion_kind kind;
+    } directives[] = {
+        {"dir:", dir_criterion},
+        {"file:", file_criterion},
+        {"zipfile:", zipfile_criterion},
+        {"zipcksum:", zipcksum_criterion},
+    };
+    for (const auto &d : directives) {
+        size_t n = strlen(d.text);
+        if (length >= n && memcmp(line, d.text, n) == 0) {
+            *skip = n;
+            return d.kind;
+        }
+    }
+    return not_a_criterion;
+}
+
+// An unsigned 32-bit decimal number at *p; 0 when there is none (no digit,
+// or more than 32 bits).
+static int read_number(const char *p, uint32_t *value)
+{
+    uint64_t v = 0;
+    if (*p < '0' || *p > '9')
+        return 0;
+    while (*p >= '0' && *p <= '9') {
+        v = v * 10 + (uint64_t)(*p - '0');
+        if (v > 0xFFFFFFFFu)
+            return 0;
+        p++;
+    }
+    *value = (uint32_t)v;
+    return 1;
+}
+
+// The next space after `p`, then past the run of spaces that starts there;
+// null when there is no space.
+static char *after_spaces(char *p)
+{
+    p = strchr(p, ' ');
+    if (!p)
+        return nullptr;
+    while (*p == ' ')
+        p++;
+    return p;
+}
+
+static int directory_exists(const char *path)
+{
+    DIR *d = opendir(path);
+    if (!d)
+        return 0;
+    closedir(d);
+    return 1;
+}
+
+// A directory opens for reading on this system but not on Windows, where
+// the installer's folders come from; it is not a file for a criterion.
+static int file_opens(const char *path)
+{
+    FILE *f = fopen(path, "r");
+    if (!f)
+        return 0;
+    struct stat st;
+    int ok = fstat(fileno(f), &st) == 0 && !S_ISDIR(st.st_mode);
+    fclose(f);
+    return ok;
+}
+
+static void close_archive(zip_t *za)
+{
+    // Opened read-only and never changed, so closing writes nothing; should
+    // it fail all the same, the handle is still released.
+    if (zip_close(za) != 0)
+        zip_discard(za);
+}
+
+static int archive_opens(const char *path)
+{
+    int error_code = 0;
+    zip_t *za = zip_open(path, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);
+    if (!za)
+        return 0;
+    close_archive(za);
+    return 1;
+}
+
+// "zipcksum:" check. `buffer` holds the folder (its first `folder_length`
+// characters) followed by the argument: jar path, checksum 1, size 1,
+// checksum 2, size 2, member name, separated by runs of spaces. The jar
+// path's end is searched only after the folder part, so the folder may hold
+// spaces. The buffer is cut up in place and then reused for member bytes.
+static int zip_member_matches(char *buffer, size_t folder_length)
+{
+    uint32_t sum1, size1, sum2, size2;
+    char *space = strchr(buffer + folder_length, ' ');
+    if (!space)
+        return 0;
+    char *p = space;
+    while (*p == ' ')
+        p++;
+    if (!read_number(p, &sum1) || !(p = after_spaces(p)))
+        return 0;
+    if (!read_number(p, &size1) || !(p = after_spaces(p)))
+        return 0;
+    if (!read_number(p, &sum2) || !(p = after_spaces(p)))
+        return 0;
+    if (!read_number(p, &size2) || !(p = after_spaces(p)))
+        return 0;
+    const char *member = p;
+    *space = '\0';
+
+    int result = 0;
+    int error_code = 0;
+    zip_file_t *zf = nullptr;
+    zip_t *za = zip_open(buffer, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);
+    if (!za)
+        return 0;
+
+    zip_int64_t index = zip_name_locate(za, member, 0);
+    zip_stat_t st;
+    if (index < 0)
+        goto done;
+    if (zip_stat_index(za, (zip_uint64_t)index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        goto done;
+    if (st.size != size1 && st.size != size2)
+        goto done;
+    zf = zip_fopen_index(za, (zip_uint64_t)index, 0);
+    if (!zf)
+        goto done;
+    {
+        // The member name lives in the buffer; it is not needed from here on.
+        unsigned char *chunk = (unsigned char *)buffer;
+        uint32_t crc = 0;
+        zip_uint64_t remaining = st.size;
+        while (remaining > 0) {
+            zip_uint64_t want = remaining < (zip_uint64_t)criterion_buffer_size ? remaining : (zip_uint64_t)criterion_buffer_size;
+            zip_int64_t got = zip_fread(zf, chunk, want);
+            if (got < 0)
+                goto done;
+            if (got == 0)
+                break;
+            crc = cksum_update(crc, chunk, (uint32_t)got);
+            remaining -= (zip_uint64_t)got;
+        }
+        uint32_t sum = cksum_finish(crc, (uint32_t)st.size);
+        result = sum == sum1 || sum == sum2;
+    }
+
+done:
+    if (zf)
+        zip_fclose(zf);
+    close_archive(za);
+    return result;
+}
+
+int criteria_text_passes(const char *folder, const unsigned char *text, uint32_t size)
+{
+    if (size == 0)
+        return 1;
+    char buffer[criterion_buffer_size];
+    size_t folder_length = folder ? strlen(folder) : 0;
+    if (folder_length > folder_part_max)
+        folder_length = folder_part_max;
+
+    const unsigned char *p = text;
+    const unsigned char *end = text + size;
+    while (p < end) {
+        const unsigned char *eol = (const unsigned char *)memchr(p, '\n', (size_t)(end - p));
+        if (!eol)
+            eol = end;
+        size_t length = (size_t)(eol - p);
+        size_t skip = 0;
+        criterion_kind kind = line_directive(p, length, &skip);
+        if (kind != not_a_criterion) {
+            size_t argument_length = length - skip;
+            if (argument_length > criterion_path_max - folder_length)
+                argument_length = criterion_path_max - folder_length;
+            if (folder_length)
+                memcpy(buffer, folder, folder_length);
+            memcpy(buffer + folder_length, p + skip, argument_length);
+            buffer[folder_length + argument_length] = '\0';
+
+            int ok = 0;
+            switch (kind) {
+            case dir_criterion: ok = directory_exists(buffer); break;
+            case file_criterion: ok = file_opens(buffer); break;
+            case zipfile_criterion: ok = archive_opens(buffer); break;
+            case zipcksum_criterion: ok = zip_member_matches(buffer, folder_length); break;
+            case not_a_criterion: break;
+            }
+            if (!ok)
+                return 0;
+        }
+        if (eol == end)
+            break;
+        p = eol + 1;
+    }
+    return 1;
+}
+
+int folder_meets_criteria(const char *folder, int index)
+{
+    if (index < 0 || index >= payload_count)
+        return 0;
+    return criteria_text_passes(folder, payload_data[index], payload_sizes[index]);
+}
+
+int recognise_folder(const char *folder)
+{
+    for (int i = 0; i < payload_count; i++) {
+        const char *name = payload_names[i];
+        const char *marker = strstr(name, criteria_marker);
+        if (!marker || !folder_meets_criteria(folder, i))
+            continue;
+        size_t n = (size_t)(marker - name);
+        if (n > sizeof prefix_text - 1)
+            n = sizeof prefix_text - 1;
+        memcpy(prefix_text, name, n);
+        prefix_text[n] = '\0';
+        prefix_length = (int)n;
+        return 1;
+    }
+    prefix_text[0] = '\0';
+    prefix_length = 0;
+    return 0;
+}
+
+int matches_version_prefix(const char *name)
+{
+    if (!name)
+        return prefix_length == 0;
+    return strncmp(name, prefix_text, (size_t)prefix_length) == 0;
+}
+
+const char *version_prefix(void)
+{
+    return prefix_text;
+}

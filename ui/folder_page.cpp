@@ -1,10 +1,155 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
+// The Arduino folder page: a path menu (the listed directory and its
+// ancestors down to "[All Drives]") over a list of subdirectories. A click
+// makes an entry the candidate, a double click enters it; every change of the
+// candidate is tested at once and Next is active exactly when the last test
+// recognised a release.
 #include "ui/ui.h"
+
+#include "detect/detect.h"
+#include "platform/platform.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_File_Browser.H>
+#include <FL/filename.H>
+
+#include <string.h>
+
+// Paths of at most 259 characters, as everywhere in the installer.
+enum { path_max = 259 };
+
 char browse_dir[260];
 char arduino_dir[260];
-const char *default_folder(void) { return "/"; }
-void cut_to_parent(char *) {}
-void fill_path_choice(void) {}
-void path_choice_changed(Fl_Widget *, void *) {}
-void folder_browser_changed(Fl_Widget *, void *) {}
-void test_folder(void) {}
+
+static const char all_drives_label[] = "[All Drives]";
+
+static void bounded_path_copy(char *to, const char *from)
+{
+    size_t n = strlen(from);
+    if (n > path_max)
+        n = path_max;
+    memcpy(to, from, n);
+    to[n] = '\0';
+}
+
+const char *default_folder(void)
+{
+    // The documents folder as the system writes it, then with '/' separators
+    // and a final '/'; held for the whole run.
+    static char folder[260];
+    if (platform_documents_folder(folder, sizeof folder) != 0) {
+        bounded_path_copy(folder, platform_fallback_folder());
+        return folder;
+    }
+    size_t n = strlen(folder);
+    for (size_t i = 0; i < n; i++)
+        if (folder[i] == '\\')
+            folder[i] = '/';
+    if (n == 0 || folder[n - 1] != '/') {
+        // A folder of 259 characters has no room for its '/': no path below
+        // it could be used either, so the page starts at the fallback.
+        if (n + 1 > path_max) {
+            bounded_path_copy(folder, platform_fallback_folder());
+            return folder;
+        }
+        folder[n++] = '/';
+        folder[n] = '\0';
+    }
+    return folder;
+}
+
+void cut_to_parent(char *path)
+{
+    size_t n = strlen(path);
+    if (n == 0)
+        return;
+    if (path[n - 1] == '/' || path[n - 1] == '\\')
+        n--;
+    while (n > 0 && path[n - 1] != '/' && path[n - 1] != '\\')
+        n--;
+    path[n] = '\0';
+}
+
+void fill_path_choice(void)
+{
+    // Every character may need an escape: twice the longest path, plus the
+    // terminator.
+    char label[2 * path_max + 1];
+    char p[260];
+    folder_path_choice->clear();
+    bounded_path_copy(p, browse_dir);
+    for (;;) {
+        if (p[0] == '\0') {
+            strcpy(label, all_drives_label);
+        } else {
+            // The menu reads '/' as a submenu, '_' as a divider, '&' as a
+            // shortcut and '\\' as an escape; the escapes keep the item's text
+            // the path itself.
+            size_t n = 0;
+            for (const char *c = p; *c; c++) {
+                if (*c == '&' || *c == '/' || *c == '\\' || *c == '_')
+                    label[n++] = '\\';
+                label[n++] = *c;
+            }
+            label[n] = '\0';
+        }
+        folder_path_choice->add(label, 0, path_choice_changed, nullptr, 0);
+        if (p[0] == '\0')
+            break;
+        cut_to_parent(p);
+    }
+    folder_path_choice->value(0);
+}
+
+void test_folder(void)
+{
+    if (!folder_next_button)
+        return;
+    if (recognise_folder(arduino_dir))
+        folder_next_button->activate();
+    else
+        folder_next_button->deactivate();
+}
+
+void path_choice_changed(Fl_Widget *, void *)
+{
+    const char *text = folder_path_choice->text();
+    if (!text)
+        return;
+    bounded_path_copy(browse_dir, text);
+    if (strcmp(browse_dir, all_drives_label) == 0)
+        browse_dir[0] = '\0';
+    bounded_path_copy(arduino_dir, browse_dir);
+    folder_browser->load(browse_dir, fl_casenumericsort);
+    test_folder();
+}
+
+void folder_browser_changed(Fl_Widget *, void *)
+{
+    int line = folder_browser->value();
+    const char *text = line > 0 ? folder_browser->text(line) : nullptr;
+    if (!text)
+        return;
+    int clicks = Fl::event_clicks();
+    bounded_path_copy(arduino_dir, browse_dir);
+    if (strcmp(text, "../") == 0) {
+        cut_to_parent(arduino_dir);
+    } else {
+        size_t n = strlen(arduino_dir);
+        size_t add = strlen(text);
+        if (add > path_max - n)
+            add = path_max - n;
+        memcpy(arduino_dir + n, text, add);
+        arduino_dir[n + add] = '\0';
+    }
+    if (clicks > 0) {
+        // A further quick click is then a first click in the new listing.
+        Fl::event_clicks(-1);
+        bounded_path_copy(browse_dir, arduino_dir);
+        folder_browser->load(browse_dir, fl_casenumericsort);
+        folder_browser->redraw();
+        fill_path_choice();
+    }
+    test_folder();
+}
