@@ -1,2 +1,131 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
+// Putting the payload's INF files into the driver store, and making devices
+// that carry the INF's hardware IDs use it.
+#include "driver/driver.h"
+#include "install/install.h"
 #include "platform/platform.h"
+#include "ui/ui.h"
+
+#include <stdio.h>
+#include <string.h>
+
+// A line text as the setup services return it: at most 8191 characters.
+#define LINE_TEXT_SIZE 8192
+// A device's ID lists are read into this much room; longer ones match nothing.
+#define PROPERTY_SIZE 32768
+
+int multi_sz_contains(const char *list, const char *id)
+{
+    if (!list || !id)
+        return 0;
+    for (const char *s = list; *s; s += strlen(s) + 1) {
+        const char *a = s;
+        const char *b = id;
+        while (*a && *b) {
+            char ca = (*a >= 'A' && *a <= 'Z') ? (char)(*a - 'A' + 'a') : *a;
+            char cb = (*b >= 'A' && *b <= 'Z') ? (char)(*b - 'A' + 'a') : *b;
+            if (ca != cb)
+                break;
+            a++;
+            b++;
+        }
+        if (*a == '\0' && *b == '\0')
+            return 1;
+    }
+    return 0;
+}
+
+int install_infs(void)
+{
+    for (int i = 0; i < inf_list.count; i++) {
+        inf_list_entry *entry = &inf_list.entries[i];
+        if (entry->installed)
+            continue;
+        if (!platform_store_inf(entry->path)) {
+            unsigned long code = platform_last_error();
+            char system_text[800];   // the room FormatMessageA is given
+            platform_error_text(code, system_text, sizeof system_text);
+            char message[2048];      // path (up to 1024 + name) and system text
+            snprintf(message, sizeof message,
+                     "Driver Installation Failed.\nAn error occurred while installing an INF file:\n"
+                     "%s\nWindows error: %08lX = \"%s\"",
+                     entry->path, code & 0xFFFFFFFFul, system_text);
+            set_error_text("%s", message);
+            return -1;
+        }
+        entry->installed = 1;
+        refresh_inf_devices(entry->path);
+    }
+    return 0;
+}
+
+// Flags a device that the system remembers but that is not connected, so
+// that its driver is installed again when it next appears.
+static int mark_for_reinstall(platform_device_set *set, platform_device *device)
+{
+    if (platform_device_status(set, device) != PLATFORM_DEVICE_ABSENT)
+        return 0;   // connected devices were offered the update itself
+    unsigned flags = 0;
+    unsigned type = 0;
+    unsigned length = 0;
+    if (!platform_device_property(set, device, PLATFORM_PROPERTY_CONFIG_FLAGS, &flags, sizeof flags,
+                                  &type, &length))
+        return 0;
+    flags |= PLATFORM_CONFIGFLAG_REINSTALL;
+    return platform_device_set_property(set, device, PLATFORM_PROPERTY_CONFIG_FLAGS, &flags, sizeof flags)
+               ? 1 : 0;
+}
+
+int refresh_devices_for_id(const char *inf_path, const char *id)
+{
+    int count = platform_update_driver(main_window_handle, id, inf_path) ? 1 : 0;
+
+    platform_device_set *set = platform_device_set_open();
+    if (!set)
+        return count;
+    // Two zero bytes past the room, so that any list read ends as a list.
+    static char ids[PROPERTY_SIZE + 2];
+    static const int lists[2] = {PLATFORM_PROPERTY_HARDWARE_IDS, PLATFORM_PROPERTY_COMPATIBLE_IDS};
+    platform_device device;
+    for (unsigned index = 0; platform_device_at(set, index, &device); index++) {
+        for (int l = 0; l < 2; l++) {
+            unsigned type = 0;
+            unsigned length = 0;
+            memset(ids, 0, sizeof ids);
+            if (platform_device_property(set, &device, lists[l], ids, PROPERTY_SIZE, &type, &length) &&
+                type == PLATFORM_TYPE_MULTI_SZ && multi_sz_contains(ids, id))
+                count += mark_for_reinstall(set, &device);
+        }
+    }
+    platform_device_set_close(set);
+    return count;
+}
+
+int refresh_inf_devices(const char *inf_path)
+{
+    platform_inf *inf = platform_inf_open(inf_path);
+    if (!inf)
+        return 0;
+    int count = 0;
+    platform_inf_line line;
+    if (platform_inf_first_line(inf, "DeviceList", &line)) {
+        static char text[LINE_TEXT_SIZE];
+        do {
+            if (!platform_inf_line_text(&line, text, sizeof text))
+                continue;
+            const char *id = has_prefix(text, "DriverInstall,");
+            if (id && *id)
+                count += refresh_devices_for_id(inf_path, id);
+        } while (platform_inf_next_line(&line));
+    }
+    platform_inf_close(inf);
+    return count;
+}
+
+int refresh_installed_infs(void)
+{
+    int count = 0;
+    for (int i = 0; i < inf_list.count; i++)
+        if (inf_list.entries[i].installed)
+            count += refresh_inf_devices(inf_list.entries[i].path);
+    return count;
+}

@@ -1,5 +1,111 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
+// What the driver page says and what its buttons do.
 #include "driver/driver.h"
-void driver_check(void *) {}
-void skip_driver(Fl_Widget *, void *) {}
-void update_driver(Fl_Widget *, void *) {}
+#include "install/install.h"
+#include "ui/ui.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Wizard.H>
+
+#include <stdio.h>
+
+int driver_checked;
+int driver_done;
+
+static const char admin_text[] =
+    "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
+    "The UNSIGNED DRIVER warning is normal.\nClick \"Continue Anyway\" to complete installation.";
+static const char user_text[] =
+    "The USB Serial driver needs to be installed.\n\nYou must run this installer with Administrator "
+    "access.  On Windows 7 or Vista, right click on this program and choose \"Run as "
+    "administrator\".  On XP, right click and \"Run as...\" and select Administrator.";
+static const char installed_text[] = "USB Serial driver is installed.";
+
+static void show_needs_install(void)
+{
+    driver_skip_button->show();
+    driver_skip_button->activate();
+    if (is_admin()) {
+        driver_message_box->label(admin_text);
+        driver_next_button->activate();
+        driver_back_button->activate();
+        driver_cancel_button->activate();
+        driver_next_button->callback(driver_next_install);
+        driver_next_button->take_focus();
+    } else {
+        driver_message_box->label(user_text);
+        driver_next_button->deactivate();
+        driver_back_button->activate();
+        driver_cancel_button->activate();
+    }
+    driver_page->redraw();
+}
+
+static void show_installed(void)
+{
+    driver_message_box->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    driver_message_box->label(installed_text);
+    driver_next_button->activate();
+    driver_back_button->activate();
+    driver_cancel_button->activate();
+    driver_skip_button->hide();
+    driver_update_button->show();
+    if (is_admin())
+        driver_update_button->activate();
+    else
+        driver_update_button->deactivate();
+    driver_next_button->callback(wizard_next);
+    driver_page->redraw();
+}
+
+void driver_check(void *)
+{
+    if (driver_done) {
+        show_installed();
+        return;
+    }
+    if (!driver_checked) {
+        extract_infs();
+        int missing = count_missing_infs();
+        driver_checked = 1;
+        if (missing == 0) {
+            driver_done = 1;
+            show_installed();
+        } else {
+            show_needs_install();
+        }
+        return;
+    }
+    show_needs_install();
+}
+
+void driver_next_install(Fl_Widget *, void *)
+{
+    if (install_infs() != 0) {
+        // The box shows the message in place; it keeps no copy.
+        driver_message_box->label(error_text);
+        driver_page->redraw();
+        return;
+    }
+    driver_done = 1;
+    wizard->next();
+}
+
+void skip_driver(Fl_Widget *, void *)
+{
+    driver_next_button->activate();
+    driver_back_button->activate();
+    driver_cancel_button->activate();
+    driver_next_button->callback(wizard_next);
+    wizard->next();
+}
+
+void update_driver(Fl_Widget *, void *)
+{
+    char text[1024];   // the count text, at most 1023 characters
+    snprintf(text, sizeof text, "USB Serial driver is installed.\n\n%d devices updated",
+             refresh_installed_infs());
+    driver_message_box->copy_label(text);
+    driver_page->redraw();
+}

@@ -1,2 +1,119 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
+// Administrator check, extraction of the payload's INF files, and the test
+// whether the system already holds each of them.
+#include "driver/driver.h"
+#include "install/install.h"
+#include "payload/payload.h"
 #include "platform/platform.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+inf_list_t inf_list;
+
+// A version text: what the setup services return for one section is at most
+// this long, and both sides of a comparison use the same room.
+#define VERSION_TEXT_SIZE 8192
+
+int is_admin(void)
+{
+    return platform_is_admin();
+}
+
+int extract_infs(void)
+{
+    if (inf_list.count > 0)
+        return inf_list.count;
+
+    char temp_dir[1024];   // the room GetTempPathA is given
+    if (platform_temp_path(temp_dir, sizeof temp_dir) == 0) {
+        const char *fallback = platform_temp_fallback();
+        if (!fallback)
+            return inf_list.count;
+        bounded_copy(temp_dir, sizeof temp_dir, fallback);
+    }
+
+    for (int i = 0; i < payload_count; i++) {
+        const char *name = payload_names[i];
+        if (!has_suffix(name, ".inf"))
+            continue;
+        if (write_payload_file(temp_dir, "", name, i) != 0)
+            continue;   // the writer's message stays in error_text, unseen
+        size_t size = strlen(temp_dir) + strlen(name) + 1;
+        char *path = (char *)malloc(size);
+        if (!path)
+            continue;
+        snprintf(path, size, "%s%s", temp_dir, name);
+        inf_list.entries[inf_list.count].path = path;
+        inf_list.entries[inf_list.count].installed = 0;
+        inf_list.count++;
+        if (inf_list.count == INF_LIST_MAX)
+            break;
+    }
+    return inf_list.count;
+}
+
+int read_version_text(const char *file, char *buffer, int size)
+{
+    int length = 0;
+    if (!buffer || size <= 0)
+        return 0;
+    buffer[0] = '\0';
+    platform_inf *inf = platform_inf_open(file);
+    if (!inf)
+        return 0;
+    platform_inf_line line;
+    if (platform_inf_first_line(inf, "Version", &line)) {
+        do {
+            // A line that does not fit in the room left is left out.
+            if (platform_inf_line_text(&line, buffer + length, (unsigned)(size - length)))
+                length += (int)strlen(buffer + length);
+            else
+                buffer[length] = '\0';
+        } while (platform_inf_next_line(&line));
+    }
+    platform_inf_close(inf);
+    return length;
+}
+
+int inf_is_present(const char *path)
+{
+    static char wanted[VERSION_TEXT_SIZE];
+    static char other[VERSION_TEXT_SIZE];
+    int wanted_length = read_version_text(path, wanted, sizeof wanted);
+    if (wanted_length == 0)
+        return 0;
+
+    unsigned needed = 0;
+    if (!platform_inf_file_list(NULL, 0, &needed) || needed == 0)
+        return 0;
+    char *list = (char *)malloc(needed);
+    if (!list)
+        return 0;
+    int found = 0;
+    if (platform_inf_file_list(list, needed, &needed)) {
+        for (const char *name = list; *name; name += strlen(name) + 1) {
+            int length = read_version_text(name, other, sizeof other);
+            if (length == wanted_length && memcmp(wanted, other, (size_t)length) == 0) {
+                found = 1;
+                break;
+            }
+        }
+    }
+    free(list);
+    return found;
+}
+
+int count_missing_infs(void)
+{
+    int missing = 0;
+    for (int i = 0; i < inf_list.count; i++) {
+        if (inf_is_present(inf_list.entries[i].path)) {
+            inf_list.entries[i].installed = 1;
+        } else {
+            inf_list.entries[i].installed = 0;
+            missing++;
+        }
+    }
+    return missing;
+}

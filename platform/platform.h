@@ -1,12 +1,19 @@
 // The one interface to the operating system's own services.
 //
 // Each function is one step that a subsystem needs. platform/win32.cpp makes
-// the Windows calls; platform/host.cpp is the stand-in used on Linux. No other
-// file of the program tests which system it is built for.
+// the Windows calls; platform/host.cpp (with host_inf.cpp and
+// host_folders.cpp) is the stand-in used on Linux. No other file of the
+// program tests which system it is built for.
+//
+// Functions that can fail return 1 (or a handle) on success and 0 (or a null
+// handle) on failure, leaving a system error code for platform_last_error(),
+// as the Windows calls they stand for do.
 #ifndef CORVEXA_PLATFORM_H
 #define CORVEXA_PLATFORM_H
 
 #include <stddef.h>
+
+// ---- Folders ---------------------------------------------------------------
 
 // The user's documents folder, with the system's separators, into `buffer`
 // (260 bytes). 0 on success, -1 when it cannot be determined.
@@ -20,10 +27,120 @@ const char *platform_fallback_folder(void);
 // the length written, or 0 on failure (as GetTempPathA does).
 unsigned platform_temp_path(char *buffer, unsigned size);
 
+// The directory to use when platform_temp_path fails ("C:\\" on Windows), or
+// null when there is none that is safe to write into (the host).
+const char *platform_temp_fallback(void);
+
+// ---- Rights ----------------------------------------------------------------
+
 // 1 when the process has administrator rights.
 int platform_is_admin(void);
 
-// INF files, devices, driver store and error texts: see the declarations the
-// driver subsystem adds below.
+// ---- INF files -------------------------------------------------------------
+
+// An open INF file; null is the invalid handle.
+typedef struct platform_inf platform_inf;
+
+// A position on one line of an open INF file. Opaque: room for the
+// system's own context record.
+struct platform_inf_line {
+    void *opaque[6];
+};
+
+// Opens an INF file in Windows-4 style (a [Version] section with a valid
+// Signature). A bare file name is looked up in the system INF directory.
+// Null when it cannot be opened.
+platform_inf *platform_inf_open(const char *path);
+
+// The first line of `section` (names compare ignoring case). 1 when the
+// section has a line, else 0.
+int platform_inf_first_line(platform_inf *inf, const char *section, platform_inf_line *line);
+
+// Moves `line` to the next line of the same section. 1 on success, else 0.
+int platform_inf_next_line(platform_inf_line *line);
+
+// The text of the line (its values with quotes removed and string
+// references replaced, joined by commas) into `buffer` of `size` bytes.
+// 0 when it does not fit, with nothing usable written.
+int platform_inf_line_text(const platform_inf_line *line, char *buffer, unsigned size);
+
+void platform_inf_close(platform_inf *inf);
+
+// The names of the Windows-4 INF files of the system INF directory, each
+// terminated, the list ended by an empty name. With `buffer` null and `size`
+// 0 it only reports the size needed in `*needed`. 1 on success, else 0.
+int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed);
+
+// Puts an INF file into the driver store (the system INF directory, under a
+// name of the system's choosing). 1 on success, else 0.
+int platform_store_inf(const char *path);
+
+// ---- Devices ---------------------------------------------------------------
+
+// The set of every device the system knows, of every class, connected or not.
+typedef struct platform_device_set platform_device_set;
+
+// One device of a set. Opaque: room for the system's own device record.
+struct platform_device {
+    unsigned long long opaque[5];
+};
+
+// Device properties, with the system's own numbers.
+enum {
+    PLATFORM_PROPERTY_HARDWARE_IDS = 1,    // SPDRP_HARDWAREID
+    PLATFORM_PROPERTY_COMPATIBLE_IDS = 2,  // SPDRP_COMPATIBLEIDS
+    PLATFORM_PROPERTY_CONFIG_FLAGS = 10    // SPDRP_CONFIGFLAGS
+};
+
+// Value types of properties, with the system's own numbers.
+enum {
+    PLATFORM_TYPE_DWORD = 4,     // REG_DWORD
+    PLATFORM_TYPE_MULTI_SZ = 7   // REG_MULTI_SZ
+};
+
+// Results of platform_device_status, with the system's own numbers.
+enum {
+    PLATFORM_DEVICE_PRESENT = 0,   // CR_SUCCESS
+    PLATFORM_DEVICE_ABSENT = 13    // CR_NO_SUCH_DEVNODE
+};
+
+// The flag that makes the system install a device's driver again when the
+// device next appears.
+#define PLATFORM_CONFIGFLAG_REINSTALL 0x20u
+
+// Null when the set cannot be obtained.
+platform_device_set *platform_device_set_open(void);
+
+// The device at `index` (0, 1, 2 ...) into `*device`. 0 past the last one.
+int platform_device_at(platform_device_set *set, unsigned index, platform_device *device);
+
+// Reads a property into `buffer` of `size` bytes; its type into `*type` and
+// its length into `*length`. 0 when it cannot be read or does not fit.
+int platform_device_property(platform_device_set *set, platform_device *device, int property,
+                             void *buffer, unsigned size, unsigned *type, unsigned *length);
+
+// Writes a property of `size` bytes. 1 on success, else 0.
+int platform_device_set_property(platform_device_set *set, platform_device *device, int property,
+                                 const void *data, unsigned size);
+
+// PLATFORM_DEVICE_PRESENT when the device is connected,
+// PLATFORM_DEVICE_ABSENT when it is only remembered, or another code.
+unsigned platform_device_status(platform_device_set *set, platform_device *device);
+
+void platform_device_set_close(platform_device_set *set);
+
+// Asks the system to install the driver of `inf_path` for every connected
+// device that carries `id`, with `window` (a native window handle or null)
+// as the parent of the system's own dialogs. 1 on success, else 0.
+int platform_update_driver(void *window, const char *id, const char *inf_path);
+
+// ---- Errors ----------------------------------------------------------------
+
+// The code of the last failure of this thread.
+unsigned long platform_last_error(void);
+
+// The system's text for `code` into `buffer`; the length written, 0 when the
+// system has no text for it (the buffer then holds "").
+unsigned platform_error_text(unsigned long code, char *buffer, unsigned size);
 
 #endif
