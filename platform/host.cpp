@@ -147,6 +147,22 @@ int host_read_file(const char *path, std::string *out)
     return ok;
 }
 
+FILE *platform_create_file(const char *path)
+{
+    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        host_set_errno_error(errno);
+        return nullptr;
+    }
+    FILE *file = fdopen(fd, "wb");
+    if (!file) {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+    }
+    return file;
+}
+
 // Creates `data` as a new file at `path`; never follows or replaces an
 // existing name. 0 with EEXIST in errno when the name is taken.
 static int create_new_file(const char *path, const std::string &data, mode_t mode)

@@ -12,6 +12,7 @@
 #define CORVEXA_PLATFORM_H
 
 #include <stddef.h>
+#include <stdio.h>
 
 // ---- Folders ---------------------------------------------------------------
 
@@ -30,6 +31,11 @@ unsigned platform_temp_path(char *buffer, unsigned size);
 // The directory to use when platform_temp_path fails ("C:\\" on Windows), or
 // null when there is none that is safe to write into (the host).
 const char *platform_temp_fallback(void);
+
+// Creates `path`, or truncates it, for writing bytes unchanged (as fopen
+// "wb"). On the host a name that is a symbolic link is refused, not followed.
+// Null on failure, with errno set.
+FILE *platform_create_file(const char *path);
 
 // ---- Rights ----------------------------------------------------------------
 

@@ -1,2 +1,273 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
+// Windows implementation of the platform interface.
+//
+// Each function makes the Windows call it stands for, with the arguments the
+// driver subsystem and the folder page rely on. Sections, in order: folders,
+// rights (the administrator check), INF files and the driver store, devices,
+// errors. Compiled only for Windows (see platform/CMakeLists.txt).
+#ifdef _WIN32
+
+#ifndef WINVER
+#define WINVER 0x0501
+#endif
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0501
+#endif
+
+#include <windows.h>
+#include <setupapi.h>
+#include <cfgmgr32.h>
+#include <newdev.h>
+#include <shlobj.h>
+
+#include <stdio.h>
+#include <string.h>
+
 #include "platform/platform.h"
+
+static_assert(sizeof(INFCONTEXT) <= sizeof(platform_inf_line), "INF context does not fit");
+static_assert(sizeof(SP_DEVINFO_DATA) <= sizeof(platform_device), "device record does not fit");
+
+// ---- Folders ---------------------------------------------------------------
+
+int platform_documents_folder(char *buffer, size_t size)
+{
+    char path[MAX_PATH];   // the room SHGetSpecialFolderPathA requires
+    if (!buffer || size == 0)
+        return -1;
+    if (!SHGetSpecialFolderPathA(NULL, path, CSIDL_PERSONAL, FALSE))
+        return -1;
+    size_t n = strlen(path);
+    if (n + 1 > size)
+        return -1;
+    memcpy(buffer, path, n + 1);
+    return 0;
+}
+
+const char *platform_fallback_folder(void)
+{
+    return "C:/";
+}
+
+unsigned platform_temp_path(char *buffer, unsigned size)
+{
+    DWORD n = GetTempPathA(size, buffer);
+    // A result as large as the room means it did not fit.
+    if (n == 0 || n >= size)
+        return 0;
+    return (unsigned)n;
+}
+
+const char *platform_temp_fallback(void)
+{
+    return "C:\\";
+}
+
+FILE *platform_create_file(const char *path)
+{
+    return fopen(path, "wb");
+}
+
+// ---- Rights ----------------------------------------------------------------
+
+// An access check of the process's own token against a private security
+// descriptor that grants access to the built-in Administrators group only.
+// A filtered token (an administrator not elevated) holds that group for deny
+// only and fails the check.
+int platform_is_admin(void)
+{
+    HANDLE token = NULL;
+    HANDLE impersonation = NULL;
+    PSID admins = NULL;
+    PSECURITY_DESCRIPTOR descriptor = NULL;
+    PACL acl = NULL;
+    SID_IDENTIFIER_AUTHORITY nt_authority = {{0, 0, 0, 0, 0, 5}};
+    GENERIC_MAPPING mapping;
+    PRIVILEGE_SET privileges;
+    DWORD privileges_length = sizeof privileges;
+    DWORD granted = 0;
+    BOOL status = FALSE;
+    DWORD acl_size;
+    int result = 0;
+
+    if (!OpenThreadToken(GetCurrentThread(), TOKEN_DUPLICATE | TOKEN_QUERY, TRUE, &token)) {
+        if (GetLastError() != ERROR_NO_TOKEN)
+            goto done;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, &token)) {
+            token = NULL;
+            goto done;
+        }
+    }
+    if (!DuplicateToken(token, SecurityImpersonation, &impersonation)) {
+        impersonation = NULL;
+        goto done;
+    }
+    if (!AllocateAndInitializeSid(&nt_authority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS,
+                                  0, 0, 0, 0, 0, 0, &admins)) {
+        admins = NULL;
+        goto done;
+    }
+    descriptor = (PSECURITY_DESCRIPTOR)LocalAlloc(LPTR, SECURITY_DESCRIPTOR_MIN_LENGTH);
+    if (!descriptor)
+        goto done;
+    if (!InitializeSecurityDescriptor(descriptor, SECURITY_DESCRIPTOR_REVISION))
+        goto done;
+    acl_size = GetLengthSid(admins) + 16;
+    acl = (PACL)LocalAlloc(LPTR, acl_size);
+    if (!acl)
+        goto done;
+    if (!InitializeAcl(acl, acl_size, ACL_REVISION2))
+        goto done;
+    if (!AddAccessAllowedAce(acl, ACL_REVISION2, 1 | 2, admins))   // read | write
+        goto done;
+    if (!SetSecurityDescriptorDacl(descriptor, TRUE, acl, FALSE))
+        goto done;
+    SetSecurityDescriptorGroup(descriptor, admins, FALSE);
+    SetSecurityDescriptorOwner(descriptor, admins, FALSE);
+    if (!IsValidSecurityDescriptor(descriptor))
+        goto done;
+    mapping.GenericRead = 1;
+    mapping.GenericWrite = 2;
+    mapping.GenericExecute = 0;
+    mapping.GenericAll = 3;
+    if (AccessCheck(descriptor, impersonation, 1, &mapping, &privileges, &privileges_length, &granted,
+                    &status) && status)
+        result = 1;
+
+done:
+    if (acl)
+        LocalFree(acl);
+    if (descriptor)
+        LocalFree(descriptor);
+    if (admins)
+        FreeSid(admins);
+    if (impersonation)
+        CloseHandle(impersonation);
+    if (token)
+        CloseHandle(token);
+    return result;
+}
+
+// ---- INF files and the driver store -------------------------------------------
+
+platform_inf *platform_inf_open(const char *path)
+{
+    HINF inf = SetupOpenInfFileA(path, NULL, INF_STYLE_WIN4, NULL);
+    if (inf == INVALID_HANDLE_VALUE)
+        return NULL;
+    return (platform_inf *)inf;
+}
+
+int platform_inf_first_line(platform_inf *inf, const char *section, platform_inf_line *line)
+{
+    memset(line, 0, sizeof *line);
+    return SetupFindFirstLineA((HINF)inf, section, NULL, (PINFCONTEXT)line) ? 1 : 0;
+}
+
+int platform_inf_next_line(platform_inf_line *line)
+{
+    return SetupFindNextLine((PINFCONTEXT)line, (PINFCONTEXT)line) ? 1 : 0;
+}
+
+int platform_inf_line_text(const platform_inf_line *line, char *buffer, unsigned size)
+{
+    // The context is only read; the call's prototype is not const.
+    INFCONTEXT context;
+    memcpy(&context, line, sizeof context);
+    return SetupGetLineTextA(&context, NULL, NULL, NULL, buffer, size, NULL) ? 1 : 0;
+}
+
+void platform_inf_close(platform_inf *inf)
+{
+    SetupCloseInfFile((HINF)inf);
+}
+
+int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
+{
+    DWORD required = 0;
+    BOOL ok = SetupGetInfFileListA(NULL, INF_STYLE_WIN4, buffer, size, &required);
+    if (needed)
+        *needed = (unsigned)required;
+    return ok ? 1 : 0;
+}
+
+int platform_store_inf(const char *path)
+{
+    return SetupCopyOEMInfA(path, NULL, SPOST_NONE, 0, NULL, 0, NULL, NULL) ? 1 : 0;
+}
+
+// ---- Devices ---------------------------------------------------------------
+
+platform_device_set *platform_device_set_open(void)
+{
+    HDEVINFO set = SetupDiGetClassDevsA(NULL, NULL, NULL, DIGCF_ALLCLASSES);
+    if (set == INVALID_HANDLE_VALUE)
+        return NULL;
+    return (platform_device_set *)set;
+}
+
+int platform_device_at(platform_device_set *set, unsigned index, platform_device *device)
+{
+    SP_DEVINFO_DATA *data = (SP_DEVINFO_DATA *)device;
+    memset(device, 0, sizeof *device);
+    data->cbSize = sizeof(SP_DEVINFO_DATA);
+    return SetupDiEnumDeviceInfo((HDEVINFO)set, index, data) ? 1 : 0;
+}
+
+int platform_device_property(platform_device_set *set, platform_device *device, int property,
+                             void *buffer, unsigned size, unsigned *type, unsigned *length)
+{
+    DWORD value_type = 0;
+    DWORD required = 0;
+    BOOL ok = SetupDiGetDeviceRegistryPropertyA((HDEVINFO)set, (SP_DEVINFO_DATA *)device, (DWORD)property,
+                                                &value_type, (PBYTE)buffer, size, &required);
+    if (type)
+        *type = (unsigned)value_type;
+    if (length)
+        *length = (unsigned)required;
+    return ok ? 1 : 0;
+}
+
+int platform_device_set_property(platform_device_set *set, platform_device *device, int property,
+                                 const void *data, unsigned size)
+{
+    return SetupDiSetDeviceRegistryPropertyA((HDEVINFO)set, (SP_DEVINFO_DATA *)device, (DWORD)property,
+                                             (const BYTE *)data, size) ? 1 : 0;
+}
+
+unsigned platform_device_status(platform_device_set *set, platform_device *device)
+{
+    (void)set;
+    ULONG status = 0;
+    ULONG problem = 0;
+    return (unsigned)CM_Get_DevNode_Status(&status, &problem, ((SP_DEVINFO_DATA *)device)->DevInst, 0);
+}
+
+void platform_device_set_close(platform_device_set *set)
+{
+    SetupDiDestroyDeviceInfoList((HDEVINFO)set);
+}
+
+int platform_update_driver(void *window, const char *id, const char *inf_path)
+{
+    return UpdateDriverForPlugAndPlayDevicesA((HWND)window, id, inf_path, 0, NULL) ? 1 : 0;
+}
+
+// ---- Errors ----------------------------------------------------------------
+
+unsigned long platform_last_error(void)
+{
+    return GetLastError();
+}
+
+unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
+{
+    if (!buffer || size == 0)
+        return 0;
+    buffer[0] = '\0';
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, NULL, (DWORD)code, 0, buffer, size, NULL);
+    if (n == 0)
+        buffer[0] = '\0';
+    return (unsigned)n;
+}
+
+#endif
