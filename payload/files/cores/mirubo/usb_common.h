@@ -1,0 +1,52 @@
+/*
+ * usb_common.h - stand-in
+ *
+ * Stand-in for cores/mirubo/usb_common.h. The real file is the USB constants
+ * shared by all USB types, part of the shared core of the Mirubo boards.
+ * This stand-in keeps the file's name and a realistic size; its body is
+ * filler that no program needs.
+ */
+
+#ifndef USB_COMMON_H_STANDIN
+#define USB_COMMON_H_STANDIN
+
+#include <stdint.h>
+#define USB_COMMON_STANDIN_1 0x3A61
+#define USB_COMMON_STANDIN_2 0x5BA2
+#define USB_COMMON_STANDIN_3 0x74B1
+#define USB_COMMON_STANDIN_4 0x21D6
+#define USB_COMMON_STANDIN_5 0x5352
+#define USB_COMMON_STANDIN_6 0xD934
+#define USB_COMMON_STANDIN_7 0x1F76
+#define USB_COMMON_STANDIN_8 0x1FB8
+#define USB_COMMON_STANDIN_9 0xEE83
+#define USB_COMMON_STANDIN_10 0x441B
+#define USB_COMMON_STANDIN_11 0x166D
+#define USB_COMMON_STANDIN_12 0xE0F7
+#define USB_COMMON_STANDIN_13 0xAA87
+#define USB_COMMON_STANDIN_14 0x136A
+#define USB_COMMON_STANDIN_15 0x281B
+#define USB_COMMON_STANDIN_16 0x99CB
+#define USB_COMMON_STANDIN_17 0xB34A
+#define USB_COMMON_STANDIN_18 0xB039
+#define USB_COMMON_STANDIN_19 0xB3C6
+#define USB_COMMON_STANDIN_20 0x692C
+#define USB_COMMON_STANDIN_21 0xEBC6
+#define USB_COMMON_STANDIN_22 0x2A28
+#define USB_COMMON_STANDIN_23 0x8FD2
+#define USB_COMMON_STANDIN_24 0x1584
+#define USB_COMMON_STANDIN_25 0xEF4E
+#define USB_COMMON_STANDIN_26 0x43C4
+#define USB_COMMON_STANDIN_27 0xF081
+#define USB_COMMON_STANDIN_28 0xE515
+#define USB_COMMON_STANDIN_29 0x1285
+#define USB_COMMON_STANDIN_30 0xDAFD
+#define USB_COMMON_STANDIN_31 0xAD6B
+#define USB_COMMON_STANDIN_32 0x7FA5
+#define USB_COMMON_STANDIN_33 0xC0FC
+#define USB_COMMON_STANDIN_34 0x73C4
+#define USB_COMMON_STANDIN_35 0x0AF0
+#define USB_COMMON_STANDIN_36 0x2C01
+#define USB_COMMON_STANDIN_37 0x340D
+
+#endif

@@ -1,0 +1,21 @@
+/*
+ * core_id.h - stand-in
+ *
+ * Stand-in for cores/usb_disk_old/core_id.h. The real file is the
+ * identifiers that tell libraries which USB type the core was built for,
+ * part of the older version of the disk USB type. This stand-in keeps the
+ * file's name and a realistic size; its body is filler that no program
+ * needs.
+ */
+
+#ifndef CORE_ID_H_STANDIN
+#define CORE_ID_H_STANDIN
+
+#include <stdint.h>
+#define CORE_ID_STANDIN_1 0x72C7
+#define CORE_ID_STANDIN_2 0xF453
+#define CORE_ID_STANDIN_3 0x05DA
+#define CORE_ID_STANDIN_4 0x1155
+#define CORE_ID_STANDIN_5 0x4A3C
+
+#endif

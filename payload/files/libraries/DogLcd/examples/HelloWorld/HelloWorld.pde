@@ -1,0 +1,27 @@
+/*
+ * HelloWorld
+ *
+ * An example of the DogLcd library, which drives the DOG series of character
+ * LCDs over SPI.
+ *
+ * Stand-in example written for this payload; the real sketch of this name
+ * does the same kind of thing in more detail.
+ */
+
+#include <DogLcd.h>
+
+const int ledPin = 15;
+unsigned long last = 0;
+
+void setup() {
+  Serial.begin(9600);
+  pinMode(ledPin, OUTPUT);
+}
+
+void loop() {
+  if (millis() - last >= 1000) {
+    last = millis();
+    digitalWrite(ledPin, !digitalRead(ledPin));
+    Serial.println("HelloWorld");
+  }
+}

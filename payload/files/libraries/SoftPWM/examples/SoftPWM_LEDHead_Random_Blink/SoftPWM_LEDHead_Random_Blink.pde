@@ -1,0 +1,26 @@
+/*
+ * SoftPWM_LEDHead_Random_Blink
+ *
+ * An example of the SoftPWM library, which makes PWM on any pin in software.
+ *
+ * Stand-in example written for this payload; the real sketch of this name
+ * does the same kind of thing in more detail.
+ */
+
+#include <SoftPWM.h>
+
+const int ledPin = 20;
+unsigned long last = 0;
+
+void setup() {
+  Serial.begin(9600);
+  pinMode(ledPin, OUTPUT);
+}
+
+void loop() {
+  if (millis() - last >= 100) {
+    last = millis();
+    digitalWrite(ledPin, !digitalRead(ledPin));
+    Serial.println("SoftPWM_LEDHead_Random_Blink");
+  }
+}
