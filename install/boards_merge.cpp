@@ -1,2 +1,143 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
-#include "platform/platform.h"
+// The boards.txt merge: drops the Mirubo family's lines left by an earlier
+// installation, keeps every other line as it is, and appends the payload's
+// board definitions.
+//
+// The result goes to a temporary file beside the target, which is renamed
+// over it only once it is completely written, so a failed write never leaves
+// the user's boards.txt truncated.
+#include "install/install.h"
+
+#include "payload/payload.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <filesystem>
+#include <system_error>
+
+// Path buffers: at most 259 characters and a terminator (see writer.cpp).
+enum { path_size = 260 };
+
+static const char temp_suffix[] = ".corvexa-new";
+
+// Copies the lines of old[0..size) that do not begin with the family prefix
+// "mirubo" or its comment form "#mirubo" to out; returns the bytes copied.
+static size_t copy_other_lines(const unsigned char *old, size_t size, unsigned char *out)
+{
+    size_t copied = 0, start = 0;
+    while (start < size) {
+        size_t end = start;
+        while (end < size && old[end] != '\n' && old[end] != '\r') ++end;
+        if (end < size) {
+            if (old[end] == '\r' && end + 1 < size && old[end + 1] == '\n')
+                end += 2;
+            else
+                end += 1;
+        }
+        size_t length = end - start;
+        int dropped = (length >= 6 && memcmp(old + start, "mirubo", 6) == 0) ||
+                      (length >= 7 && memcmp(old + start, "#mirubo", 7) == 0);
+        if (!dropped) {
+            memcpy(out + copied, old + start, length);
+            copied += length;
+        }
+        start = end;
+    }
+    return copied;
+}
+
+// Writes bytes to temp and renames it over target; removes temp on failure.
+static int replace_file(const char *target, const char *temp, const char *boards,
+                        const unsigned char *bytes, size_t size)
+{
+    FILE *file = fopen(temp, "wb");
+    if (!file) {
+        set_error_text("Unable to write \"%sboards.txt\".", boards);
+        return -1;
+    }
+    int result = -1;
+    std::error_code error;
+    if (fwrite(bytes, 1, size, file) != size) {
+        set_error_text("Error while writing \"%sboards.txt\".", boards);
+        fclose(file);
+    } else if (fflush(file) != 0) {
+        set_error_text("Error after writing \"%sboards.txt\".", boards);
+        fclose(file);
+    } else if (fclose(file) != 0) {
+        set_error_text("Error closing file \"%sboards.txt\".", boards);
+    } else {
+        std::filesystem::rename(temp, target, error);
+        if (error)
+            set_error_text("Unable to replace \"%sboards.txt\" with its merged copy.", boards);
+        else
+            result = 0;
+    }
+    if (result != 0) std::filesystem::remove(temp, error);
+    return result;
+}
+
+int merge_boards_txt(const char *arduino_folder, int index)
+{
+    const char *location = install_location("BOARDS_SUBDIR");
+    if (!location) return -1;
+    char boards[path_size];
+    bounded_copy(boards, sizeof boards, location);
+
+    if (strlen(arduino_folder) + strlen(boards) + strlen("boards.txt") + strlen(temp_suffix) >=
+        path_size) {
+        set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
+                       path_size - 1 - (int)strlen(temp_suffix));
+        return -1;
+    }
+    char target[path_size], temp[path_size];
+    char *end = bounded_copy(target, sizeof target, arduino_folder);
+    end = bounded_copy(end, sizeof target - (size_t)(end - target), boards);
+    bounded_copy(end, sizeof target - (size_t)(end - target), "boards.txt");
+    end = bounded_copy(temp, sizeof temp, target);
+    bounded_copy(end, sizeof temp - (size_t)(end - temp), temp_suffix);
+
+    std::error_code error;
+    uintmax_t reported = std::filesystem::file_size(target, error);
+    if (error) return write_payload_file(arduino_folder, boards, "boards.txt", index);
+
+    size_t old_size = (size_t)reported;
+    size_t entry_size = payload_sizes[index];
+    unsigned char *old = nullptr, *merged = nullptr;
+    FILE *file = nullptr;
+    int result = -1;
+
+    // malloc(0) may give null; one spare byte keeps an empty file from
+    // looking like a failed allocation.
+    old = (unsigned char *)malloc(old_size + 1);
+    if (!old) {
+        set_error_text("Unable to allocate memory, %d bytes", (int)old_size);
+        goto done;
+    }
+    merged = (unsigned char *)malloc(old_size + entry_size + 1);
+    if (!merged) {
+        set_error_text("Unable to allocate memory, %d bytes", (int)(old_size + entry_size));
+        goto done;
+    }
+    file = fopen(target, "rb");
+    if (!file) {
+        set_error_text("Unable to read \"%sboards.txt\".", boards);
+        goto done;
+    }
+    if (fread(old, 1, old_size, file) != old_size) {
+        set_error_text("Error while reading \"%sboards.txt\".", boards);
+        goto done;
+    }
+    fclose(file);
+    file = nullptr;
+    {
+        size_t kept = copy_other_lines(old, old_size, merged);
+        memcpy(merged + kept, payload_data[index], entry_size);
+        result = replace_file(target, temp, boards, merged, kept + entry_size);
+    }
+done:
+    if (file) fclose(file);
+    free(merged);
+    free(old);
+    return result;
+}

@@ -24,6 +24,9 @@ int make_dirs_within(const char *path, const char *base);
 int write_payload_file(const char *base, const char *subdir, const char *rel, int index);
 int write_examples_file(const char *base, const char *rel, int index);
 int write_library_file(const char *base, const char *rel, int index);
+// location_value for the recognised release; when it gives none, writes
+// error_text and returns null, so no entry is written to an unintended place.
+const char *install_location(const char *key);
 
 // String helpers.
 const char *has_prefix(const char *s, const char *prefix);

@@ -1,2 +1,60 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
-#include "platform/platform.h"
+// Jar patching: writes one class file into the IDE's jar, replacing the
+// member of that name or adding it, and commits the jar at once.
+#include "install/install.h"
+
+#include "payload/payload.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <zip.h>
+
+// Path buffers: at most 259 characters and a terminator (see writer.cpp).
+enum { path_size = 260 };
+
+int patch_jar_member(const char *arduino_folder, const char *member, int index)
+{
+    const char *location = install_location("ARDUINO_JAR_FILE");
+    if (!location) return -1;
+    char jar[path_size];
+    bounded_copy(jar, sizeof jar, location);
+
+    if (strlen(arduino_folder) + strlen(jar) >= path_size) {
+        set_error_text("Path of file \"%s\" is too long (more than %d characters).", jar,
+                       path_size - 1);
+        return -1;
+    }
+    char path[path_size];
+    char *end = bounded_copy(path, sizeof path, arduino_folder);
+    bounded_copy(end, sizeof path - (size_t)(end - path), jar);
+
+    int open_error = 0;
+    zip_t *archive = zip_open(path, 0, &open_error);
+    if (!archive) {
+        set_error_text("Unable to open file \"%s\".", jar);
+        return -1;
+    }
+    // The source reads the payload bytes in place; libzip must not free them.
+    zip_source_t *source = zip_source_buffer(archive, payload_data[index], payload_sizes[index], 0);
+    if (!source) {
+        set_error_text("Error decompression allocating buffer.");
+        zip_discard(archive);
+        return -1;
+    }
+    zip_int64_t found = zip_name_locate(archive, member, 0);
+    const char *action = found >= 0 ? "replacing" : "adding";
+    int changed = found >= 0 ? zip_replace(archive, (zip_uint64_t)found, source)
+                             : (zip_add(archive, member, source) >= 0 ? 0 : -1);
+    if (changed != 0) {
+        set_error_text("Unable to write to \"%s\", %s object \"%s\".", jar, action, member);
+        zip_source_free(source);
+        zip_discard(archive);
+        return -1;
+    }
+    if (zip_close(archive) != 0) {
+        set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
+        zip_discard(archive);
+        return -1;
+    }
+    return 0;
+}

@@ -1,2 +1,153 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
-#include "platform/platform.h"
+// Routing: decides from an entry's name, the recognised release and the
+// library choices where a payload entry goes, and hands it to the writer, the
+// boards.txt merge or the jar patching, or skips it.
+#include "install/install.h"
+
+#include "detect/detect.h"
+#include "payload/payload.h"
+#include "ui/ui.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <filesystem>
+#include <system_error>
+
+// Path buffers: at most 259 characters and a terminator (see writer.cpp).
+enum { path_size = 260 };
+// A library directory name is listed only up to this length.
+enum { library_name_max = 255 };
+
+int av_hint;
+
+// Copies the location of `key` into `out` (a path buffer); -1 with a message
+// when the release defines none.
+static int copy_location(const char *key, char out[path_size])
+{
+    const char *value = install_location(key);
+    if (!value) return -1;
+    bounded_copy(out, path_size, value);
+    return 0;
+}
+
+// A retired core file: the payload carries 28 bytes beginning with this text
+// instead of the file, so an earlier installation's copy is removed.
+static int is_retired_core(int index)
+{
+    static const char marker[] = "// this file no longer used";
+    return payload_sizes[index] == 28 && memcmp(payload_data[index], marker, 27) == 0;
+}
+
+static int remove_retired_core(const char *arduino_folder, const char *cores, const char *rest)
+{
+    if (strlen(arduino_folder) + strlen(cores) + strlen(rest) >= path_size) {
+        set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", cores, rest,
+                       path_size - 1);
+        return -1;
+    }
+    char target[path_size];
+    char *end = bounded_copy(target, sizeof target, arduino_folder);
+    end = bounded_copy(end, sizeof target - (size_t)(end - target), cores);
+    bounded_copy(end, sizeof target - (size_t)(end - target), rest);
+    FILE *file = fopen(target, "rb");
+    if (!file) return 0; // nothing installed there
+    fclose(file);
+    std::error_code error;
+    if (!std::filesystem::remove(target, error) || error) {
+        set_error_text("Unable to delete \"%s%s\".", cores, rest);
+        return -1;
+    }
+    return 0;
+}
+
+static int install_core_file(const char *arduino_folder, const char *name, const char *rest, int index)
+{
+    char cores[path_size];
+    if (copy_location("CORES_SUBDIR", cores) != 0) return -1;
+    if (is_retired_core(index)) return remove_retired_core(arduino_folder, cores, rest);
+    const char *slash = strrchr(rest, '/');
+    if (!slash) {
+        set_error_text("Core file \"%s\" lies in no core directory.", name);
+        return -1;
+    }
+    size_t dir_length = (size_t)(slash - rest) + 1;
+    size_t cores_length = strlen(cores);
+    if (cores_length + dir_length >= path_size) {
+        set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", cores, rest,
+                       path_size - 1);
+        return -1;
+    }
+    char subdir[path_size];
+    memcpy(subdir, cores, cores_length);
+    memcpy(subdir + cores_length, rest, dir_length);
+    subdir[cores_length + dir_length] = '\0';
+    return write_payload_file(arduino_folder, subdir, slash + 1, index);
+}
+
+static int is_tool_name(const char *name)
+{
+    static const char *const leading[] = {"mirubo_reboot", "mirubo_restart", "mirubo_post_compile",
+                                          "mirubo_gateway", "volsmith"};
+    for (const char *text : leading)
+        if (has_prefix(name, text)) return 1;
+    if (strcmp(name, "mirubo") == 0 || strcmp(name, "mirubo.exe") == 0) return 1;
+    return has_prefix(name, "mirubo.app/") != nullptr;
+}
+
+// The rest of `name` after the release prefix and `suffix`, or null. The
+// release-specific text is formed just before the test that uses it.
+static const char *release_rest(const char *name, const char *suffix)
+{
+    return has_prefix(name, version_path(version_prefix(), suffix));
+}
+
+static int release_name_equals(const char *name, const char *suffix)
+{
+    return strcmp(name, version_path(version_prefix(), suffix)) == 0;
+}
+
+int install_entry(const char *arduino_folder, int index)
+{
+    av_hint = 0;
+    if (index < 0 || index >= payload_count) return -1;
+    const char *name = payload_names[index];
+    const char *rest;
+
+    if (name[0] >= '0' && name[0] <= '9' && !matches_version_prefix(name)) return 0;
+    if (has_suffix(name, ".inf")) return 0;
+    if (release_name_equals(name, "/boards.txt")) return merge_boards_txt(arduino_folder, index);
+    if (is_tool_name(name)) {
+        av_hint = 1;
+        char tools[path_size];
+        if (copy_location("TOOL_SUBDIR", tools) != 0) return -1;
+        return write_payload_file(arduino_folder, tools, name, index);
+    }
+    if ((rest = release_rest(name, "/")) && has_suffix(name, ".java"))
+        return write_payload_file(arduino_folder, "src/", rest, index);
+    if (release_name_equals(name, "/keywords.txt")) {
+        char keywords[path_size];
+        if (copy_location("KEYWORDS_SUBDIR", keywords) != 0) return -1;
+        return write_payload_file(arduino_folder, keywords, "keywords.txt", index);
+    }
+    if ((rest = release_rest(name, "/WINDOWS/"))) {
+        if (!has_suffix(name, ".class")) return 0;
+        av_hint = 1;
+        return patch_jar_member(arduino_folder, rest, index);
+    }
+    if ((rest = has_prefix(name, "cores/"))) return install_core_file(arduino_folder, name, rest, index);
+    if ((rest = release_rest(name, "/libraries/"))) return write_library_file(arduino_folder, rest, index);
+    if ((rest = has_prefix(name, "examples/")) || (rest = release_rest(name, "/examples/")))
+        return write_examples_file(arduino_folder, rest, index);
+    if ((rest = has_prefix(name, "libraries/"))) {
+        const char *slash = strchr(rest, '/');
+        if (!slash) return 0; // a library's picture or description
+        size_t length = (size_t)(slash - rest);
+        if (length > library_name_max) return 0;
+        char library[library_name_max + 1];
+        memcpy(library, rest, length);
+        library[length] = '\0';
+        if (!library_is_chosen(library)) return 0;
+        return write_library_file(arduino_folder, rest, index);
+    }
+    return 0; // the wizard's own pictures
+}

@@ -1,2 +1,154 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
-#include "platform/platform.h"
+// The entry writer: writes one payload entry's bytes to a file below a base
+// directory, creating the missing directories on the way, and never creating
+// a directory outside the base.
+#include "install/install.h"
+
+#include "detect/detect.h"
+#include "payload/payload.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <filesystem>
+#include <system_error>
+
+// A path buffer holds at most 259 characters and a terminator, the longest
+// path the target system's narrow file functions accept.
+enum { path_size = 260 };
+
+int dir_exists(const char *path)
+{
+    if (!path || path[0] == '\0') return 0;
+    std::error_code error;
+    return std::filesystem::is_directory(path, error) ? 1 : 0;
+}
+
+static int create_one_level(const char *path)
+{
+    std::error_code error;
+    std::filesystem::create_directory(path, error);
+    return error ? -1 : 0;
+}
+
+int make_dirs_within(const char *path, const char *base)
+{
+    if (dir_exists(path)) return 0;
+    if (!dir_exists(base)) {
+        set_error_text("Directory \"%s\" does not exist!", base);
+        return -1;
+    }
+    size_t base_length = strlen(base);
+    if (strncmp(path, base, base_length) != 0) {
+        set_error_text("Trying to create directory \"%s\", but not within \"%s\"", path, base);
+        return -1;
+    }
+    size_t length = strlen(path);
+    if (length >= path_size) {
+        // Creating the levels that fit would leave a cut-short path behind.
+        set_error_text("Directory \"%s\" is too long to create (more than %d characters).", path,
+                       path_size - 1);
+        return -1;
+    }
+    char level[path_size];
+    for (size_t i = base_length; i < length; ++i) {
+        if (path[i] != '/') continue;
+        memcpy(level, path, i + 1);
+        level[i + 1] = '\0';
+        if (dir_exists(level)) continue;
+        if (create_one_level(level) != 0) {
+            set_error_text("Unable to create directory \"%s\".", level);
+            return -1;
+        }
+        if (!dir_exists(level)) {
+            // Reported as created, yet not there: say so rather than leave
+            // whatever older text the buffer holds.
+            set_error_text("Directory \"%s\" was created but cannot be found.", level);
+            return -1;
+        }
+    }
+    if (!dir_exists(path)) {
+        set_error_text("Could not create directory \"%s\"!", path);
+        return -1;
+    }
+    return 0;
+}
+
+int write_payload_file(const char *base, const char *subdir, const char *rel, int index)
+{
+    if (index < 0 || index >= payload_count) {
+        set_error_text("No payload entry %d.", index);
+        return -1;
+    }
+    if (strlen(base) + strlen(subdir) + strlen(rel) >= path_size) {
+        set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", subdir, rel,
+                       path_size - 1);
+        return -1;
+    }
+    char path[path_size];
+    char *end = bounded_copy(path, sizeof path, base);
+    end = bounded_copy(end, sizeof path - (end - path), subdir);
+    if (make_dirs_within(path, base) != 0) return -1;
+
+    // Each level of rel's directories, tested again from the base down.
+    size_t rel_length = strlen(rel);
+    for (size_t i = 0; i < rel_length; ++i) {
+        if (rel[i] != '/') continue;
+        memcpy(end, rel, i + 1);
+        end[i + 1] = '\0';
+        if (make_dirs_within(path, base) != 0) return -1;
+    }
+    bounded_copy(end, sizeof path - (end - path), rel);
+
+    FILE *file = fopen(path, "wb");
+    if (!file) {
+        set_error_text("Unable to write file \"%s%s\".", subdir, rel);
+        return -1;
+    }
+    size_t size = payload_sizes[index];
+    if (fwrite(payload_data[index], 1, size, file) != size) {
+        set_error_text("Error while writing to file \"%s%s\".", subdir, rel);
+        fclose(file);
+        return -1;
+    }
+    if (fflush(file) != 0) {
+        set_error_text("Error after writing to file \"%s%s\".", subdir, rel);
+        fclose(file);
+        return -1;
+    }
+    if (fclose(file) != 0) {
+        set_error_text("Error closing file \"%s%s\".", subdir, rel);
+        return -1;
+    }
+    return 0;
+}
+
+int write_examples_file(const char *base, const char *rel, int index)
+{
+    const char *location = install_location("EXAMPLES_SUBDIR");
+    if (!location) return -1;
+    char subdir[path_size];
+    bounded_copy(subdir, sizeof subdir, location);
+    return write_payload_file(base, subdir, rel, index);
+}
+
+int write_library_file(const char *base, const char *rel, int index)
+{
+    const char *location = install_location("LIBRARY_SUBDIR");
+    if (!location) return -1;
+    char subdir[path_size];
+    bounded_copy(subdir, sizeof subdir, location);
+    return write_payload_file(base, subdir, rel, index);
+}
+
+const char *install_location(const char *key)
+{
+    const char *value = location_value(key);
+    if (!value) {
+        const char *release = version_prefix();
+        if (release && release[0])
+            set_error_text("The layout of Arduino %s names no location \"%s\".", release, key);
+        else
+            set_error_text("No Arduino release is recognised, so location \"%s\" is unknown.", key);
+    }
+    return value;
+}

@@ -1,9 +1,143 @@
-// Placeholder so the program links while this file is written; replaced in full by its owner.
+// The library page: the add-on libraries of the payload with check marks, the
+// name, picture and description of the library last clicked, and All/None.
+// The installation asks library_is_chosen for every library entry it meets.
 #include "ui/ui.h"
-void fill_library_list(void) {}
-int library_line(const char *) { return 0; }
-int library_is_chosen(const char *) { return 0; }
-void show_library(int) {}
-void library_list_changed(Fl_Widget *, void *) {}
-void library_all_pressed(Fl_Widget *, void *) {}
-void library_none_pressed(Fl_Widget *, void *) {}
+
+#include "payload/payload.h"
+
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Round_Button.H>
+
+#include <stdio.h>
+#include <string.h>
+
+// Library directory names longer than this are not listed.
+enum { library_name_max = 255 };
+// Entry names formed from a library name ("libraries/%s.png"): a listed name
+// of 255 characters and the fixed text fit with room to spare.
+enum { entry_name_size = 1024 };
+// The description shows at most 1023 bytes of its entry and a terminator.
+enum { description_size = 1024 };
+
+// The line found last: the list's own copy of its text and its number.
+static const char *remembered_text;
+static int remembered_line;
+
+// The picture shown now; released when the next library is shown.
+static png_image *shown_image;
+
+void fill_library_list(void)
+{
+    char library[library_name_max + 1];
+    for (int i = 0; i < payload_count; ++i) {
+        const char *name = payload_names[i];
+        if (strncmp(name, "libraries/", 10) != 0) continue;
+        const char *rest = name + 10;
+        const char *slash = strchr(rest, '/');
+        if (!slash) continue;
+        size_t length = (size_t)(slash - rest);
+        if (length == 0 || length > library_name_max) continue;
+        memcpy(library, rest, length);
+        library[length] = '\0';
+        if (library_line(library) == 0) library_list->add(library, 0);
+    }
+}
+
+int library_line(const char *name)
+{
+    if (!name || !library_list) return 0;
+    if (remembered_text && strcmp(remembered_text, name) == 0) return remembered_line;
+    int lines = library_list->nitems();
+    for (int line = 1; line <= lines; ++line) {
+        const char *text = library_list->text(line);
+        if (text && strcmp(text, name) == 0) {
+            remembered_text = text;
+            remembered_line = line;
+            return line;
+        }
+    }
+    return 0;
+}
+
+int library_is_chosen(const char *name)
+{
+    int line = library_line(name);
+    if (line == 0) return 0;
+    return library_list->checked(line) ? 1 : 0;
+}
+
+void show_library(int index)
+{
+    const char *name = nullptr;
+    if (index >= 0 && index < library_list->nitems()) name = library_list->text(index + 1);
+
+    int picture = -1, description = -1;
+    if (name) {
+        char entry[entry_name_size];
+        snprintf(entry, sizeof entry, "libraries/%s.png", name);
+        picture = find_payload_entry(entry);
+        snprintf(entry, sizeof entry, "libraries/%s.txt", name);
+        description = find_payload_entry(entry);
+    }
+
+    library_name_box->label(name);
+
+    png_image *image = new png_image(picture);
+    library_image_box->image(image);
+    delete shown_image;
+    shown_image = image;
+    int h = image->h();
+
+    library_image_box->resize(236, 100, 244, h);
+    library_gap_box->resize(236, 100 + h, 244, 12);
+    library_text_box->resize(236, 112 + h, 244, 170 - h);
+    library_page->redraw();
+
+    char text[description_size];
+    text[0] = '\0';
+    if (description >= 0) {
+        size_t size = payload_sizes[description];
+        if (size > sizeof text - 1) size = sizeof text - 1;
+        // A zero byte inside ends the text early, as the label stops there.
+        memcpy(text, payload_data[description], size);
+        text[size] = '\0';
+    }
+    // copy_label keeps its own copy and releases the one it held before.
+    library_text_box->copy_label(text);
+}
+
+void library_list_changed(Fl_Widget *, void *)
+{
+    int checked = library_list->nchecked();
+    int lines = library_list->nitems();
+    int current = library_list->value();
+    if (checked == 0) {
+        library_none_button->value(1);
+        library_all_button->value(0);
+    } else if (checked == lines) {
+        library_none_button->value(0);
+        library_all_button->value(1);
+    } else {
+        library_none_button->value(0);
+        library_all_button->value(0);
+    }
+    show_library(current - 1);
+}
+
+void library_all_pressed(Fl_Widget *, void *)
+{
+    if (!library_all_button->value()) return;
+    library_none_button->value(0);
+    library_list->check_all();
+    library_list->redraw();
+}
+
+void library_none_pressed(Fl_Widget *, void *)
+{
+    if (!library_none_button->value()) return;
+    library_all_button->value(0);
+    library_list->check_none();
+    library_list->redraw();
+}

@@ -1,0 +1,1 @@
+// Base.java of release 0022

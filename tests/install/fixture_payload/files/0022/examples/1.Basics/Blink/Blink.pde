@@ -1,0 +1,1 @@
+// Blink of release 0022

@@ -1,0 +1,1 @@
+// w5100.h of release 0022

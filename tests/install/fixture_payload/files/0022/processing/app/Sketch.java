@@ -1,0 +1,1 @@
+// Sketch.java below a package

@@ -1,0 +1,1 @@
+// a core directory name too long for the path buffer

@@ -1,0 +1,1 @@
+// a core file outside any core directory

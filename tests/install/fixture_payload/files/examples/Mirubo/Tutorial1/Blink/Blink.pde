@@ -1,0 +1,1 @@
+// Mirubo Blink

@@ -1,0 +1,1 @@
+// DmxSimple.h
