@@ -558,8 +558,8 @@ def boards_text(rel):
                 + sum(sum(len(l) + 1 for l in b) + 1 for b in blocks_)
                 + sum(len(l) + 1 for l in tail))
     layout_pairs = []
-    for bi, (bid, _, _, _, _) in enumerate(BOARDS):
-        for kid, kname, kdef in KEY_LAYOUTS:
+    for kid, kname, kdef in KEY_LAYOUTS:
+        for bi, (bid, _, _, _, _) in enumerate(BOARDS):
             layout_pairs.append((bi, ["%s.menu.keys.%s=%s" % (bid, kid, kname),
                                       "%s.menu.keys.%s.build.define1=-DLAYOUT_%s" %
                                       (bid, kid, kdef)]))
@@ -573,8 +573,7 @@ def boards_text(rel):
         if size(trial, [tail_fixed + " -DMIRUBO_BOARDS_REV=1"]) > BOARDS_SIZE:
             break
         chosen = trial
-    extras = [" -DMIRUBO_HALFKAY_LOADER", " -DMIRUBO_GATEWAY_UPLOAD", " -DMIRUBO_USB_VID=0x16C0",
-              " -DMIRUBO_REBOOT_ON_UPLOAD", " -DMIRUBO_POST_COMPILE", " -DMIRUBO_EEPROM",
+    extras = [" -DMIRUBO_HALFKAY_LOADER", " -DMIRUBO_GATEWAY_UPLOAD", " -DMIRUBO_REBOOT_ON_UPLOAD", " -DMIRUBO_POST_COMPILE", " -DMIRUBO_EEPROM",
               " -DMIRUBO_ADC", " -DMIRUBO_PWM", " -DMIRUBO_UART", " -DMIRUBO_SPI",
               " -DMIRUBO_I2C"]
     rev_key = " -DMIRUBO_BOARDS_REV="
@@ -937,6 +936,74 @@ def c_source(name, role, target, extra=""):
     return text.encode("ascii")
 
 
+USB_CLASSES = {
+    "mirubo": ["usb_serial_class Serial", "usb_keyboard_class Keyboard",
+               "usb_mouse_class Mouse", "usb_joystick_class Joystick"],
+    "usb_serial": ["usb_serial_class Serial"],
+    "usb_hid": ["usb_keyboard_class Keyboard", "usb_mouse_class Mouse",
+                "usb_joystick_class Joystick"],
+    "usb_hid_old": ["usb_keyboard_class Keyboard", "usb_mouse_class Mouse"],
+    "usb_midi": ["usb_midi_class usbMIDI"],
+    "usb_disk": ["usb_keyboard_class Keyboard", "usb_disk_class Disk"],
+    "usb_disk_old": ["usb_keyboard_class Keyboard", "usb_disk_class Disk"],
+}
+USB_METHODS = {
+    "usb_serial_class": ["void begin(long speed)", "void end()", "int available()",
+                         "int read()", "int peek()", "void flush()",
+                         "size_t write(uint8_t c)", "uint32_t baud()"],
+    "usb_keyboard_class": ["size_t write(uint8_t c)", "void set_modifier(uint8_t m)",
+                           "void set_key1(uint8_t k)", "void send_now()",
+                           "void press(uint16_t key)", "void release(uint16_t key)",
+                           "void releaseAll()"],
+    "usb_mouse_class": ["void move(int8_t x, int8_t y, int8_t wheel)",
+                        "void click()", "void scroll(int8_t wheel)",
+                        "void set_buttons(uint8_t left, uint8_t middle, uint8_t right)"],
+    "usb_joystick_class": ["void button(uint8_t num, bool pressed)", "void X(unsigned int v)",
+                           "void Y(unsigned int v)", "void Z(unsigned int v)",
+                           "void Zrotate(unsigned int v)", "void hat(int angle)",
+                           "void useManualSend(bool mode)", "void send_now()"],
+    "usb_midi_class": ["void sendNoteOn(uint8_t note, uint8_t velocity, uint8_t channel)",
+                       "void sendNoteOff(uint8_t note, uint8_t velocity, uint8_t channel)",
+                       "void sendControlChange(uint8_t control, uint8_t value, "
+                       "uint8_t channel)", "void sendPitchBend(uint16_t value, uint8_t channel)",
+                       "bool read(uint8_t channel)", "uint8_t getType()"],
+    "usb_disk_class": ["bool ready()", "uint32_t blocks()", "void eject()"],
+}
+
+
+def core_extra(core, base):
+    if base == "usb_api.h":
+        text = "\n#ifdef __cplusplus\n"
+        seen = []
+        for decl in USB_CLASSES[core]:
+            cls, obj = decl.split()
+            if cls not in seen:
+                seen.append(cls)
+                text += "\nclass %s {\npublic:\n" % cls
+                text += "".join("  %s;\n" % m for m in USB_METHODS[cls])
+                text += "};\n"
+            text += "extern %s %s;\n" % (cls, obj)
+        return text + "\n#endif\n\n"
+    if base == "core_id.h":
+        return "\n#define CORE_%s 1\n\n" % core.upper()
+    if base == "wiring.h":
+        return ("\n#define HIGH 0x1\n#define LOW 0x0\n#define INPUT 0\n#define OUTPUT 1\n\n"
+                "#ifdef __cplusplus\nextern \"C\" {\n#endif\n"
+                "void pinMode(uint8_t pin, uint8_t mode);\n"
+                "void digitalWrite(uint8_t pin, uint8_t value);\n"
+                "uint8_t digitalRead(uint8_t pin);\n"
+                "int analogRead(uint8_t pin);\n"
+                "void analogWrite(uint8_t pin, int value);\n"
+                "unsigned long millis(void);\nunsigned long micros(void);\n"
+                "void delay(unsigned long ms);\n"
+                "void delayMicroseconds(unsigned int us);\n"
+                "#ifdef __cplusplus\n}\n#endif\n\n")
+    if base in ("WProgram.h", "Arduino.h", "WConstants.h"):
+        return ("\n#include \"wiring.h\"\n#ifdef __cplusplus\n#include \"usb_api.h\"\n"
+                "#include \"HardwareSerial.h\"\n#endif\n\n")
+    return ""
+
+
 def core_file(name):
     core, base = name.split("/")[1:3]
     if base == ".wiring_private.h.swp":
@@ -951,7 +1018,7 @@ def core_file(name):
     role = "%s, part of %s" % (role, CORE_TYPES[core])
     if core != "mirubo":
         size = int(size * 0.85)
-    return c_source(name, role, jitter(name, size, 0.1))
+    return c_source(name, role, jitter(name, size, 0.1), core_extra(core, base))
 
 
 LIB_FILE_ROLES = {
@@ -1032,6 +1099,188 @@ SKETCH_BODIES = {
 }
 
 
+# Our own sketch of each library's interface: what its header declares, the
+# words its keywords.txt colours, and what its examples do with it.
+LIB_API = {
+    "DmxSimple": ("DmxSimpleClass", "DmxSimple",
+                  ["void usePin(uint8_t pin)", "void maxChannel(int channel)",
+                   "void write(int channel, uint8_t value)"],
+                  "  DmxSimple.usePin(3);\n  DmxSimple.maxChannel(4);\n",
+                  "  for (int level = 0; level < 256; level++) {\n"
+                  "    DmxSimple.write(1, level);\n    delay(10);\n  }\n"),
+    "DogLcd": ("DogLcd", "lcd(2, 3, 4, 5)",
+               ["DogLcd(int si, int clk, int rs, int csb)", "int begin(int model, int contrast)",
+                "void clear()", "void home()", "void setCursor(int col, int row)",
+                "void noDisplay()", "void display()", "void setContrast(int contrast)",
+                "void setBacklight(int value)", "void createChar(int location, uint8_t *map)",
+                "size_t write(uint8_t value)"],
+               "  lcd.begin(DOG_LCD_M163, 0x28);\n  lcd.print(\"Hello, Mirubo!\");\n",
+               "  lcd.setCursor(0, 1);\n  lcd.print(millis() / 1000);\n  delay(200);\n"),
+    "IRremote": ("IRrecv", "irrecv(11)",
+                 ["IRrecv(int recvpin)", "int decode(decode_results *results)",
+                  "void enableIRIn()", "void resume()", "void blink13(int blinkflag)"],
+                 "  Serial.begin(9600);\n  irrecv.enableIRIn();\n",
+                 "  decode_results results;\n  if (irrecv.decode(&results)) {\n"
+                 "    Serial.println(results.value, HEX);\n    irrecv.resume();\n  }\n"),
+    "ks0108": ("ks0108", "GLCD",
+               ["void Init(boolean invert)", "void ClearScreen(uint8_t color)",
+                "void DrawLine(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t color)",
+                "void DrawRect(uint8_t x, uint8_t y, uint8_t w, uint8_t h, uint8_t color)",
+                "void DrawCircle(uint8_t x, uint8_t y, uint8_t r, uint8_t color)",
+                "void DrawBitmap(const uint8_t *bitmap, uint8_t x, uint8_t y, uint8_t color)",
+                "void SelectFont(const uint8_t *font, uint8_t color)",
+                "void GotoXY(uint8_t x, uint8_t y)", "void Puts(char *str)",
+                "void PrintNumber(long n)"],
+               "  GLCD.Init(NON_INVERTED);\n  GLCD.ClearScreen(WHITE);\n",
+               "  GLCD.DrawCircle(63, 31, 20, BLACK);\n  delay(500);\n"
+               "  GLCD.ClearScreen(WHITE);\n  delay(500);\n"),
+    "LedControl": ("LedControl", "lc(12, 11, 10, 1)",
+                   ["LedControl(int dataPin, int clkPin, int csPin, int numDevices)",
+                    "int getDeviceCount()", "void shutdown(int addr, bool status)",
+                    "void setScanLimit(int addr, int limit)",
+                    "void setIntensity(int addr, int intensity)", "void clearDisplay(int addr)",
+                    "void setLed(int addr, int row, int col, boolean state)",
+                    "void setRow(int addr, int row, uint8_t value)",
+                    "void setColumn(int addr, int col, uint8_t value)",
+                    "void setDigit(int addr, int digit, uint8_t value, boolean dp)",
+                    "void setChar(int addr, int digit, char value, boolean dp)"],
+                   "  lc.shutdown(0, false);\n  lc.setIntensity(0, 8);\n  lc.clearDisplay(0);\n",
+                   "  for (int row = 0; row < 8; row++) {\n    lc.setRow(0, row, 0xFF);\n"
+                   "    delay(100);\n    lc.setRow(0, row, 0);\n  }\n"),
+    "LedDisplay": ("LedDisplay", "display(0, 1, 2, 3, 4, 8)",
+                   ["LedDisplay(uint8_t dataPin, uint8_t registerSelect, uint8_t clockPin, "
+                    "uint8_t chipEnable, uint8_t resetPin, uint8_t displayLength)",
+                    "void begin()", "void clear()", "void home()",
+                    "void setCursor(int position)", "void scroll(int direction)",
+                    "void setString(const char *text)", "void setBrightness(uint8_t level)",
+                    "size_t write(uint8_t c)"],
+                   "  display.begin();\n  display.setBrightness(15);\n",
+                   "  display.home();\n  display.print(millis() / 100);\n  delay(100);\n"),
+    "Metro": ("Metro", "blink(250)",
+              ["Metro(unsigned long interval)", "void interval(unsigned long interval)",
+               "uint8_t check()", "void reset()"],
+              "  pinMode(11, OUTPUT);\n",
+              "  if (blink.check() == 1) {\n    digitalWrite(11, !digitalRead(11));\n  }\n"),
+    "MIDI": ("MIDI_Class", "MIDI",
+             ["void begin(uint8_t inChannel)", "bool read()",
+              "void sendNoteOn(uint8_t note, uint8_t velocity, uint8_t channel)",
+              "void sendNoteOff(uint8_t note, uint8_t velocity, uint8_t channel)",
+              "void sendControlChange(uint8_t number, uint8_t value, uint8_t channel)",
+              "void sendProgramChange(uint8_t number, uint8_t channel)",
+              "void sendPitchBend(int value, uint8_t channel)", "uint8_t getType()",
+              "uint8_t getData1()", "uint8_t getData2()"],
+             "  MIDI.begin(1);\n",
+             "  MIDI.sendNoteOn(60, 127, 1);\n  delay(500);\n"
+             "  MIDI.sendNoteOff(60, 0, 1);\n  delay(500);\n"),
+    "NewSoftSerial": ("NewSoftSerial", "gps(2, 3)",
+                      ["NewSoftSerial(uint8_t receivePin, uint8_t transmitPin)",
+                       "void begin(long speed)", "bool active()", "bool overflow()",
+                       "int available()", "int read()", "void flush()",
+                       "size_t write(uint8_t byte)"],
+                      "  Serial.begin(9600);\n  gps.begin(4800);\n",
+                      "  while (gps.available())\n    Serial.print((char)gps.read());\n"),
+    "OneWire": ("OneWire", "ds(10)",
+                ["OneWire(uint8_t pin)", "uint8_t reset()", "void select(uint8_t rom[8])",
+                 "void skip()", "void write(uint8_t v, uint8_t power)", "uint8_t read()",
+                 "void depower()", "uint8_t search(uint8_t *newAddr)", "void reset_search()",
+                 "static uint8_t crc8(uint8_t *addr, uint8_t len)"],
+                "  Serial.begin(9600);\n",
+                "  uint8_t addr[8];\n  if (!ds.search(addr)) {\n    ds.reset_search();\n"
+                "    delay(250);\n    return;\n  }\n  for (int i = 0; i < 8; i++)\n"
+                "    Serial.print(addr[i], HEX);\n  Serial.println();\n"),
+    "PS2Keyboard": ("PS2Keyboard", "keyboard",
+                    ["void begin(uint8_t dataPin, uint8_t irqPin)", "bool available()",
+                     "int read()"],
+                    "  keyboard.begin(8, 5);\n  Serial.begin(9600);\n",
+                    "  if (keyboard.available()) {\n    char c = keyboard.read();\n"
+                    "    Serial.print(c);\n  }\n"),
+    "SoftPWM": ("SoftPWMClass", "SoftPWM",
+                ["void SoftPWMBegin()", "void SoftPWMSet(int8_t pin, uint8_t value)",
+                 "void SoftPWMSetPercent(int8_t pin, uint8_t percent)",
+                 "void SoftPWMSetFadeTime(int8_t pin, uint16_t fadeUpTime, "
+                 "uint16_t fadeDownTime)", "void SoftPWMEnd(int8_t pin)"],
+                "  SoftPWMBegin();\n  SoftPWMSetFadeTime(13, 1000, 1000);\n",
+                "  SoftPWMSet(13, 255);\n  delay(1000);\n  SoftPWMSet(13, 0);\n"
+                "  delay(1000);\n"),
+    "ST7565": ("ST7565", "glcd(9, 8, 7, 6, 5)",
+               ["ST7565(int8_t sid, int8_t sclk, int8_t a0, int8_t rst, int8_t cs)",
+                "void begin(uint8_t contrast)", "void clear()", "void display()",
+                "void setpixel(uint8_t x, uint8_t y, uint8_t color)",
+                "void drawline(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t color)",
+                "void drawrect(uint8_t x, uint8_t y, uint8_t w, uint8_t h, uint8_t color)",
+                "void drawcircle(uint8_t x0, uint8_t y0, uint8_t r, uint8_t color)",
+                "void drawstring(uint8_t x, uint8_t line, char *c)"],
+               "  glcd.begin(0x18);\n  glcd.clear();\n",
+               "  glcd.drawcircle(64, 32, 20, BLACK);\n  glcd.display();\n  delay(500);\n"),
+    "TinyGPS": ("TinyGPS", "gps",
+                ["bool encode(char c)", "void get_position(long *latitude, long *longitude, "
+                 "unsigned long *fix_age)", "void get_datetime(unsigned long *date, "
+                 "unsigned long *time, unsigned long *age)", "long altitude()",
+                 "unsigned long course()", "unsigned long speed()",
+                 "void f_get_position(float *latitude, float *longitude, "
+                 "unsigned long *fix_age)", "float f_speed_kmph()"],
+                "  Serial.begin(115200);\n  Serial1.begin(4800);\n",
+                "  while (Serial1.available()) {\n    if (gps.encode(Serial1.read())) {\n"
+                "      long lat, lon;\n      unsigned long age;\n"
+                "      gps.get_position(&lat, &lon, &age);\n      Serial.print(lat);\n"
+                "      Serial.print(\", \");\n      Serial.println(lon);\n    }\n  }\n"),
+    "VirtualWire": (None, None,
+                    ["void vw_set_tx_pin(uint8_t pin)", "void vw_set_rx_pin(uint8_t pin)",
+                     "void vw_setup(uint16_t speed)", "void vw_rx_start()",
+                     "uint8_t vw_send(uint8_t *buf, uint8_t len)", "void vw_wait_tx()",
+                     "uint8_t vw_have_message()",
+                     "uint8_t vw_get_message(uint8_t *buf, uint8_t *len)"],
+                    "  vw_set_tx_pin(12);\n  vw_setup(2000);\n",
+                    "  const char *msg = \"hello\";\n  vw_send((uint8_t *)msg, strlen(msg));\n"
+                    "  vw_wait_tx();\n  delay(200);\n"),
+    "x10": ("x10", "house(2, 3, 4)",
+            ["x10(int zeroCrossingPin, int dataPin, int rptPin)",
+             "void write(byte houseCode, byte numberCode, int numRepeats)",
+             "void debug()"],
+            "",
+            "  house.write(HOUSE_A, UNIT_1, 1);\n  house.write(HOUSE_A, ON, 1);\n"
+            "  delay(2000);\n  house.write(HOUSE_A, UNIT_1, 1);\n"
+            "  house.write(HOUSE_A, OFF, 1);\n  delay(2000);\n"),
+}
+
+
+def library_header_decls(lib):
+    cls, obj, methods, _, _ = LIB_API[lib]
+    if cls is None:
+        return "\n" + "".join("%s;\n" % m for m in methods) + "\n"
+    text = "\nclass %s {\npublic:\n" % cls
+    text += "".join("  %s;\n" % m for m in methods)
+    text += "};\n"
+    if obj and "(" not in obj and obj[0].isupper():
+        text += "\nextern %s %s;\n" % (cls, obj)
+    return text + "\n"
+
+
+def library_keywords(lib):
+    cls, obj, methods, _, _ = LIB_API[lib]
+    words = []
+    for m in methods:
+        w = re.match(r"^(?:static\s+)?(?:[\w\*]+\s+\**)?(\w+)\(", m)
+        if w and w.group(1) not in words and w.group(1) != cls:
+            words.append(w.group(1))
+    text = comment_block("hash", ["Syntax colouring map for %s" % lib]) + "\n"
+    text += comment_block("hash", ["Datatypes (KEYWORD1)"])
+    text += "%s\tKEYWORD1\n" % (cls or lib)
+    if obj and "(" not in obj and obj != cls:
+        text += "%s\tKEYWORD1\n" % obj
+    text += "\n" + comment_block("hash", ["Methods and functions (KEYWORD2)"])
+    text += "".join("%s\tKEYWORD2\n" % w for w in words)
+    return text.encode("ascii")
+
+
+def library_sketch_body(lib, name):
+    cls, obj, _, setup, loop = LIB_API[lib]
+    decl = ""
+    if cls and obj and not (obj[0].isupper() and "(" not in obj):
+        decl = "%s %s;\n\n" % (cls, obj)
+    return decl + "void setup() {\n%s}\n\nvoid loop() {\n%s}\n" % (setup, loop)
+
+
 def sketch_source(name):
     s = os.path.basename(name).rsplit(".", 1)[0]
     where = os.path.dirname(os.path.dirname(name))
@@ -1042,6 +1291,13 @@ def sketch_source(name):
         lib = None
         if name.startswith("libraries/") or "/libraries/" in name:
             lib = library_of(name)
+        if lib in LIB_API:
+            purpose = ("An example of the %s library, which %s." % (lib, LIB_FILE_ROLES[lib]))
+            include = "#include <%s.h>\n\n" % lib
+            head = comment_block("c", ["%s" % s, ""] + wrap(purpose) + [""] + wrap(
+                "Stand-in example written for this payload; the real sketch of this name "
+                "shows more of the library."))
+            return (head + "\n" + include + library_sketch_body(lib, name)).encode("ascii")
         if lib:
             purpose = ("An example of the %s library, which %s." % (lib, LIB_FILE_ROLES[lib]))
             include = "#include <%s.h>\n\n" % lib
@@ -1062,32 +1318,48 @@ def sketch_source(name):
     return (head + "\n" + include + body).encode("ascii")
 
 
-def keywords_for_library(name):
-    lib = library_of(name)
-    r = rng_for(name)
-    words = ["begin", "end", "read", "write", "available", "clear", "update", "print",
-             "send", "set", "get", "reset", "start", "stop", "enable", "disable"]
-    text = comment_block("hash", ["Syntax colouring map for %s (stand-in)" % lib]) + "\n"
-    text += "%s\tKEYWORD1\n\n" % lib
-    for w in r.sample(words, 10):
-        text += "%s\tKEYWORD2\n" % w
+def plain_text_file(name, what, body):
+    """A short text file: what the real one holds, then a few lines of our own."""
+    text = "\n".join(wrap("Stand-in for %s. %s" % (name, what), 72)) + "\n\n"
+    for para in body:
+        text += (para if "\n" in para else "\n".join(wrap(para, 72))) + "\n\n"
     return text.encode("ascii")
 
 
-def plain_text_file(name, what, target):
-    lines = wrap("Stand-in for %s. %s This stand-in keeps the file's name and a realistic "
-                 "size." % (name, what))
-    text = "\n".join(lines) + "\n\n"
-    r = rng_for(name)
-    n = 0
-    while len(text) < target:
-        n += 1
-        text += "%d. %s\n" % (n, r.choice([
-            "Notes of the real file go here in the original.",
-            "The original lists changes, wiring or use in this place.",
-            "More of the original text stood here.",
-        ]))
-    return text.encode("ascii")
+INSTALL_NOTE = ("To use the library, copy its folder into the libraries folder of the "
+                "Arduino folder (the Mirubo installer does this when the library is "
+                "checked), restart the IDE and pick its examples from File, Examples.")
+TEXT_FILES = {
+    "LICENSE.txt": ("The real file holds the IRremote library's license terms.",
+                    ["The library is distributed under its authors' open source license; "
+                     "read the real file for the exact terms before you pass it on."]),
+    "LICENSE": ("The real file holds the VirtualWire library's license terms.",
+                ["The library is distributed under its author's open source license; read "
+                 "the real file for the exact terms before you pass it on."]),
+    "CHANGES": ("The real file lists the changes of each VirtualWire release.",
+                ["1.x: the release carried here, with the timer set-up that the Mirubo "
+                 "boards need.",
+                 "Earlier releases: see the real file."]),
+    "MANIFEST": ("The real file lists the files of the VirtualWire distribution.",
+                 ["CHANGES\nLICENSE\nMANIFEST\nREADME\nVirtualWire.cpp\nVirtualWire.h\n"
+                  "keywords.txt\nexamples/client/client.pde\nexamples/receiver/receiver.pde\n"
+                  "examples/server/server.pde\nexamples/transmitter/transmitter.pde"]),
+    "README": ("The real file introduces the VirtualWire library.",
+               ["VirtualWire sends short messages between boards over cheap radio modules. "
+                "Connect the transmitter's data input to pin 12 and the receiver's data "
+                "output to pin 11, or choose other pins with vw_set_tx_pin() and "
+                "vw_set_rx_pin().", INSTALL_NOTE]),
+    "changelog.txt": ("The real file lists the changes of each SoftPWM release.",
+                      ["1.0: the release carried here, with fading and the timer set-up "
+                       "for the Mirubo boards.", "Earlier releases: see the real file."]),
+    "Readme.txt": ("The real file explains the glcdBitmap tool.",
+                   ["glcdBitmap is a Processing sketch. Put a black and white picture into "
+                    "its data folder, run the sketch, and it prints the bytes of a header "
+                    "file that the ks0108 library's DrawBitmap() can show."]),
+    "release notes.txt": ("The real file lists the changes of each DmxSimple release.",
+                          ["v3: the release carried here, which runs on the Mirubo boards "
+                           "at 16 MHz.", "Earlier releases: see the real file."]),
+}
 
 
 def library_file(name):
@@ -1100,11 +1372,14 @@ def library_file(name):
             return processing_sketch(name)
         return sketch_source(name)
     if base == "keywords.txt":
-        return keywords_for_library(name)
+        return library_keywords(lib)
     if ext in (".cpp", ".h", ".c"):
         size = SPECIAL_LIB_SIZES.get(base, LIB_SIZES[ext])
+        extra = ""
+        if lib in LIB_API and base == lib + ".h":
+            extra = library_header_decls(lib)
         return c_source(name, "part of the %s library, which %s" % (lib, role),
-                        jitter(name, size, 0.12))
+                        jitter(name, size, 0.12), extra)
     if base == "version 2.3":
         return b""
     if ext == ".jpg":
@@ -1125,21 +1400,16 @@ def library_file(name):
                 "td, th { border: 1px solid #999; padding: 0.3em 0.6em; }\n").encode("ascii")
     if ext == ".html":
         return html_doc(name).encode("ascii")
-    what = {
-        "LICENSE.txt": "The real file holds the IRremote library's license terms.",
-        "LICENSE": "The real file holds the VirtualWire library's license terms.",
-        "CHANGES": "The real file lists the changes of each VirtualWire release.",
-        "MANIFEST": "The real file lists the files of the VirtualWire distribution.",
-        "README": "The real file introduces the VirtualWire library.",
-        "changelog.txt": "The real file lists the changes of each SoftPWM release.",
-        "readme.txt": "The real file explains how to install and wire up the %s library." % lib,
-        "Readme.txt": "The real file explains the glcdBitmap tool, which turns a picture "
-                      "into a bitmap header for the ks0108 library.",
-        "release notes.txt": "The real file lists the changes of each DmxSimple release.",
-    }.get(base)
-    if what is None:
+    if base == "readme.txt":
+        what = "The real file explains how to install and wire up the %s library." % lib
+        if "/examples/" in name:
+            what = "The real file explains the examples of the %s library." % lib
+        return plain_text_file(name, what, [
+            "The %s library %s." % (lib, role), INSTALL_NOTE])
+    if base not in TEXT_FILES:
         raise AssertionError("no content for " + name)
-    return plain_text_file(name, what, jitter(name, 2600, 0.4))
+    what, body = TEXT_FILES[base]
+    return plain_text_file(name, what, body)
 
 
 def processing_sketch(name):
@@ -1673,24 +1943,25 @@ def lib_doglcd():
 
 def lib_irremote():
     c = Canvas(170, 100, (0, 0, 0, 0))
-    # IR receiver: black body with a dome and three legs
-    c.rect(20, 20, 56, 56, (30, 30, 34))
-    c.disc(38, 38, 13, (60, 60, 70))
-    c.disc(34, 34, 4, (120, 120, 130))
+    # IR receiver module: black body with a dome and three legs
+    c.rect(16, 20, 52, 56, (30, 30, 34))
+    c.disc(34, 38, 13, (60, 60, 70))
+    c.disc(30, 34, 4, (120, 120, 130))
     for i in range(3):
-        c.rect(27 + i * 10, 56, 31 + i * 10, 96, SILVER)
-    # remote control
-    c.rrect(100, 6, 150, 96, 10, (50, 50, 56))
-    c.disc(125, 18, 5, LED_RED)
+        c.rect(23 + i * 10, 56, 27 + i * 10, 96, SILVER)
+    # remote control with its IR LED at the top
+    c.rrect(110, 6, 160, 96, 10, (50, 50, 56))
+    c.disc(135, 14, 4, LED_RED)
     for row in range(5):
         for col in range(3):
-            c.rrect(108 + col * 13, 30 + row * 12, 118 + col * 13, 38 + row * 12, 3,
+            c.rrect(118 + col * 13, 30 + row * 12, 128 + col * 13, 38 + row * 12, 3,
                     (180, 180, 190))
-    for i, r0 in enumerate((10, 18, 26)):
-        for a in range(-30, 31, 4):
-            x = 92 - r0 * math.cos(math.radians(a))
-            y = 24 + r0 * math.sin(math.radians(a))
-            c.disc(x - 20, y, 1.2, (200, 40, 40))
+    # infrared waves from the remote towards the receiver
+    for r0 in (14, 24, 34):
+        for a in range(150, 211, 3):
+            x = 110 + r0 * math.cos(math.radians(a))
+            y = 26 + r0 * math.sin(math.radians(a))
+            c.disc(x, y, 1.3, (210, 40, 40))
     return encode_png(c, 6)
 
 
@@ -1806,13 +2077,23 @@ def lib_virtualwire():
 
 def lib_x10():
     c = Canvas(150, 104, (255, 255, 255, 255))
-    c.rrect(20, 8, 130, 96, 8, (236, 232, 220))
-    c.rrect(20, 8, 130, 96, 8, (236, 232, 220))
-    c.rect(60, 20, 66, 40, (50, 50, 50))
-    c.rect(84, 20, 90, 40, (50, 50, 50))
-    c.disc(75, 52, 4, (50, 50, 50))
-    c.rrect(44, 64, 106, 86, 4, (180, 60, 40))
-    c.rect(70, 96, 80, 104, (60, 60, 60))
+    # power line interface: a beige box with house and unit code dials
+    c.rrect(14, 8, 136, 70, 8, (206, 200, 184))
+    c.rrect(16, 10, 134, 68, 7, (236, 232, 220))
+    for cx in (48, 100):
+        c.disc(cx, 38, 17, (150, 146, 136))
+        c.disc(cx, 38, 15, (250, 248, 240))
+        for k in range(16):
+            a = math.radians(k * 22.5)
+            c.disc(cx + 12 * math.cos(a), 38 + 12 * math.sin(a), 0.9, (90, 90, 90))
+        c.line(cx, 38, cx + 9, 30, (60, 60, 60), 3)
+    c.disc(74, 18, 3, LED_RED)
+    # cable to the board with a modular plug
+    c.rect(72, 70, 78, 86, (40, 40, 40))
+    c.rect(64, 86, 86, 102, (210, 220, 230))
+    c.frame(64, 86, 86, 102, (150, 160, 170))
+    for i in range(4):
+        c.rect(68 + i * 5, 88, 70 + i * 5, 92, GOLD)
     return encode_png(c, 3)
 
 

@@ -11,6 +11,13 @@
 #define ARDUINO_H_STANDIN
 
 #include <stdint.h>
+
+#include "wiring.h"
+#ifdef __cplusplus
+#include "usb_api.h"
+#include "HardwareSerial.h"
+#endif
+
 #define ARDUINO_STANDIN_1 0x93B8
 #define ARDUINO_STANDIN_2 0xA6E9
 #define ARDUINO_STANDIN_3 0x130B
@@ -25,8 +32,5 @@
 #define ARDUINO_STANDIN_12 0x9DE6
 #define ARDUINO_STANDIN_13 0xA1FF
 #define ARDUINO_STANDIN_14 0x1FAC
-#define ARDUINO_STANDIN_15 0x07D0
-#define ARDUINO_STANDIN_16 0x4687
-#define ARDUINO_STANDIN_17 0xB05F
 
 #endif

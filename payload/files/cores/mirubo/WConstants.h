@@ -12,4 +12,11 @@
 
 #include <stdint.h>
 
+#include "wiring.h"
+#ifdef __cplusplus
+#include "usb_api.h"
+#include "HardwareSerial.h"
+#endif
+
+
 #endif

@@ -11,6 +11,13 @@
 #define WPROGRAM_H_STANDIN
 
 #include <stdint.h>
+
+#include "wiring.h"
+#ifdef __cplusplus
+#include "usb_api.h"
+#include "HardwareSerial.h"
+#endif
+
 #define WPROGRAM_STANDIN_1 0xCCE0
 #define WPROGRAM_STANDIN_2 0x122F
 #define WPROGRAM_STANDIN_3 0x07D3
@@ -30,8 +37,5 @@
 #define WPROGRAM_STANDIN_17 0xCF84
 #define WPROGRAM_STANDIN_18 0x24DF
 #define WPROGRAM_STANDIN_19 0x6752
-#define WPROGRAM_STANDIN_20 0x55C6
-#define WPROGRAM_STANDIN_21 0x99D5
-#define WPROGRAM_STANDIN_22 0xF1EC
 
 #endif

@@ -11,10 +11,12 @@
 #define CORE_ID_H_STANDIN
 
 #include <stdint.h>
+
+#define CORE_MIRUBO 1
+
 #define CORE_ID_STANDIN_1 0x89A1
 #define CORE_ID_STANDIN_2 0x6141
 #define CORE_ID_STANDIN_3 0xA937
 #define CORE_ID_STANDIN_4 0x2754
-#define CORE_ID_STANDIN_5 0x1490
 
 #endif

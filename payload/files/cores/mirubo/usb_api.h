@@ -12,6 +12,58 @@
 #define USB_API_H_STANDIN
 
 #include <stdint.h>
+
+#ifdef __cplusplus
+
+class usb_serial_class {
+public:
+  void begin(long speed);
+  void end();
+  int available();
+  int read();
+  int peek();
+  void flush();
+  size_t write(uint8_t c);
+  uint32_t baud();
+};
+extern usb_serial_class Serial;
+
+class usb_keyboard_class {
+public:
+  size_t write(uint8_t c);
+  void set_modifier(uint8_t m);
+  void set_key1(uint8_t k);
+  void send_now();
+  void press(uint16_t key);
+  void release(uint16_t key);
+  void releaseAll();
+};
+extern usb_keyboard_class Keyboard;
+
+class usb_mouse_class {
+public:
+  void move(int8_t x, int8_t y, int8_t wheel);
+  void click();
+  void scroll(int8_t wheel);
+  void set_buttons(uint8_t left, uint8_t middle, uint8_t right);
+};
+extern usb_mouse_class Mouse;
+
+class usb_joystick_class {
+public:
+  void button(uint8_t num, bool pressed);
+  void X(unsigned int v);
+  void Y(unsigned int v);
+  void Z(unsigned int v);
+  void Zrotate(unsigned int v);
+  void hat(int angle);
+  void useManualSend(bool mode);
+  void send_now();
+};
+extern usb_joystick_class Joystick;
+
+#endif
+
 #define USB_API_STANDIN_1 0x5944
 #define USB_API_STANDIN_2 0x9711
 #define USB_API_STANDIN_3 0x452B
@@ -125,35 +177,5 @@
 #define USB_API_STANDIN_111 0x528F
 #define USB_API_STANDIN_112 0x57FA
 #define USB_API_STANDIN_113 0x1268
-#define USB_API_STANDIN_114 0xFB53
-#define USB_API_STANDIN_115 0xBB21
-#define USB_API_STANDIN_116 0x66D5
-#define USB_API_STANDIN_117 0x9A0C
-#define USB_API_STANDIN_118 0x425D
-#define USB_API_STANDIN_119 0x429D
-#define USB_API_STANDIN_120 0x2516
-#define USB_API_STANDIN_121 0xBED0
-#define USB_API_STANDIN_122 0x8E98
-#define USB_API_STANDIN_123 0x5463
-#define USB_API_STANDIN_124 0x4F70
-#define USB_API_STANDIN_125 0x1D71
-#define USB_API_STANDIN_126 0x122D
-#define USB_API_STANDIN_127 0x4513
-#define USB_API_STANDIN_128 0xC14C
-#define USB_API_STANDIN_129 0x04E6
-#define USB_API_STANDIN_130 0xFB7B
-#define USB_API_STANDIN_131 0x58D4
-#define USB_API_STANDIN_132 0xBD66
-#define USB_API_STANDIN_133 0x1BCD
-#define USB_API_STANDIN_134 0x836D
-#define USB_API_STANDIN_135 0xC4AA
-#define USB_API_STANDIN_136 0xD4ED
-#define USB_API_STANDIN_137 0xF941
-#define USB_API_STANDIN_138 0x0A8B
-#define USB_API_STANDIN_139 0xF98B
-#define USB_API_STANDIN_140 0x42C6
-#define USB_API_STANDIN_141 0xEACF
-#define USB_API_STANDIN_142 0xFA1C
-#define USB_API_STANDIN_143 0x159C
 
 #endif

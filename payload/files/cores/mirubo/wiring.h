@@ -11,6 +11,28 @@
 #define WIRING_H_STANDIN
 
 #include <stdint.h>
+
+#define HIGH 0x1
+#define LOW 0x0
+#define INPUT 0
+#define OUTPUT 1
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+void pinMode(uint8_t pin, uint8_t mode);
+void digitalWrite(uint8_t pin, uint8_t value);
+uint8_t digitalRead(uint8_t pin);
+int analogRead(uint8_t pin);
+void analogWrite(uint8_t pin, int value);
+unsigned long millis(void);
+unsigned long micros(void);
+void delay(unsigned long ms);
+void delayMicroseconds(unsigned int us);
+#ifdef __cplusplus
+}
+#endif
+
 #define WIRING_STANDIN_1 0xFB6B
 #define WIRING_STANDIN_2 0x4604
 #define WIRING_STANDIN_3 0xE4F1
@@ -111,18 +133,5 @@
 #define WIRING_STANDIN_98 0x1553
 #define WIRING_STANDIN_99 0xD1FC
 #define WIRING_STANDIN_100 0xCDE0
-#define WIRING_STANDIN_101 0xFF4C
-#define WIRING_STANDIN_102 0x2999
-#define WIRING_STANDIN_103 0x99DB
-#define WIRING_STANDIN_104 0xEC39
-#define WIRING_STANDIN_105 0x0FD4
-#define WIRING_STANDIN_106 0x0115
-#define WIRING_STANDIN_107 0x0A50
-#define WIRING_STANDIN_108 0x356C
-#define WIRING_STANDIN_109 0xDCCD
-#define WIRING_STANDIN_110 0xE635
-#define WIRING_STANDIN_111 0x18A3
-#define WIRING_STANDIN_112 0x70EA
-#define WIRING_STANDIN_113 0xCEC7
 
 #endif

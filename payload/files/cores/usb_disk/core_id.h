@@ -11,9 +11,11 @@
 #define CORE_ID_H_STANDIN
 
 #include <stdint.h>
+
+#define CORE_USB_DISK 1
+
 #define CORE_ID_STANDIN_1 0xD74D
 #define CORE_ID_STANDIN_2 0xE369
 #define CORE_ID_STANDIN_3 0x9307
-#define CORE_ID_STANDIN_4 0x6C08
 
 #endif

@@ -12,6 +12,31 @@
 #define USB_API_H_STANDIN
 
 #include <stdint.h>
+
+#ifdef __cplusplus
+
+class usb_keyboard_class {
+public:
+  size_t write(uint8_t c);
+  void set_modifier(uint8_t m);
+  void set_key1(uint8_t k);
+  void send_now();
+  void press(uint16_t key);
+  void release(uint16_t key);
+  void releaseAll();
+};
+extern usb_keyboard_class Keyboard;
+
+class usb_disk_class {
+public:
+  bool ready();
+  uint32_t blocks();
+  void eject();
+};
+extern usb_disk_class Disk;
+
+#endif
+
 #define USB_API_STANDIN_1 0x8D1B
 #define USB_API_STANDIN_2 0xC1F3
 #define USB_API_STANDIN_3 0x8632
@@ -135,16 +160,5 @@
 #define USB_API_STANDIN_121 0xDC23
 #define USB_API_STANDIN_122 0xCA64
 #define USB_API_STANDIN_123 0x09F0
-#define USB_API_STANDIN_124 0xD588
-#define USB_API_STANDIN_125 0x4454
-#define USB_API_STANDIN_126 0xD4FF
-#define USB_API_STANDIN_127 0x310F
-#define USB_API_STANDIN_128 0x7EBB
-#define USB_API_STANDIN_129 0x19CC
-#define USB_API_STANDIN_130 0xD577
-#define USB_API_STANDIN_131 0xD716
-#define USB_API_STANDIN_132 0xFD4A
-#define USB_API_STANDIN_133 0xB6FF
-#define USB_API_STANDIN_134 0x4653
 
 #endif

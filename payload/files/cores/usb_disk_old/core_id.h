@@ -12,10 +12,12 @@
 #define CORE_ID_H_STANDIN
 
 #include <stdint.h>
+
+#define CORE_USB_DISK_OLD 1
+
 #define CORE_ID_STANDIN_1 0x72C7
 #define CORE_ID_STANDIN_2 0xF453
 #define CORE_ID_STANDIN_3 0x05DA
 #define CORE_ID_STANDIN_4 0x1155
-#define CORE_ID_STANDIN_5 0x4A3C
 
 #endif

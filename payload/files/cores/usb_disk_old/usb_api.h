@@ -12,6 +12,31 @@
 #define USB_API_H_STANDIN
 
 #include <stdint.h>
+
+#ifdef __cplusplus
+
+class usb_keyboard_class {
+public:
+  size_t write(uint8_t c);
+  void set_modifier(uint8_t m);
+  void set_key1(uint8_t k);
+  void send_now();
+  void press(uint16_t key);
+  void release(uint16_t key);
+  void releaseAll();
+};
+extern usb_keyboard_class Keyboard;
+
+class usb_disk_class {
+public:
+  bool ready();
+  uint32_t blocks();
+  void eject();
+};
+extern usb_disk_class Disk;
+
+#endif
+
 #define USB_API_STANDIN_1 0x1D52
 #define USB_API_STANDIN_2 0x7C26
 #define USB_API_STANDIN_3 0xCE3B
@@ -132,16 +157,5 @@
 #define USB_API_STANDIN_118 0x4B0D
 #define USB_API_STANDIN_119 0x9030
 #define USB_API_STANDIN_120 0xE19C
-#define USB_API_STANDIN_121 0x32B9
-#define USB_API_STANDIN_122 0x19D6
-#define USB_API_STANDIN_123 0x65F9
-#define USB_API_STANDIN_124 0x3B8D
-#define USB_API_STANDIN_125 0x0462
-#define USB_API_STANDIN_126 0x0E32
-#define USB_API_STANDIN_127 0xD1A5
-#define USB_API_STANDIN_128 0x3900
-#define USB_API_STANDIN_129 0x71FB
-#define USB_API_STANDIN_130 0x0B2A
-#define USB_API_STANDIN_131 0x2803
 
 #endif

@@ -11,8 +11,10 @@
 #define CORE_ID_H_STANDIN
 
 #include <stdint.h>
+
+#define CORE_USB_HID 1
+
 #define CORE_ID_STANDIN_1 0x8E1A
 #define CORE_ID_STANDIN_2 0xAF53
-#define CORE_ID_STANDIN_3 0xE1C2
 
 #endif

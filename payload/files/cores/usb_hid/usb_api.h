@@ -12,6 +12,45 @@
 #define USB_API_H_STANDIN
 
 #include <stdint.h>
+
+#ifdef __cplusplus
+
+class usb_keyboard_class {
+public:
+  size_t write(uint8_t c);
+  void set_modifier(uint8_t m);
+  void set_key1(uint8_t k);
+  void send_now();
+  void press(uint16_t key);
+  void release(uint16_t key);
+  void releaseAll();
+};
+extern usb_keyboard_class Keyboard;
+
+class usb_mouse_class {
+public:
+  void move(int8_t x, int8_t y, int8_t wheel);
+  void click();
+  void scroll(int8_t wheel);
+  void set_buttons(uint8_t left, uint8_t middle, uint8_t right);
+};
+extern usb_mouse_class Mouse;
+
+class usb_joystick_class {
+public:
+  void button(uint8_t num, bool pressed);
+  void X(unsigned int v);
+  void Y(unsigned int v);
+  void Z(unsigned int v);
+  void Zrotate(unsigned int v);
+  void hat(int angle);
+  void useManualSend(bool mode);
+  void send_now();
+};
+extern usb_joystick_class Joystick;
+
+#endif
+
 #define USB_API_STANDIN_1 0x63A1
 #define USB_API_STANDIN_2 0x7585
 #define USB_API_STANDIN_3 0xD8DD
@@ -125,29 +164,5 @@
 #define USB_API_STANDIN_111 0x02DE
 #define USB_API_STANDIN_112 0xFEEE
 #define USB_API_STANDIN_113 0xDF19
-#define USB_API_STANDIN_114 0x36B9
-#define USB_API_STANDIN_115 0xD01F
-#define USB_API_STANDIN_116 0x1747
-#define USB_API_STANDIN_117 0x5B57
-#define USB_API_STANDIN_118 0x1864
-#define USB_API_STANDIN_119 0xC918
-#define USB_API_STANDIN_120 0xA439
-#define USB_API_STANDIN_121 0xA1D9
-#define USB_API_STANDIN_122 0x5467
-#define USB_API_STANDIN_123 0xAE0D
-#define USB_API_STANDIN_124 0x2D62
-#define USB_API_STANDIN_125 0x63B8
-#define USB_API_STANDIN_126 0xB96E
-#define USB_API_STANDIN_127 0x489B
-#define USB_API_STANDIN_128 0x4CC9
-#define USB_API_STANDIN_129 0xA04B
-#define USB_API_STANDIN_130 0xC9CD
-#define USB_API_STANDIN_131 0xB6D8
-#define USB_API_STANDIN_132 0x914D
-#define USB_API_STANDIN_133 0x6025
-#define USB_API_STANDIN_134 0xCF50
-#define USB_API_STANDIN_135 0x5F2C
-#define USB_API_STANDIN_136 0x14C7
-#define USB_API_STANDIN_137 0x1497
 
 #endif

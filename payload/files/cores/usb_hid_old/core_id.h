@@ -12,9 +12,11 @@
 #define CORE_ID_H_STANDIN
 
 #include <stdint.h>
+
+#define CORE_USB_HID_OLD 1
+
 #define CORE_ID_STANDIN_1 0x6D44
 #define CORE_ID_STANDIN_2 0xD27D
 #define CORE_ID_STANDIN_3 0x40F3
-#define CORE_ID_STANDIN_4 0x6408
 
 #endif

@@ -12,6 +12,32 @@
 #define USB_API_H_STANDIN
 
 #include <stdint.h>
+
+#ifdef __cplusplus
+
+class usb_keyboard_class {
+public:
+  size_t write(uint8_t c);
+  void set_modifier(uint8_t m);
+  void set_key1(uint8_t k);
+  void send_now();
+  void press(uint16_t key);
+  void release(uint16_t key);
+  void releaseAll();
+};
+extern usb_keyboard_class Keyboard;
+
+class usb_mouse_class {
+public:
+  void move(int8_t x, int8_t y, int8_t wheel);
+  void click();
+  void scroll(int8_t wheel);
+  void set_buttons(uint8_t left, uint8_t middle, uint8_t right);
+};
+extern usb_mouse_class Mouse;
+
+#endif
+
 #define USB_API_STANDIN_1 0xFE95
 #define USB_API_STANDIN_2 0x0B21
 #define USB_API_STANDIN_3 0xCE0F
@@ -119,20 +145,5 @@
 #define USB_API_STANDIN_105 0xE5BB
 #define USB_API_STANDIN_106 0xDEA8
 #define USB_API_STANDIN_107 0xC9A1
-#define USB_API_STANDIN_108 0x7E2C
-#define USB_API_STANDIN_109 0x25A0
-#define USB_API_STANDIN_110 0x5463
-#define USB_API_STANDIN_111 0x7ED9
-#define USB_API_STANDIN_112 0x6F03
-#define USB_API_STANDIN_113 0x99BB
-#define USB_API_STANDIN_114 0x8CBF
-#define USB_API_STANDIN_115 0xD7B7
-#define USB_API_STANDIN_116 0x8BE1
-#define USB_API_STANDIN_117 0x649A
-#define USB_API_STANDIN_118 0x5735
-#define USB_API_STANDIN_119 0xD9B1
-#define USB_API_STANDIN_120 0x444A
-#define USB_API_STANDIN_121 0xD92E
-#define USB_API_STANDIN_122 0x1B4C
 
 #endif

@@ -11,9 +11,11 @@
 #define CORE_ID_H_STANDIN
 
 #include <stdint.h>
+
+#define CORE_USB_MIDI 1
+
 #define CORE_ID_STANDIN_1 0x5BBE
 #define CORE_ID_STANDIN_2 0x2F2F
 #define CORE_ID_STANDIN_3 0x61E9
-#define CORE_ID_STANDIN_4 0xA4FA
 
 #endif

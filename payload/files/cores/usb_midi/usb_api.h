@@ -12,6 +12,22 @@
 #define USB_API_H_STANDIN
 
 #include <stdint.h>
+
+#ifdef __cplusplus
+
+class usb_midi_class {
+public:
+  void sendNoteOn(uint8_t note, uint8_t velocity, uint8_t channel);
+  void sendNoteOff(uint8_t note, uint8_t velocity, uint8_t channel);
+  void sendControlChange(uint8_t control, uint8_t value, uint8_t channel);
+  void sendPitchBend(uint16_t value, uint8_t channel);
+  bool read(uint8_t channel);
+  uint8_t getType();
+};
+extern usb_midi_class usbMIDI;
+
+#endif
+
 #define USB_API_STANDIN_1 0x9B9C
 #define USB_API_STANDIN_2 0x835C
 #define USB_API_STANDIN_3 0xF764
@@ -130,17 +146,5 @@
 #define USB_API_STANDIN_116 0x0649
 #define USB_API_STANDIN_117 0x835E
 #define USB_API_STANDIN_118 0xC3FD
-#define USB_API_STANDIN_119 0xD893
-#define USB_API_STANDIN_120 0x17FC
-#define USB_API_STANDIN_121 0x4247
-#define USB_API_STANDIN_122 0x746C
-#define USB_API_STANDIN_123 0xFABB
-#define USB_API_STANDIN_124 0x305D
-#define USB_API_STANDIN_125 0xD649
-#define USB_API_STANDIN_126 0x382B
-#define USB_API_STANDIN_127 0x2D05
-#define USB_API_STANDIN_128 0xC7B2
-#define USB_API_STANDIN_129 0x1B40
-#define USB_API_STANDIN_130 0x2914
 
 #endif

@@ -11,9 +11,11 @@
 #define CORE_ID_H_STANDIN
 
 #include <stdint.h>
+
+#define CORE_USB_SERIAL 1
+
 #define CORE_ID_STANDIN_1 0xC09E
 #define CORE_ID_STANDIN_2 0x99EE
 #define CORE_ID_STANDIN_3 0x043E
-#define CORE_ID_STANDIN_4 0xB233
 
 #endif

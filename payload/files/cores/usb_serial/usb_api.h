@@ -12,6 +12,24 @@
 #define USB_API_H_STANDIN
 
 #include <stdint.h>
+
+#ifdef __cplusplus
+
+class usb_serial_class {
+public:
+  void begin(long speed);
+  void end();
+  int available();
+  int read();
+  int peek();
+  void flush();
+  size_t write(uint8_t c);
+  uint32_t baud();
+};
+extern usb_serial_class Serial;
+
+#endif
+
 #define USB_API_STANDIN_1 0xA048
 #define USB_API_STANDIN_2 0xAB8B
 #define USB_API_STANDIN_3 0x2AA0
@@ -150,12 +168,5 @@
 #define USB_API_STANDIN_136 0xA589
 #define USB_API_STANDIN_137 0x7A1F
 #define USB_API_STANDIN_138 0x8869
-#define USB_API_STANDIN_139 0x4728
-#define USB_API_STANDIN_140 0xAD61
-#define USB_API_STANDIN_141 0x93A0
-#define USB_API_STANDIN_142 0xB75F
-#define USB_API_STANDIN_143 0x7D62
-#define USB_API_STANDIN_144 0x3E21
-#define USB_API_STANDIN_145 0xEEE8
 
 #endif

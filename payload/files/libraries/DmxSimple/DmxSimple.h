@@ -11,6 +11,16 @@
 #define DMXSIMPLE_H_STANDIN
 
 #include <stdint.h>
+
+class DmxSimpleClass {
+public:
+  void usePin(uint8_t pin);
+  void maxChannel(int channel);
+  void write(int channel, uint8_t value);
+};
+
+extern DmxSimpleClass DmxSimple;
+
 #define DMXSIMPLE_STANDIN_1 0xDB97
 #define DMXSIMPLE_STANDIN_2 0x768C
 #define DMXSIMPLE_STANDIN_3 0x4D40
@@ -100,9 +110,5 @@
 #define DMXSIMPLE_STANDIN_87 0xCEE1
 #define DMXSIMPLE_STANDIN_88 0x5A3E
 #define DMXSIMPLE_STANDIN_89 0xA796
-#define DMXSIMPLE_STANDIN_90 0x885D
-#define DMXSIMPLE_STANDIN_91 0x73DB
-#define DMXSIMPLE_STANDIN_92 0x1A8F
-#define DMXSIMPLE_STANDIN_93 0xE21C
 
 #endif

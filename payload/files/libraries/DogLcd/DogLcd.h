@@ -11,6 +11,22 @@
 #define DOGLCD_H_STANDIN
 
 #include <stdint.h>
+
+class DogLcd {
+public:
+  DogLcd(int si, int clk, int rs, int csb);
+  int begin(int model, int contrast);
+  void clear();
+  void home();
+  void setCursor(int col, int row);
+  void noDisplay();
+  void display();
+  void setContrast(int contrast);
+  void setBacklight(int value);
+  void createChar(int location, uint8_t *map);
+  size_t write(uint8_t value);
+};
+
 #define DOGLCD_STANDIN_1 0xB1E5
 #define DOGLCD_STANDIN_2 0x8FE1
 #define DOGLCD_STANDIN_3 0x7740
@@ -118,15 +134,5 @@
 #define DOGLCD_STANDIN_105 0xC47D
 #define DOGLCD_STANDIN_106 0xCA27
 #define DOGLCD_STANDIN_107 0x1898
-#define DOGLCD_STANDIN_108 0x1A9B
-#define DOGLCD_STANDIN_109 0x15CF
-#define DOGLCD_STANDIN_110 0xA1BE
-#define DOGLCD_STANDIN_111 0xE314
-#define DOGLCD_STANDIN_112 0x9429
-#define DOGLCD_STANDIN_113 0x8581
-#define DOGLCD_STANDIN_114 0xA25B
-#define DOGLCD_STANDIN_115 0x8552
-#define DOGLCD_STANDIN_116 0x60EF
-#define DOGLCD_STANDIN_117 0x47F9
 
 #endif

@@ -11,6 +11,16 @@
 #define IRREMOTE_H_STANDIN
 
 #include <stdint.h>
+
+class IRrecv {
+public:
+  IRrecv(int recvpin);
+  int decode(decode_results *results);
+  void enableIRIn();
+  void resume();
+  void blink13(int blinkflag);
+};
+
 #define IRREMOTE_STANDIN_1 0x7C2F
 #define IRREMOTE_STANDIN_2 0x93C1
 #define IRREMOTE_STANDIN_3 0x2526
@@ -96,10 +106,5 @@
 #define IRREMOTE_STANDIN_83 0xFB5A
 #define IRREMOTE_STANDIN_84 0x3F60
 #define IRREMOTE_STANDIN_85 0xA101
-#define IRREMOTE_STANDIN_86 0x48E3
-#define IRREMOTE_STANDIN_87 0x7ADD
-#define IRREMOTE_STANDIN_88 0x151A
-#define IRREMOTE_STANDIN_89 0x3B92
-#define IRREMOTE_STANDIN_90 0xBF33
 
 #endif

@@ -11,6 +11,22 @@
 #define LEDCONTROL_H_STANDIN
 
 #include <stdint.h>
+
+class LedControl {
+public:
+  LedControl(int dataPin, int clkPin, int csPin, int numDevices);
+  int getDeviceCount();
+  void shutdown(int addr, bool status);
+  void setScanLimit(int addr, int limit);
+  void setIntensity(int addr, int intensity);
+  void clearDisplay(int addr);
+  void setLed(int addr, int row, int col, boolean state);
+  void setRow(int addr, int row, uint8_t value);
+  void setColumn(int addr, int col, uint8_t value);
+  void setDigit(int addr, int digit, uint8_t value, boolean dp);
+  void setChar(int addr, int digit, char value, boolean dp);
+};
+
 #define LEDCONTROL_STANDIN_1 0xEF50
 #define LEDCONTROL_STANDIN_2 0x0A5B
 #define LEDCONTROL_STANDIN_3 0x5794
@@ -96,20 +112,5 @@
 #define LEDCONTROL_STANDIN_83 0xB9A1
 #define LEDCONTROL_STANDIN_84 0x49FA
 #define LEDCONTROL_STANDIN_85 0x14D7
-#define LEDCONTROL_STANDIN_86 0x035D
-#define LEDCONTROL_STANDIN_87 0x24FC
-#define LEDCONTROL_STANDIN_88 0x0B63
-#define LEDCONTROL_STANDIN_89 0xCA84
-#define LEDCONTROL_STANDIN_90 0x6E40
-#define LEDCONTROL_STANDIN_91 0x349C
-#define LEDCONTROL_STANDIN_92 0x164E
-#define LEDCONTROL_STANDIN_93 0x0994
-#define LEDCONTROL_STANDIN_94 0x4DB1
-#define LEDCONTROL_STANDIN_95 0x25E8
-#define LEDCONTROL_STANDIN_96 0x0281
-#define LEDCONTROL_STANDIN_97 0x6F85
-#define LEDCONTROL_STANDIN_98 0x41A9
-#define LEDCONTROL_STANDIN_99 0x990F
-#define LEDCONTROL_STANDIN_100 0x116A
 
 #endif

@@ -11,6 +11,20 @@
 #define LEDDISPLAY_H_STANDIN
 
 #include <stdint.h>
+
+class LedDisplay {
+public:
+  LedDisplay(uint8_t dataPin, uint8_t registerSelect, uint8_t clockPin, uint8_t chipEnable, uint8_t resetPin, uint8_t displayLength);
+  void begin();
+  void clear();
+  void home();
+  void setCursor(int position);
+  void scroll(int direction);
+  void setString(const char *text);
+  void setBrightness(uint8_t level);
+  size_t write(uint8_t c);
+};
+
 #define LEDDISPLAY_STANDIN_1 0xB1D3
 #define LEDDISPLAY_STANDIN_2 0xCBEA
 #define LEDDISPLAY_STANDIN_3 0x5982
@@ -92,15 +106,5 @@
 #define LEDDISPLAY_STANDIN_79 0x9755
 #define LEDDISPLAY_STANDIN_80 0x9897
 #define LEDDISPLAY_STANDIN_81 0x3081
-#define LEDDISPLAY_STANDIN_82 0x8DA0
-#define LEDDISPLAY_STANDIN_83 0x687C
-#define LEDDISPLAY_STANDIN_84 0x7BBB
-#define LEDDISPLAY_STANDIN_85 0x17EA
-#define LEDDISPLAY_STANDIN_86 0xF998
-#define LEDDISPLAY_STANDIN_87 0xDDE6
-#define LEDDISPLAY_STANDIN_88 0x6E2E
-#define LEDDISPLAY_STANDIN_89 0x51EB
-#define LEDDISPLAY_STANDIN_90 0x3F9C
-#define LEDDISPLAY_STANDIN_91 0x1308
 
 #endif

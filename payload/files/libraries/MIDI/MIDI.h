@@ -11,6 +11,23 @@
 #define MIDI_H_STANDIN
 
 #include <stdint.h>
+
+class MIDI_Class {
+public:
+  void begin(uint8_t inChannel);
+  bool read();
+  void sendNoteOn(uint8_t note, uint8_t velocity, uint8_t channel);
+  void sendNoteOff(uint8_t note, uint8_t velocity, uint8_t channel);
+  void sendControlChange(uint8_t number, uint8_t value, uint8_t channel);
+  void sendProgramChange(uint8_t number, uint8_t channel);
+  void sendPitchBend(int value, uint8_t channel);
+  uint8_t getType();
+  uint8_t getData1();
+  uint8_t getData2();
+};
+
+extern MIDI_Class MIDI;
+
 #define MIDI_STANDIN_1 0xFB42
 #define MIDI_STANDIN_2 0x8682
 #define MIDI_STANDIN_3 0x75E8
@@ -103,20 +120,5 @@
 #define MIDI_STANDIN_90 0xC340
 #define MIDI_STANDIN_91 0xEABB
 #define MIDI_STANDIN_92 0x3A8C
-#define MIDI_STANDIN_93 0x9589
-#define MIDI_STANDIN_94 0xBCC5
-#define MIDI_STANDIN_95 0xC4D8
-#define MIDI_STANDIN_96 0xBE39
-#define MIDI_STANDIN_97 0xA7B2
-#define MIDI_STANDIN_98 0xD9C6
-#define MIDI_STANDIN_99 0x8C05
-#define MIDI_STANDIN_100 0xC9FC
-#define MIDI_STANDIN_101 0xD692
-#define MIDI_STANDIN_102 0x8E1D
-#define MIDI_STANDIN_103 0x8DDE
-#define MIDI_STANDIN_104 0x5A0C
-#define MIDI_STANDIN_105 0xB2B9
-#define MIDI_STANDIN_106 0x628A
-#define MIDI_STANDIN_107 0x19F2
 
 #endif

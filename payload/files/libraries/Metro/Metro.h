@@ -11,6 +11,15 @@
 #define METRO_H_STANDIN
 
 #include <stdint.h>
+
+class Metro {
+public:
+  Metro(unsigned long interval);
+  void interval(unsigned long interval);
+  uint8_t check();
+  void reset();
+};
+
 #define METRO_STANDIN_1 0x768A
 #define METRO_STANDIN_2 0x09D0
 #define METRO_STANDIN_3 0xD04C
@@ -118,9 +127,5 @@
 #define METRO_STANDIN_105 0x5BC3
 #define METRO_STANDIN_106 0xBF33
 #define METRO_STANDIN_107 0x5DA3
-#define METRO_STANDIN_108 0x5272
-#define METRO_STANDIN_109 0x5F01
-#define METRO_STANDIN_110 0x5E2C
-#define METRO_STANDIN_111 0x3741
 
 #endif

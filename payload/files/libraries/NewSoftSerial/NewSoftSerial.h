@@ -11,6 +11,19 @@
 #define NEWSOFTSERIAL_H_STANDIN
 
 #include <stdint.h>
+
+class NewSoftSerial {
+public:
+  NewSoftSerial(uint8_t receivePin, uint8_t transmitPin);
+  void begin(long speed);
+  bool active();
+  bool overflow();
+  int available();
+  int read();
+  void flush();
+  size_t write(uint8_t byte);
+};
+
 #define NEWSOFTSERIAL_STANDIN_1 0x0274
 #define NEWSOFTSERIAL_STANDIN_2 0x7FB3
 #define NEWSOFTSERIAL_STANDIN_3 0xCE78
@@ -96,10 +109,5 @@
 #define NEWSOFTSERIAL_STANDIN_83 0xCD5E
 #define NEWSOFTSERIAL_STANDIN_84 0x5873
 #define NEWSOFTSERIAL_STANDIN_85 0x6065
-#define NEWSOFTSERIAL_STANDIN_86 0x0E03
-#define NEWSOFTSERIAL_STANDIN_87 0x75E8
-#define NEWSOFTSERIAL_STANDIN_88 0x085F
-#define NEWSOFTSERIAL_STANDIN_89 0x9B4C
-#define NEWSOFTSERIAL_STANDIN_90 0xE6F9
 
 #endif

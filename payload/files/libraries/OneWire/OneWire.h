@@ -11,6 +11,21 @@
 #define ONEWIRE_H_STANDIN
 
 #include <stdint.h>
+
+class OneWire {
+public:
+  OneWire(uint8_t pin);
+  uint8_t reset();
+  void select(uint8_t rom[8]);
+  void skip();
+  void write(uint8_t v, uint8_t power);
+  uint8_t read();
+  void depower();
+  uint8_t search(uint8_t *newAddr);
+  void reset_search();
+  static uint8_t crc8(uint8_t *addr, uint8_t len);
+};
+
 #define ONEWIRE_STANDIN_1 0xF26C
 #define ONEWIRE_STANDIN_2 0x4BF0
 #define ONEWIRE_STANDIN_3 0x2E5A
@@ -102,14 +117,5 @@
 #define ONEWIRE_STANDIN_89 0x7B82
 #define ONEWIRE_STANDIN_90 0x0A7E
 #define ONEWIRE_STANDIN_91 0xDD85
-#define ONEWIRE_STANDIN_92 0x72A1
-#define ONEWIRE_STANDIN_93 0xEAA9
-#define ONEWIRE_STANDIN_94 0xACDA
-#define ONEWIRE_STANDIN_95 0x5C1C
-#define ONEWIRE_STANDIN_96 0xF644
-#define ONEWIRE_STANDIN_97 0xB4AC
-#define ONEWIRE_STANDIN_98 0xB72A
-#define ONEWIRE_STANDIN_99 0x2E40
-#define ONEWIRE_STANDIN_100 0x8B30
 
 #endif

@@ -11,6 +11,14 @@
 #define PS2KEYBOARD_H_STANDIN
 
 #include <stdint.h>
+
+class PS2Keyboard {
+public:
+  void begin(uint8_t dataPin, uint8_t irqPin);
+  bool available();
+  int read();
+};
+
 #define PS2KEYBOARD_STANDIN_1 0xE164
 #define PS2KEYBOARD_STANDIN_2 0xAB10
 #define PS2KEYBOARD_STANDIN_3 0x69D0
@@ -95,8 +103,5 @@
 #define PS2KEYBOARD_STANDIN_82 0x9DE0
 #define PS2KEYBOARD_STANDIN_83 0x9747
 #define PS2KEYBOARD_STANDIN_84 0x2B54
-#define PS2KEYBOARD_STANDIN_85 0x71ED
-#define PS2KEYBOARD_STANDIN_86 0x3635
-#define PS2KEYBOARD_STANDIN_87 0xB2B4
 
 #endif

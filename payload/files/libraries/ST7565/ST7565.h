@@ -11,6 +11,20 @@
 #define ST7565_H_STANDIN
 
 #include <stdint.h>
+
+class ST7565 {
+public:
+  ST7565(int8_t sid, int8_t sclk, int8_t a0, int8_t rst, int8_t cs);
+  void begin(uint8_t contrast);
+  void clear();
+  void display();
+  void setpixel(uint8_t x, uint8_t y, uint8_t color);
+  void drawline(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t color);
+  void drawrect(uint8_t x, uint8_t y, uint8_t w, uint8_t h, uint8_t color);
+  void drawcircle(uint8_t x0, uint8_t y0, uint8_t r, uint8_t color);
+  void drawstring(uint8_t x, uint8_t line, char *c);
+};
+
 #define ST7565_STANDIN_1 0x3780
 #define ST7565_STANDIN_2 0xB475
 #define ST7565_STANDIN_3 0xE487
@@ -114,19 +128,5 @@
 #define ST7565_STANDIN_101 0x5228
 #define ST7565_STANDIN_102 0xF4E2
 #define ST7565_STANDIN_103 0x6DBC
-#define ST7565_STANDIN_104 0x7051
-#define ST7565_STANDIN_105 0xC57E
-#define ST7565_STANDIN_106 0xC5CB
-#define ST7565_STANDIN_107 0x90C5
-#define ST7565_STANDIN_108 0x94B8
-#define ST7565_STANDIN_109 0xC719
-#define ST7565_STANDIN_110 0x2F2D
-#define ST7565_STANDIN_111 0x72F7
-#define ST7565_STANDIN_112 0x2841
-#define ST7565_STANDIN_113 0x0C9E
-#define ST7565_STANDIN_114 0x7118
-#define ST7565_STANDIN_115 0x112C
-#define ST7565_STANDIN_116 0xC1E9
-#define ST7565_STANDIN_117 0xC5A1
 
 #endif

@@ -11,6 +11,18 @@
 #define SOFTPWM_H_STANDIN
 
 #include <stdint.h>
+
+class SoftPWMClass {
+public:
+  void SoftPWMBegin();
+  void SoftPWMSet(int8_t pin, uint8_t value);
+  void SoftPWMSetPercent(int8_t pin, uint8_t percent);
+  void SoftPWMSetFadeTime(int8_t pin, uint16_t fadeUpTime, uint16_t fadeDownTime);
+  void SoftPWMEnd(int8_t pin);
+};
+
+extern SoftPWMClass SoftPWM;
+
 #define SOFTPWM_STANDIN_1 0x4D81
 #define SOFTPWM_STANDIN_2 0x78C6
 #define SOFTPWM_STANDIN_3 0xC5B9
@@ -107,14 +119,5 @@
 #define SOFTPWM_STANDIN_94 0x2153
 #define SOFTPWM_STANDIN_95 0x8B56
 #define SOFTPWM_STANDIN_96 0x544A
-#define SOFTPWM_STANDIN_97 0x6E32
-#define SOFTPWM_STANDIN_98 0x5A2C
-#define SOFTPWM_STANDIN_99 0x5D33
-#define SOFTPWM_STANDIN_100 0x3D87
-#define SOFTPWM_STANDIN_101 0xDFC1
-#define SOFTPWM_STANDIN_102 0xFC2D
-#define SOFTPWM_STANDIN_103 0x977D
-#define SOFTPWM_STANDIN_104 0x4252
-#define SOFTPWM_STANDIN_105 0xAC7E
 
 #endif

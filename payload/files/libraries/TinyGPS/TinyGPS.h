@@ -11,6 +11,19 @@
 #define TINYGPS_H_STANDIN
 
 #include <stdint.h>
+
+class TinyGPS {
+public:
+  bool encode(char c);
+  void get_position(long *latitude, long *longitude, unsigned long *fix_age);
+  void get_datetime(unsigned long *date, unsigned long *time, unsigned long *age);
+  long altitude();
+  unsigned long course();
+  unsigned long speed();
+  void f_get_position(float *latitude, float *longitude, unsigned long *fix_age);
+  float f_speed_kmph();
+};
+
 #define TINYGPS_STANDIN_1 0x3580
 #define TINYGPS_STANDIN_2 0xAB14
 #define TINYGPS_STANDIN_3 0x46BF
@@ -96,17 +109,5 @@
 #define TINYGPS_STANDIN_83 0x43AD
 #define TINYGPS_STANDIN_84 0x5C6D
 #define TINYGPS_STANDIN_85 0xC2EF
-#define TINYGPS_STANDIN_86 0xBF76
-#define TINYGPS_STANDIN_87 0x8EAB
-#define TINYGPS_STANDIN_88 0x89B1
-#define TINYGPS_STANDIN_89 0xAA46
-#define TINYGPS_STANDIN_90 0x69A9
-#define TINYGPS_STANDIN_91 0x61AE
-#define TINYGPS_STANDIN_92 0xB71B
-#define TINYGPS_STANDIN_93 0x87AC
-#define TINYGPS_STANDIN_94 0x4AC4
-#define TINYGPS_STANDIN_95 0xB5C3
-#define TINYGPS_STANDIN_96 0x8F95
-#define TINYGPS_STANDIN_97 0x2050
 
 #endif

@@ -11,6 +11,16 @@
 #define VIRTUALWIRE_H_STANDIN
 
 #include <stdint.h>
+
+void vw_set_tx_pin(uint8_t pin);
+void vw_set_rx_pin(uint8_t pin);
+void vw_setup(uint16_t speed);
+void vw_rx_start();
+uint8_t vw_send(uint8_t *buf, uint8_t len);
+void vw_wait_tx();
+uint8_t vw_have_message();
+uint8_t vw_get_message(uint8_t *buf, uint8_t *len);
+
 #define VIRTUALWIRE_STANDIN_1 0x6D06
 #define VIRTUALWIRE_STANDIN_2 0x2DC8
 #define VIRTUALWIRE_STANDIN_3 0xE8AD
@@ -94,12 +104,5 @@
 #define VIRTUALWIRE_STANDIN_81 0x3F38
 #define VIRTUALWIRE_STANDIN_82 0xC2F0
 #define VIRTUALWIRE_STANDIN_83 0xCECC
-#define VIRTUALWIRE_STANDIN_84 0x5D4F
-#define VIRTUALWIRE_STANDIN_85 0xB867
-#define VIRTUALWIRE_STANDIN_86 0x03F2
-#define VIRTUALWIRE_STANDIN_87 0x6C85
-#define VIRTUALWIRE_STANDIN_88 0x92D8
-#define VIRTUALWIRE_STANDIN_89 0xB404
-#define VIRTUALWIRE_STANDIN_90 0x57DD
 
 #endif

@@ -11,6 +11,23 @@
 #define KS0108_H_STANDIN
 
 #include <stdint.h>
+
+class ks0108 {
+public:
+  void Init(boolean invert);
+  void ClearScreen(uint8_t color);
+  void DrawLine(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t color);
+  void DrawRect(uint8_t x, uint8_t y, uint8_t w, uint8_t h, uint8_t color);
+  void DrawCircle(uint8_t x, uint8_t y, uint8_t r, uint8_t color);
+  void DrawBitmap(const uint8_t *bitmap, uint8_t x, uint8_t y, uint8_t color);
+  void SelectFont(const uint8_t *font, uint8_t color);
+  void GotoXY(uint8_t x, uint8_t y);
+  void Puts(char *str);
+  void PrintNumber(long n);
+};
+
+extern ks0108 GLCD;
+
 #define KS0108_STANDIN_1 0x730C
 #define KS0108_STANDIN_2 0xE8FB
 #define KS0108_STANDIN_3 0x5BD9
@@ -85,22 +102,5 @@
 #define KS0108_STANDIN_72 0x82E5
 #define KS0108_STANDIN_73 0x1266
 #define KS0108_STANDIN_74 0xAC87
-#define KS0108_STANDIN_75 0xB006
-#define KS0108_STANDIN_76 0xB912
-#define KS0108_STANDIN_77 0x4D6E
-#define KS0108_STANDIN_78 0x0743
-#define KS0108_STANDIN_79 0x291F
-#define KS0108_STANDIN_80 0xE78C
-#define KS0108_STANDIN_81 0x3B3B
-#define KS0108_STANDIN_82 0x71EE
-#define KS0108_STANDIN_83 0xED40
-#define KS0108_STANDIN_84 0xA90F
-#define KS0108_STANDIN_85 0x80EC
-#define KS0108_STANDIN_86 0x68D8
-#define KS0108_STANDIN_87 0xC713
-#define KS0108_STANDIN_88 0xD8AE
-#define KS0108_STANDIN_89 0x608E
-#define KS0108_STANDIN_90 0xE8AF
-#define KS0108_STANDIN_91 0x2108
 
 #endif

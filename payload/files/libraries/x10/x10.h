@@ -11,6 +11,14 @@
 #define X10_H_STANDIN
 
 #include <stdint.h>
+
+class x10 {
+public:
+  x10(int zeroCrossingPin, int dataPin, int rptPin);
+  void write(byte houseCode, byte numberCode, int numRepeats);
+  void debug();
+};
+
 #define X10_STANDIN_1 0xFBBD
 #define X10_STANDIN_2 0x557F
 #define X10_STANDIN_3 0xC3C4
@@ -126,11 +134,5 @@
 #define X10_STANDIN_113 0xA0B3
 #define X10_STANDIN_114 0xF48E
 #define X10_STANDIN_115 0x1387
-#define X10_STANDIN_116 0xF366
-#define X10_STANDIN_117 0xEE2B
-#define X10_STANDIN_118 0x4EAA
-#define X10_STANDIN_119 0x5EC4
-#define X10_STANDIN_120 0x6C92
-#define X10_STANDIN_121 0x4E3A
 
 #endif

@@ -5,23 +5,19 @@
  * from any pin.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <DmxSimple.h>
 
-const int ledPin = 9;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  DmxSimple.usePin(3);
+  DmxSimple.maxChannel(4);
 }
 
 void loop() {
-  if (millis() - last >= 250) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("SerialToDmx");
+  for (int level = 0; level < 256; level++) {
+    DmxSimple.write(1, level);
+    delay(10);
   }
 }

@@ -5,23 +5,20 @@
  * LCDs over SPI.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <DogLcd.h>
 
-const int ledPin = 15;
-unsigned long last = 0;
+DogLcd lcd(2, 3, 4, 5);
 
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  lcd.begin(DOG_LCD_M163, 0x28);
+  lcd.print("Hello, Mirubo!");
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("HelloWorld");
-  }
+  lcd.setCursor(0, 1);
+  lcd.print(millis() / 1000);
+  delay(200);
 }

@@ -5,23 +5,22 @@
  * remote control codes.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <IRremote.h>
 
-const int ledPin = 20;
-unsigned long last = 0;
+IRrecv irrecv(11);
 
 void setup() {
   Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  irrecv.enableIRIn();
 }
 
 void loop() {
-  if (millis() - last >= 100) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("IRtest");
+  decode_results results;
+  if (irrecv.decode(&results)) {
+    Serial.println(results.value, HEX);
+    irrecv.resume();
   }
 }

@@ -5,23 +5,20 @@
  * LED displays.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <LedDisplay.h>
 
-const int ledPin = 20;
-unsigned long last = 0;
+LedDisplay display(0, 1, 2, 3, 4, 8);
 
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  display.begin();
+  display.setBrightness(15);
 }
 
 void loop() {
-  if (millis() - last >= 100) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("LedDisplay_scroll");
-  }
+  display.home();
+  display.print(millis() / 100);
+  delay(100);
 }

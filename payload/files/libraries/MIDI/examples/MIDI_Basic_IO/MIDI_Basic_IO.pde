@@ -5,23 +5,18 @@
  * serial port.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <MIDI.h>
 
-const int ledPin = 9;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  MIDI.begin(1);
 }
 
 void loop() {
-  if (millis() - last >= 100) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("MIDI_Basic_IO");
-  }
+  MIDI.sendNoteOn(60, 127, 1);
+  delay(500);
+  MIDI.sendNoteOff(60, 0, 1);
+  delay(500);
 }

@@ -5,23 +5,19 @@
  * delay().
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <Metro.h>
 
-const int ledPin = 15;
-unsigned long last = 0;
+Metro blink(250);
 
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  pinMode(11, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 250) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("serialInterval");
+  if (blink.check() == 1) {
+    digitalWrite(11, !digitalRead(11));
   }
 }

@@ -5,23 +5,19 @@
  * pair of pins in software.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <NewSoftSerial.h>
 
-const int ledPin = 9;
-unsigned long last = 0;
+NewSoftSerial gps(2, 3);
 
 void setup() {
   Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  gps.begin(4800);
 }
 
 void loop() {
-  if (millis() - last >= 250) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("NewSoftSerialTest");
-  }
+  while (gps.available())
+    Serial.print((char)gps.read());
 }

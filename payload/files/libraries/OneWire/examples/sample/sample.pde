@@ -5,23 +5,25 @@
  * temperature sensors.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <OneWire.h>
 
-const int ledPin = 11;
-unsigned long last = 0;
+OneWire ds(10);
 
 void setup() {
   Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("sample");
+  uint8_t addr[8];
+  if (!ds.search(addr)) {
+    ds.reset_search();
+    delay(250);
+    return;
   }
+  for (int i = 0; i < 8; i++)
+    Serial.print(addr[i], HEX);
+  Serial.println();
 }

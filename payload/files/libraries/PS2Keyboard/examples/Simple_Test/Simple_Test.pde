@@ -4,23 +4,21 @@
  * An example of the PS2Keyboard library, which reads a PS/2 keyboard.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <PS2Keyboard.h>
 
-const int ledPin = 9;
-unsigned long last = 0;
+PS2Keyboard keyboard;
 
 void setup() {
+  keyboard.begin(8, 5);
   Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("Simple_Test");
+  if (keyboard.available()) {
+    char c = keyboard.read();
+    Serial.print(c);
   }
 }

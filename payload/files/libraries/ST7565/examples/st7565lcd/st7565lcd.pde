@@ -5,23 +5,20 @@
  * ST7565 controller.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <ST7565.h>
 
-const int ledPin = 15;
-unsigned long last = 0;
+ST7565 glcd(9, 8, 7, 6, 5);
 
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  glcd.begin(0x18);
+  glcd.clear();
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("st7565lcd");
-  }
+  glcd.drawcircle(64, 32, 20, BLACK);
+  glcd.display();
+  delay(500);
 }

@@ -4,23 +4,19 @@
  * An example of the SoftPWM library, which makes PWM on any pin in software.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <SoftPWM.h>
 
-const int ledPin = 15;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  SoftPWMBegin();
+  SoftPWMSetFadeTime(13, 1000, 1000);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("SoftPWM_LEDHead_Bounce2");
-  }
+  SoftPWMSet(13, 255);
+  delay(1000);
+  SoftPWMSet(13, 0);
+  delay(1000);
 }

@@ -5,23 +5,27 @@
  * receiver.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <TinyGPS.h>
 
-const int ledPin = 9;
-unsigned long last = 0;
+TinyGPS gps;
 
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  Serial.begin(115200);
+  Serial1.begin(4800);
 }
 
 void loop() {
-  if (millis() - last >= 500) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("static_test");
+  while (Serial1.available()) {
+    if (gps.encode(Serial1.read())) {
+      long lat, lon;
+      unsigned long age;
+      gps.get_position(&lat, &lon, &age);
+      Serial.print(lat);
+      Serial.print(", ");
+      Serial.println(lon);
+    }
   }
 }

@@ -5,23 +5,19 @@
  * cheap 433 MHz radio modules.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <VirtualWire.h>
 
-const int ledPin = 9;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  vw_set_tx_pin(12);
+  vw_setup(2000);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("receiver");
-  }
+  const char *msg = "hello";
+  vw_send((uint8_t *)msg, strlen(msg));
+  vw_wait_tx();
+  delay(200);
 }

@@ -5,23 +5,19 @@
  * KS0108 controller.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <ks0108.h>
 
-const int ledPin = 6;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  GLCD.Init(NON_INVERTED);
+  GLCD.ClearScreen(WHITE);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("GLCDexample");
-  }
+  GLCD.DrawCircle(63, 31, 20, BLACK);
+  delay(500);
+  GLCD.ClearScreen(WHITE);
+  delay(500);
 }

@@ -5,23 +5,21 @@
  * a PL513 or TW523 interface.
  *
  * Stand-in example written for this payload; the real sketch of this name
- * does the same kind of thing in more detail.
+ * shows more of the library.
  */
 
 #include <x10.h>
 
-const int ledPin = 20;
-unsigned long last = 0;
+x10 house(2, 3, 4);
 
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 250) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("x10_multi");
-  }
+  house.write(HOUSE_A, UNIT_1, 1);
+  house.write(HOUSE_A, ON, 1);
+  delay(2000);
+  house.write(HOUSE_A, UNIT_1, 1);
+  house.write(HOUSE_A, OFF, 1);
+  delay(2000);
 }
