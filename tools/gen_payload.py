@@ -1837,7 +1837,10 @@ def draw_board(c, x, y, w, h, usb_left=True, scale=1.0):
 
 
 def picture_mirubo_icon():
-    c = Canvas(100, 60, (0, 0, 0, 0))
+    # The transparent background is stored as white with alpha 0, and a soft
+    # shadow is half transparent, so the picture exercises real alpha.
+    c = Canvas(100, 60, (255, 255, 255, 0))
+    c.rrect(20, 44, 94, 52, 4, (0, 0, 0, 64))
     draw_board(c, 16, 12, 76, 36, True, 0.8)
     return encode_png(c, 6)
 
@@ -2121,6 +2124,20 @@ def png_info(data):
     return w, h, depth, ctype, interlace
 
 
+def png_alphas(data):
+    """The alpha bytes of an 8-bit RGBA picture written by encode_png (filter 0)."""
+    w, h = struct.unpack(">II", data[16:24])
+    pos, idat = 8, b""
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IDAT":
+            idat += data[pos + 8:pos + 8 + n]
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    stride = 1 + 4 * w
+    return [raw[y * stride + 1 + 4 * x + 3] for y in range(h) for x in range(w)]
+
+
 def make_files(names):
     files = {}
     # Replacement Base/Editor classes first: the criteria files need their cksums.
@@ -2286,6 +2303,8 @@ def self_check(names, files, out_dir):
         if "/" not in n:
             assert (w, h, ctype) == ROOT_PICTURES[n][1:], n
     assert colour_types == {2, 3, 6}
+    alphas = set(png_alphas(files["mirubo_icon.png"]))
+    assert 0 in alphas and 255 in alphas, sorted(alphas)
     heights = []
     for lib in PICTURED:
         w, h = png_info(files["libraries/%s.png" % lib])[:2]
