@@ -1098,6 +1098,94 @@ SKETCH_BODIES = {
               "  Joystick.Y(analogRead(1));\n  delay(50);\n}\n"),
 }
 
+SKETCH_BODIES.update({
+    "UsingVariable": ("Blinks the LED with the on and off times kept in variables.",
+                      "const int ledPin = 11;\nint onTime = 200;\nint offTime = 800;\n\n"
+                      "void setup() {\n  pinMode(ledPin, OUTPUT);\n}\n\nvoid loop() {\n"
+                      "  digitalWrite(ledPin, HIGH);\n  delay(onTime);\n"
+                      "  digitalWrite(ledPin, LOW);\n  delay(offTime);\n}\n"),
+    "Pushbutton": ("Lights the LED while a pushbutton on pin 7 is pressed.",
+                   "const int buttonPin = 7;\nconst int ledPin = 11;\n\nvoid setup() {\n"
+                   "  pinMode(buttonPin, INPUT);\n  pinMode(ledPin, OUTPUT);\n}\n\n"
+                   "void loop() {\n  digitalWrite(ledPin, digitalRead(buttonPin));\n}\n"),
+    "PushbuttonPullup": ("Reads a pushbutton with the pin's own pull-up resistor.",
+                         "const int buttonPin = 7;\nconst int ledPin = 11;\n\n"
+                         "void setup() {\n  pinMode(buttonPin, INPUT_PULLUP);\n"
+                         "  pinMode(ledPin, OUTPUT);\n}\n\nvoid loop() {\n"
+                         "  digitalWrite(ledPin, digitalRead(buttonPin) == LOW);\n}\n"),
+    "PushbuttonRGBcolor": ("Steps an RGB LED through its colours with each press of a "
+                           "button.",
+                           "const int buttonPin = 7;\nconst int redPin = 12, greenPin = 15, "
+                           "bluePin = 14;\nint colour = 0;\n\nvoid setup() {\n"
+                           "  pinMode(buttonPin, INPUT_PULLUP);\n}\n\nvoid loop() {\n"
+                           "  if (digitalRead(buttonPin) == LOW) {\n"
+                           "    colour = (colour + 1) % 8;\n"
+                           "    analogWrite(redPin, (colour & 1) ? 255 : 0);\n"
+                           "    analogWrite(greenPin, (colour & 2) ? 255 : 0);\n"
+                           "    analogWrite(bluePin, (colour & 4) ? 255 : 0);\n"
+                           "    delay(250);\n  }\n}\n"),
+    "HelloSerialMonitor": ("Prints a counter to the serial monitor.",
+                           "int count = 0;\n\nvoid setup() {\n  Serial.begin(9600);\n}\n\n"
+                           "void loop() {\n  Serial.print(\"Hello, count = \");\n"
+                           "  Serial.println(count++);\n  delay(1000);\n}\n"),
+    "AnalogInput": ("Blinks the LED at a rate set by a potentiometer on analog input 0.",
+                    "const int ledPin = 11;\n\nvoid setup() {\n  pinMode(ledPin, OUTPUT);\n"
+                    "}\n\nvoid loop() {\n  int wait = analogRead(0);\n"
+                    "  digitalWrite(ledPin, HIGH);\n  delay(wait);\n"
+                    "  digitalWrite(ledPin, LOW);\n  delay(wait);\n}\n"),
+    "AnalogRGBcolor": ("Mixes an RGB LED's colour from three potentiometers.",
+                       "const int redPin = 12, greenPin = 15, bluePin = 14;\n\n"
+                       "void setup() {\n}\n\nvoid loop() {\n"
+                       "  analogWrite(redPin, analogRead(0) / 4);\n"
+                       "  analogWrite(greenPin, analogRead(1) / 4);\n"
+                       "  analogWrite(bluePin, analogRead(2) / 4);\n  delay(10);\n}\n"),
+    "TemperatureNumberOnly": ("Prints the raw reading of a temperature sensor on analog "
+                              "input 0.",
+                              "void setup() {\n  Serial.begin(38400);\n}\n\nvoid loop() {\n"
+                              "  Serial.println(analogRead(0));\n  delay(500);\n}\n"),
+    "TemperatureScaled": ("Prints the temperature in degrees from a sensor on analog "
+                          "input 0.",
+                          "void setup() {\n  Serial.begin(38400);\n}\n\nvoid loop() {\n"
+                          "  float celsius = analogRead(0) * 500.0 / 1024.0 - 50.0;\n"
+                          "  Serial.print(celsius);\n  Serial.println(\" C\");\n"
+                          "  delay(500);\n}\n"),
+    "TemperatureScaledMulti": ("Prints the temperatures of three sensors on analog inputs "
+                               "0 to 2.",
+                               "void setup() {\n  Serial.begin(38400);\n}\n\n"
+                               "void loop() {\n  for (int i = 0; i < 3; i++) {\n"
+                               "    float celsius = analogRead(i) * 500.0 / 1024.0 - 50.0;\n"
+                               "    Serial.print(celsius);\n    Serial.print(\"  \");\n"
+                               "  }\n  Serial.println();\n  delay(500);\n}\n"),
+    "EchoBoth": ("Echoes what arrives on the USB serial port to the UART, and back.",
+                 "void setup() {\n  Serial.begin(9600);\n  Serial1.begin(9600);\n}\n\n"
+                 "void loop() {\n  if (Serial.available())\n"
+                 "    Serial1.write(Serial.read());\n  if (Serial1.available())\n"
+                 "    Serial.write(Serial1.read());\n}\n"),
+    "USBtoSerial": ("Turns the board into a USB to serial adapter that follows the baud "
+                    "rate the computer asks for.",
+                    "unsigned long baud = 9600;\n\nvoid setup() {\n  Serial.begin(baud);\n"
+                    "  Serial1.begin(baud);\n}\n\nvoid loop() {\n"
+                    "  if (Serial.baud() != baud) {\n    baud = Serial.baud();\n"
+                    "    Serial1.begin(baud);\n  }\n  while (Serial.available())\n"
+                    "    Serial1.write(Serial.read());\n  while (Serial1.available())\n"
+                    "    Serial.write(Serial1.read());\n}\n"),
+    "LayoutTest": ("Types every printable character, to check the Keyboard Layout menu's "
+                   "choice against the computer's layout.",
+                   "void setup() {\n  delay(4000);\n  for (char c = 32; c < 127; c++)\n"
+                   "    Keyboard.print(c);\n  Keyboard.println();\n}\n\n"
+                   "void loop() {\n}\n"),
+    "Complete": ("Uses every joystick control: 32 buttons, six axes and the hat switch, "
+                 "sent together.",
+                 "void setup() {\n  Joystick.useManualSend(true);\n"
+                 "  for (int i = 0; i < 16; i++)\n    pinMode(i, INPUT_PULLUP);\n}\n\n"
+                 "void loop() {\n  for (int i = 0; i < 16; i++)\n"
+                 "    Joystick.button(i + 1, digitalRead(i) == LOW);\n"
+                 "  Joystick.X(analogRead(0));\n  Joystick.Y(analogRead(1));\n"
+                 "  Joystick.Z(analogRead(2));\n  Joystick.Zrotate(analogRead(3));\n"
+                 "  Joystick.sliderLeft(analogRead(4));\n"
+                 "  Joystick.sliderRight(analogRead(5));\n  Joystick.hat(-1);\n"
+                 "  Joystick.send_now();\n  delay(5);\n}\n"),
+})
 
 # Our own sketch of each library's interface: what its header declares, the
 # words its keywords.txt colours, and what its examples do with it.

@@ -1,24 +1,23 @@
 /*
  * UsingVariable
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial2).
+ * Blinks the LED with the on and off times kept in variables.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 9;
-unsigned long last = 0;
+const int ledPin = 11;
+int onTime = 200;
+int offTime = 800;
 
 void setup() {
-  Serial.begin(9600);
   pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 500) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("UsingVariable");
-  }
+  digitalWrite(ledPin, HIGH);
+  delay(onTime);
+  digitalWrite(ledPin, LOW);
+  delay(offTime);
 }

@@ -1,24 +1,20 @@
 /*
  * HelloSerialMonitor
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial3).
+ * Prints a counter to the serial monitor.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 6;
-unsigned long last = 0;
+int count = 0;
 
 void setup() {
   Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 250) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("HelloSerialMonitor");
-  }
+  Serial.print("Hello, count = ");
+  Serial.println(count++);
+  delay(1000);
 }

@@ -1,24 +1,20 @@
 /*
  * Pushbutton
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial3).
+ * Lights the LED while a pushbutton on pin 7 is pressed.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 20;
-unsigned long last = 0;
+const int buttonPin = 7;
+const int ledPin = 11;
 
 void setup() {
-  Serial.begin(9600);
+  pinMode(buttonPin, INPUT);
   pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("Pushbutton");
-  }
+  digitalWrite(ledPin, digitalRead(buttonPin));
 }

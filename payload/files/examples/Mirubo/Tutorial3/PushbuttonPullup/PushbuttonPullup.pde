@@ -1,24 +1,20 @@
 /*
  * PushbuttonPullup
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial3).
+ * Reads a pushbutton with the pin's own pull-up resistor.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 9;
-unsigned long last = 0;
+const int buttonPin = 7;
+const int ledPin = 11;
 
 void setup() {
-  Serial.begin(9600);
+  pinMode(buttonPin, INPUT_PULLUP);
   pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 250) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("PushbuttonPullup");
-  }
+  digitalWrite(ledPin, digitalRead(buttonPin) == LOW);
 }

@@ -1,24 +1,22 @@
 /*
  * AnalogInput
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial4).
+ * Blinks the LED at a rate set by a potentiometer on analog input 0.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 9;
-unsigned long last = 0;
+const int ledPin = 11;
 
 void setup() {
-  Serial.begin(9600);
   pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 100) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("AnalogInput");
-  }
+  int wait = analogRead(0);
+  digitalWrite(ledPin, HIGH);
+  delay(wait);
+  digitalWrite(ledPin, LOW);
+  delay(wait);
 }

@@ -1,24 +1,20 @@
 /*
  * AnalogRGBcolor
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial4).
+ * Mixes an RGB LED's colour from three potentiometers.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 20;
-unsigned long last = 0;
+const int redPin = 12, greenPin = 15, bluePin = 14;
 
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
 }
 
 void loop() {
-  if (millis() - last >= 100) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("AnalogRGBcolor");
-  }
+  analogWrite(redPin, analogRead(0) / 4);
+  analogWrite(greenPin, analogRead(1) / 4);
+  analogWrite(bluePin, analogRead(2) / 4);
+  delay(10);
 }

@@ -1,24 +1,17 @@
 /*
  * TemperatureNumberOnly
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial4).
+ * Prints the raw reading of a temperature sensor on analog input 0.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 11;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  Serial.begin(38400);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("TemperatureNumberOnly");
-  }
+  Serial.println(analogRead(0));
+  delay(500);
 }

@@ -1,24 +1,19 @@
 /*
  * TemperatureScaled
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial4).
+ * Prints the temperature in degrees from a sensor on analog input 0.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 13;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  Serial.begin(38400);
 }
 
 void loop() {
-  if (millis() - last >= 250) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("TemperatureScaled");
-  }
+  float celsius = analogRead(0) * 500.0 / 1024.0 - 50.0;
+  Serial.print(celsius);
+  Serial.println(" C");
+  delay(500);
 }

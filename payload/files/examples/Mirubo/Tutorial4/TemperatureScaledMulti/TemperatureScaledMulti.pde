@@ -1,24 +1,22 @@
 /*
  * TemperatureScaledMulti
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/Tutorial4).
+ * Prints the temperatures of three sensors on analog inputs 0 to 2.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 11;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  Serial.begin(38400);
 }
 
 void loop() {
-  if (millis() - last >= 500) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("TemperatureScaledMulti");
+  for (int i = 0; i < 3; i++) {
+    float celsius = analogRead(i) * 500.0 / 1024.0 - 50.0;
+    Serial.print(celsius);
+    Serial.print("  ");
   }
+  Serial.println();
+  delay(500);
 }

@@ -1,24 +1,20 @@
 /*
  * EchoBoth
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/UART).
+ * Echoes what arrives on the USB serial port to the UART, and back.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 9;
-unsigned long last = 0;
-
 void setup() {
   Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  Serial1.begin(9600);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("EchoBoth");
-  }
+  if (Serial.available())
+    Serial1.write(Serial.read());
+  if (Serial1.available())
+    Serial.write(Serial1.read());
 }

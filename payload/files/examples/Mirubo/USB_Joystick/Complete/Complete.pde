@@ -1,24 +1,29 @@
 /*
  * Complete
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/USB_Joystick).
+ * Uses every joystick control: 32 buttons, six axes and the hat switch, sent
+ * together.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 9;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  Joystick.useManualSend(true);
+  for (int i = 0; i < 16; i++)
+    pinMode(i, INPUT_PULLUP);
 }
 
 void loop() {
-  if (millis() - last >= 500) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("Complete");
-  }
+  for (int i = 0; i < 16; i++)
+    Joystick.button(i + 1, digitalRead(i) == LOW);
+  Joystick.X(analogRead(0));
+  Joystick.Y(analogRead(1));
+  Joystick.Z(analogRead(2));
+  Joystick.Zrotate(analogRead(3));
+  Joystick.sliderLeft(analogRead(4));
+  Joystick.sliderRight(analogRead(5));
+  Joystick.hat(-1);
+  Joystick.send_now();
+  delay(5);
 }

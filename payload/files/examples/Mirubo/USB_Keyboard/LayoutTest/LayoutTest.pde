@@ -1,24 +1,19 @@
 /*
  * LayoutTest
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/USB_Keyboard).
+ * Types every printable character, to check the Keyboard Layout menu's
+ * choice against the computer's layout.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 20;
-unsigned long last = 0;
-
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  delay(4000);
+  for (char c = 32; c < 127; c++)
+    Keyboard.print(c);
+  Keyboard.println();
 }
 
 void loop() {
-  if (millis() - last >= 250) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("LayoutTest");
-  }
 }

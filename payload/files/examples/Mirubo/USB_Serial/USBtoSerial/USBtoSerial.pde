@@ -1,24 +1,27 @@
 /*
  * USBtoSerial
  *
- * An example sketch for the Mirubo boards (examples/Mirubo/USB_Serial).
+ * Turns the board into a USB to serial adapter that follows the baud rate
+ * the computer asks for.
  *
  * Stand-in example written for this payload; the real sketch of this name
  * does the same kind of thing in more detail.
  */
 
-const int ledPin = 20;
-unsigned long last = 0;
+unsigned long baud = 9600;
 
 void setup() {
-  Serial.begin(9600);
-  pinMode(ledPin, OUTPUT);
+  Serial.begin(baud);
+  Serial1.begin(baud);
 }
 
 void loop() {
-  if (millis() - last >= 1000) {
-    last = millis();
-    digitalWrite(ledPin, !digitalRead(ledPin));
-    Serial.println("USBtoSerial");
+  if (Serial.baud() != baud) {
+    baud = Serial.baud();
+    Serial1.begin(baud);
   }
+  while (Serial.available())
+    Serial1.write(Serial.read());
+  while (Serial1.available())
+    Serial.write(Serial1.read());
 }
