@@ -799,9 +799,6 @@ def java_source(name):
     return text.encode("ascii")
 
 
-ARDUINO_KEYWORDS = [
-    ("#", [("KEYWORD1", "Data types"), ]),
-]
 KW1 = ["boolean", "byte", "char", "class", "default", "do", "double", "int", "long",
        "private", "protected", "public", "return", "short", "signed", "static", "switch",
        "throw", "try", "unsigned", "void", "word", "String", "Keyboard", "Mouse",
