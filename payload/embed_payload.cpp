@@ -46,11 +46,29 @@ const char *name_problem(const std::string &name)
     return nullptr;
 }
 
-// Escapes a name for a C string literal or an assembler string.
-std::string quoted(const std::string &text)
+// Escapes a name for a C string literal. '?' is escaped too, so no "??x"
+// in a name can ever read as a trigraph.
+std::string c_quoted(const std::string &text)
 {
     std::string out = "\"";
     for (char c : text) {
+        if (c == '"' || c == '\\' || c == '?') out += '\\';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+// Escapes a path for an assembler string; '?' as an octal escape, since the
+// preprocessor that reads the .S file would warn about "??x".
+std::string as_quoted(const std::string &text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '?') {
+            out += "\\077";
+            continue;
+        }
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
@@ -116,8 +134,18 @@ int main(int argc, char **argv)
             continue;
         }
         struct stat st;
-        if (stat((dir + line).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (stat((dir + line).c_str(), &st) != 0) {
             std::cerr << manifest << ":" << line_no << ": missing file " << dir << line << "\n";
+            ++errors;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            std::cerr << manifest << ":" << line_no << ": not a regular file: " << dir << line << "\n";
+            ++errors;
+            continue;
+        }
+        if ((unsigned long long)st.st_size > 0xffffffffull) {
+            std::cerr << manifest << ":" << line_no << ": file too large for a 32-bit size: " << dir << line << "\n";
             ++errors;
             continue;
         }
@@ -137,7 +165,7 @@ int main(int argc, char **argv)
         cpp << "extern \"C\" const unsigned char corvexa_payload_blob_" << i
             << "[] __asm__(\"corvexa_payload_blob_" << i << "\");\n";
     cpp << "\nconst char *const payload_names[] = {\n";
-    for (const std::string &n : names) cpp << "    " << quoted(n) << ",\n";
+    for (const std::string &n : names) cpp << "    " << c_quoted(n) << ",\n";
     cpp << "};\n\nconst uint32_t payload_sizes[] = {\n";
     for (unsigned long s : sizes) cpp << "    " << s << "u,\n";
     cpp << "};\n\nconst unsigned char *const payload_data[] = {\n";
@@ -150,7 +178,7 @@ int main(int argc, char **argv)
     for (size_t i = 0; i < names.size(); ++i)
         as << "    .globl corvexa_payload_blob_" << i << "\n"
            << "corvexa_payload_blob_" << i << ":\n"
-           << "    .incbin " << quoted(dir + names[i]) << "\n";
+           << "    .incbin " << as_quoted(dir + names[i]) << "\n";
     as << "#if defined(__ELF__)\n    .section .note.GNU-stack,\"\",%progbits\n#endif\n";
 
     if (write_if_changed(argv[3], cpp.str()) || write_if_changed(argv[4], as.str())) return 1;
