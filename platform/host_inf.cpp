@@ -235,21 +235,18 @@ void parse(platform_inf *inf, const std::string &text)
 
         inf_line entry;
         split_fields(line, &entry.has_key, &entry.key, &entry.values);
-        bool has_key = entry.has_key;
-        std::string key = entry.key;
-        inf->sections[current].lines.push_back(std::move(entry));
-
         static const std::string strings_name("strings");
         auto strings = inf->section_index.find(strings_name);
-        if (has_key && strings != inf->section_index.end() && strings->second == current) {
+        if (entry.has_key && strings != inf->section_index.end() && strings->second == current) {
             std::string value;
             for (size_t i = 0; i < entry.values.size(); i++) {
                 if (i)
                     value.push_back(',');
                 value += entry.values[i];
             }
-            inf->strings.emplace(lower(key), value);   // the first definition holds
+            inf->strings.emplace(lower(entry.key), value);   // the first definition holds
         }
+        inf->sections[current].lines.push_back(std::move(entry));
     }
 }
 

@@ -1,0 +1,394 @@
+// The driver page in the real window under Xvfb, driven by real clicks.
+//
+// Each case builds the wizard in this process, shows it, and clicks its
+// buttons with xdotool from a child process while the event loop runs here,
+// so the page's timer, handlers and redraws all run for real. The User cases
+// run a copy of this program under an unprivileged user id.
+#include "driver/driver.h"
+#include "install/install.h"
+#include "ui/ui.h"
+
+#include "tests/driver/driver_test_support.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/Fl_Wizard.H>
+#include <FL/x.H>
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+extern char **environ;
+
+using namespace driver_test;
+
+namespace {
+
+const char admin_text[] =
+    "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
+    "The UNSIGNED DRIVER warning is normal.\nClick \"Continue Anyway\" to complete installation.";
+const char user_text[] =
+    "The USB Serial driver needs to be installed.\n\nYou must run this installer with Administrator "
+    "access.  On Windows 7 or Vista, right click on this program and choose \"Run as administrator\".  "
+    "On XP, right click and \"Run as...\" and select Administrator.";
+const char installed_text[] = "USB Serial driver is installed.";
+const char cdc_id[] = "USB\\Class_02&SubClass_02&Prot_01";
+
+// Button centres: the row at y 323 (90x26), Skip and Update above it.
+struct point {
+    int x, y;
+};
+const point back_button = {160 + 45, 323 + 13};
+const point next_button = {260 + 45, 323 + 13};
+const point skip_button = {320 + 75, 260 + 13};
+const point update_button = {30 + 60, 260 + 13};
+
+const int top_left_wrapped = FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP;   // 0x95
+const int centred_wrapped = FL_ALIGN_INSIDE | FL_ALIGN_WRAP;                                  // 144
+
+double now(void)
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+void pump(double seconds)
+{
+    double end = now() + seconds;
+    while (now() < end)
+        Fl::wait(0.01);
+}
+
+bool pump_until(const std::function<bool()> &done, double timeout = 10)
+{
+    double end = now() + timeout;
+    while (now() < end) {
+        if (done())
+            return true;
+        Fl::wait(0.01);
+    }
+    return done();
+}
+
+// A real pointer click at a point of the window, made by xdotool while the
+// event loop keeps running here.
+void click(point p)
+{
+    char window[32];
+    snprintf(window, sizeof window, "%lu", (unsigned long)fl_xid(main_window));
+    std::string x = std::to_string(p.x), y = std::to_string(p.y);
+    const char *argv[] = {"xdotool", "mousemove", "--window", window, x.c_str(), y.c_str(), "click", "1", nullptr};
+    pid_t child;
+    ASSERT_EQ(posix_spawnp(&child, "xdotool", nullptr, nullptr, (char **)argv, environ), 0);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0)
+        Fl::wait(0.01);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed";
+    pump(0.3);
+}
+
+std::string message(void)
+{
+    const char *label = driver_message_box->label();
+    return label ? label : "";
+}
+
+void show_window(void)
+{
+    build_wizard();
+    main_window->show();
+    ASSERT_TRUE(pump_until([] { return main_window->shown() && main_window->visible(); }));
+    pump(0.3);
+    ASSERT_EQ(wizard->value(), welcome_page);
+}
+
+// From the welcome page to the driver page, until driver_check has run.
+void enter_from_welcome(void)
+{
+    click(next_button);
+    ASSERT_EQ(wizard->value(), driver_page);
+    ASSERT_TRUE(pump_until([] { return driver_checked == 1 && driver_back_button->active(); }))
+        << "the driver check did not finish; the page shows: " << message();
+    pump(0.2);
+}
+
+bool shown(Fl_Widget *w)
+{
+    return w->visible() != 0;
+}
+
+void expect_needs_install_admin(void)
+{
+    EXPECT_EQ(wizard->value(), driver_page);
+    EXPECT_EQ(message(), admin_text);
+    EXPECT_EQ((int)driver_message_box->align(), top_left_wrapped);
+    EXPECT_TRUE(driver_next_button->active());
+    EXPECT_TRUE(driver_back_button->active());
+    EXPECT_TRUE(driver_cancel_button->active());
+    EXPECT_TRUE(shown(driver_skip_button));
+    EXPECT_TRUE(driver_skip_button->active());
+    EXPECT_FALSE(shown(driver_update_button));
+    EXPECT_EQ(Fl::focus(), driver_next_button);
+    EXPECT_TRUE(driver_next_button->callback() == driver_next_install);
+}
+
+void expect_installed(bool update_active)
+{
+    EXPECT_EQ(wizard->value(), driver_page);
+    EXPECT_EQ(message(), installed_text);
+    EXPECT_EQ((int)driver_message_box->align(), centred_wrapped);
+    EXPECT_TRUE(driver_next_button->active());
+    EXPECT_TRUE(driver_back_button->active());
+    EXPECT_TRUE(driver_cancel_button->active());
+    EXPECT_FALSE(shown(driver_skip_button));
+    EXPECT_TRUE(shown(driver_update_button));
+    EXPECT_EQ(driver_update_button->active() != 0, update_active);
+    EXPECT_TRUE(driver_next_button->callback() == wizard_next);
+}
+
+int store_files(const scratch_store &store)
+{
+    if (!exists(store.inf_dir()))
+        return 0;
+    int n = 0;
+    for (auto &e : std::filesystem::directory_iterator(store.inf_dir()))
+        n += e.is_regular_file() ? 1 : 0;
+    return n;
+}
+
+bool inner_run(void)
+{
+    return getenv("CORVEXA_DRIVER_PAGE_INNER") != nullptr;
+}
+
+// Runs this test again in a copy of this program as user 65534, with a
+// store and temporary directory that user owns below `user_dir`.
+void run_as_unprivileged_user(const scratch_store &store, const std::string &user_dir)
+{
+    const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    std::string copy = store.root + "/driver_page_tests";
+    std::filesystem::copy_file("/proc/self/exe", copy);
+    chmod(copy.c_str(), 0755);
+    std::string command = "chown -R 65534:65534 '" + user_dir + "' && cd '" + user_dir +
+                          "' && env CORVEXA_DRIVER_PAGE_INNER=1 HOME='" + user_dir +
+                          "' CORVEXA_SYSTEM_DIR='" + user_dir + "/system' CORVEXA_TEMP_DIR='" + user_dir +
+                          "/temp' setpriv --reuid=65534 --regid=65534 --clear-groups '" + copy + "' " + filter +
+                          " 2>&1";
+    FILE *out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string output;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, out)) > 0)
+        output.append(buffer, n);
+    int status = pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "unprivileged run failed:\n" << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+}  // namespace
+
+// ---- As an administrator (root) --------------------------------------------------
+
+class Admin : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "the administrator cases run as root";
+    }
+    scratch_store store;
+};
+
+TEST_F(Admin, MissingDriverInstallsThenShowsInstalledOnReturn)
+{
+    store.add_device("board", "USB\\VID_2341&PID_0043", cdc_id, 1, "0x00000000");
+    show_window();
+    enter_from_welcome();
+    EXPECT_EQ(driver_done, 0);
+    expect_needs_install_admin();
+
+    click(next_button);   // installs
+    EXPECT_EQ(wizard->value(), folder_page);
+    EXPECT_EQ(driver_done, 1);
+    EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
+    EXPECT_EQ(store.device_value("board", "driver"), "oem0.inf");
+
+    click(back_button);   // from the folder page
+    ASSERT_TRUE(pump_until([] { return message() == installed_text; }));
+    expect_installed(true);
+
+    click(update_button);
+    EXPECT_EQ(message(), "USB Serial driver is installed.\n\n1 devices updated");
+    EXPECT_EQ((int)driver_message_box->align(), centred_wrapped);
+
+    click(next_button);   // moves on without installing again
+    EXPECT_EQ(wizard->value(), folder_page);
+    EXPECT_EQ(store_files(store), 1);
+}
+
+TEST_F(Admin, DriverAlreadyPresentShowsInstalledAndUpdateCounts)
+{
+    write_file(store.inf_dir() + "/oem5.inf", fixture_inf());
+    store.add_device("remembered", "USB\\VID_2341&PID_0043", cdc_id, 0, "0x00000000");
+    show_window();
+    enter_from_welcome();
+    EXPECT_EQ(driver_done, 1);
+    expect_installed(true);
+
+    click(update_button);
+    EXPECT_EQ(message(), "USB Serial driver is installed.\n\n1 devices updated");
+    EXPECT_EQ(store.device_value("remembered", "config_flags"), "0x00000020");
+
+    click(back_button);
+    EXPECT_EQ(wizard->value(), welcome_page);
+    click(next_button);
+    ASSERT_TRUE(pump_until([] { return message() == installed_text; }));
+    expect_installed(true);
+    EXPECT_EQ(store_files(store), 1);
+}
+
+TEST_F(Admin, FailedInstallShowsMessageAndNextRetries)
+{
+    // A plain file where the store's INF directory belongs: the scan finds
+    // nothing and the installation cannot put the INF anywhere.
+    write_file(store.system_dir + "/inf", "not a directory");
+    show_window();
+    enter_from_welcome();
+    expect_needs_install_admin();
+
+    click(next_button);
+    const std::string expected = "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" +
+                                 store.temp_dir + "/cdc_acm_class.inf\nWindows error: 00000003 = \"The system "
+                                 "cannot find the path specified.\"";
+    EXPECT_EQ(wizard->value(), driver_page);
+    EXPECT_EQ(message(), expected);
+    EXPECT_EQ((int)driver_message_box->align(), top_left_wrapped);
+    EXPECT_TRUE(driver_next_button->active());
+    EXPECT_TRUE(shown(driver_skip_button));
+    EXPECT_EQ(driver_done, 0);
+
+    click(next_button);   // retried, fails again the same way
+    EXPECT_EQ(wizard->value(), driver_page);
+    EXPECT_EQ(message(), expected);
+
+    std::filesystem::remove(store.system_dir + "/inf");
+    click(next_button);   // now it installs
+    EXPECT_EQ(wizard->value(), folder_page);
+    EXPECT_EQ(driver_done, 1);
+    EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
+}
+
+TEST_F(Admin, SkipAndReturnShowsNeedsInstallWithoutNewScan)
+{
+    show_window();
+    enter_from_welcome();
+    expect_needs_install_admin();
+
+    click(skip_button);
+    EXPECT_EQ(wizard->value(), folder_page);
+    EXPECT_EQ(driver_done, 0);
+    EXPECT_EQ(store_files(store), 0);
+
+    // Installed meanwhile by other means: the page does not scan again.
+    write_file(store.inf_dir() + "/oem0.inf", fixture_inf());
+    click(back_button);
+    ASSERT_TRUE(pump_until([] { return message() == admin_text && Fl::focus() == driver_next_button; }));
+    expect_needs_install_admin();
+
+    click(back_button);
+    EXPECT_EQ(wizard->value(), welcome_page);
+    click(next_button);
+    pump_until([] { return Fl::focus() == driver_next_button; });
+    expect_needs_install_admin();
+    EXPECT_EQ(inf_list.entries[0].installed, 0);
+}
+
+TEST_F(Admin, UnwritableTemporaryDirectoryShowsInstalled)
+{
+    ASSERT_EQ(mkdir(store.temp_dir.c_str(), 0755), 0);   // not private: refused
+    show_window();
+    enter_from_welcome();
+    expect_installed(true);
+    EXPECT_EQ(inf_list.count, 0);
+    EXPECT_FALSE(exists(store.temp_copy()));
+}
+
+// ---- As a user without administrator rights ----------------------------------------
+
+class User : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!inner_run() && geteuid() != 0)
+            GTEST_SKIP() << "the outer run needs root to start the unprivileged copy";
+    }
+};
+
+TEST_F(User, MissingDriverTellsToRunAsAdministrator)
+{
+    if (!inner_run()) {
+        scratch_store store;
+        std::string user_dir = store.root + "/user";
+        std::filesystem::create_directories(user_dir);
+        run_as_unprivileged_user(store, user_dir);
+        EXPECT_FALSE(exists(user_dir + "/system/inf"));   // nothing was installed
+        EXPECT_TRUE(exists(user_dir + "/temp/cdc_acm_class.inf"));
+        return;
+    }
+    ASSERT_EQ(is_admin(), 0);
+    show_window();
+    enter_from_welcome();
+    EXPECT_EQ(message(), user_text);
+    EXPECT_EQ((int)driver_message_box->align(), top_left_wrapped);
+    EXPECT_FALSE(driver_next_button->active());
+    EXPECT_TRUE(driver_back_button->active());
+    EXPECT_TRUE(driver_cancel_button->active());
+    EXPECT_TRUE(shown(driver_skip_button));
+    EXPECT_TRUE(driver_skip_button->active());
+    EXPECT_FALSE(shown(driver_update_button));
+
+    click(next_button);   // inactive: nothing happens
+    EXPECT_EQ(wizard->value(), driver_page);
+    EXPECT_EQ(message(), user_text);
+
+    click(skip_button);
+    EXPECT_EQ(wizard->value(), folder_page);
+    click(back_button);
+    ASSERT_TRUE(pump_until([] { return message() == user_text && wizard->value() == driver_page; }));
+    pump(0.2);
+    EXPECT_FALSE(driver_next_button->active());
+    EXPECT_TRUE(driver_skip_button->active());
+}
+
+TEST_F(User, PresentDriverShowsUpdateVisibleButInactive)
+{
+    if (!inner_run()) {
+        scratch_store store;
+        std::string user_dir = store.root + "/user";
+        write_file(user_dir + "/system/inf/oem0.inf", fixture_inf());
+        run_as_unprivileged_user(store, user_dir);
+        return;
+    }
+    ASSERT_EQ(is_admin(), 0);
+    show_window();
+    enter_from_welcome();
+    expect_installed(false);
+
+    click(update_button);   // inactive: the text stays
+    EXPECT_EQ(message(), installed_text);
+
+    click(next_button);
+    EXPECT_EQ(wizard->value(), folder_page);
+}

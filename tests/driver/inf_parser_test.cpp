@@ -1,0 +1,305 @@
+// The host INF reader: real INF files written by others, and small fixtures
+// for each syntax rule.
+#include "driver/driver.h"
+#include "platform/platform.h"
+
+#include "tests/driver/driver_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+#include <strings.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace driver_test;
+
+namespace {
+
+std::string corpus_dir(void)
+{
+    return CORVEXA_INF_CORPUS;
+}
+
+bool have_corpus(void)
+{
+    return exists(corpus_dir() + "/MANIFEST.tsv");
+}
+
+std::string version_text(const std::string &path)
+{
+    static char buffer[8192];
+    int n = read_version_text(path.c_str(), buffer, sizeof buffer);
+    return std::string(buffer, (size_t)n);
+}
+
+std::string lowered(std::string s)
+{
+    for (char &c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+    return s;
+}
+
+}  // namespace
+
+// Every file of the corpus is a Windows-4 INF with a valid signature, so every
+// one opens; its version text carries its signature and the class the
+// corpus manifest records (read independently of our reader).
+TEST(InfCorpus, EveryFileOpensWithItsSignatureAndClass)
+{
+    if (!have_corpus())
+        GTEST_SKIP() << "INF corpus not found at " << corpus_dir() << " (it lives beside the clone, not in it)";
+    std::ifstream manifest(corpus_dir() + "/MANIFEST.tsv");
+    std::string row;
+    std::getline(manifest, row);   // header
+    int files = 0;
+    while (std::getline(manifest, row)) {
+        std::vector<std::string> cols;
+        std::stringstream split(row);
+        std::string col;
+        while (std::getline(split, col, '\t'))
+            cols.push_back(col);
+        ASSERT_GE(cols.size(), 11u) << "manifest row: " << row;
+        const std::string path = corpus_dir() + "/" + cols[0];
+        const std::string &klass = cols[10];
+        files++;
+
+        platform_inf *inf = platform_inf_open(path.c_str());
+        EXPECT_NE(inf, nullptr) << "file " << cols[0] << " (" << cols[7] << ", " << cols[8]
+                                << ", final newline " << cols[9] << ") was refused, error "
+                                << std::hex << platform_last_error();
+        if (inf)
+            platform_inf_close(inf);
+
+        std::string text = lowered(version_text(path));
+        bool signed_ok = text.find("$windows nt$") != std::string::npos ||
+                         text.find("$chicago$") != std::string::npos;
+        EXPECT_TRUE(signed_ok) << "file " << cols[0] << ": version text \"" << text << "\" has no signature";
+        EXPECT_NE(text.find(lowered(klass)), std::string::npos)
+            << "file " << cols[0] << ": version text \"" << text << "\" lacks class \"" << klass << "\"";
+    }
+    EXPECT_GT(files, 100);
+}
+
+struct corpus_case {
+    const char *file;
+    const char *why;        // what the sample shows
+    const char *expected;   // checked by hand against the file's [Version] and [Strings]
+};
+
+class InfCorpusSample : public testing::TestWithParam<corpus_case> {};
+
+TEST_P(InfCorpusSample, VersionTextAsReadByHand)
+{
+    if (!have_corpus())
+        GTEST_SKIP() << "INF corpus not found at " << corpus_dir();
+    const corpus_case &c = GetParam();
+    std::string got = version_text(corpus_dir() + "/" + c.file);
+    EXPECT_EQ(got, c.expected) << "file: " << c.file << "\nshows: " << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandChecked, InfCorpusSample,
+    testing::Values(
+        corpus_case{"Adafruit_Windows_Drivers__Drivers__Adafruit_Feather_WICED_DFU__Feather_DFU.inf",
+                    "CR LF, aligned '=', quoted values, blank after a comma trimmed",
+                    "$Windows NT$libusbk devices{ECFB0CFD-74C4-4f52-BBF7-343461CD72AC}libusbK"
+                    "Feather_DFU.cat12/01/2014,3.0.7.0"},
+        corpus_case{"Arduino__0009__build__windows__dist__drivers__AVRISP mkII LibUSB Drivers__avrispmkii.inf",
+                    "$Chicago$, a lower-case key, a string reference with a lower-case name, a blank line "
+                    "inside [Version]",
+                    "$Chicago$Atmel03/20/2007,0.1.12.1avrispmkii.catavrispmkii.catavrispmkii_x64.cat"
+                    "LibUsbDevices{EB781AAF-9C70-4523-A5DF-642A87ECA567}"},
+        corpus_case{"Arduino__1.6.4__build__windows__dist__drivers__arduino_gemma.inf",
+                    "UTF-16LE with a byte-order mark",
+                    "$Windows NT$libusb-win32 devices{EB781AAF-9C70-4523-A5DF-642A87ECA567}libusb-win32"
+                    "arduino_gemma.cat04/21/2015,1.0.0.0"},
+        corpus_case{"Windows-driver-samples__video__IndirectDisplay__IddSampleDriver__IddSampleDriver.inf",
+                    "a key with an empty value followed by a comment; a string value with a comment",
+                    "1$Windows NT${4D36E968-E325-11CE-BFC1-08002BE10318}Display2.0<Your manufacturer name>"
+                    "IddSampleDriver.cat"},
+        corpus_case{"Windows-driver-samples__bluetooth__serialhcibus__WDK__SerialBusWdk.inx",
+                    "no final newline; %ProviderString% from [Strings]",
+                    "$WINDOWS NT$System{4D36E97D-E325-11CE-BFC1-08002BE10318}TODO-Set-Provider"
+                    "06/21/2006,6.2.7923.0SerialBusWdk.cat1"},
+        corpus_case{"Windows-driver-samples__filesys__miniFilter__MetadataManager__fmm.inf",
+                    "a comment after a quoted value; [Strings] after [Version]",
+                    "$Windows NT$ActivityMonitor{b86dff51-a31e-4bac-b3cf-e8cfe75c9fc2}TODO-Set-Provider"
+                    "06/16/2007,1.0.0.1fmm.cat1"}));
+
+// ---- Fixtures for each rule ----------------------------------------------------
+
+struct rule_case {
+    const char *name;
+    std::string bytes;       // the whole file
+    const char *section;
+    const char *expected;    // line texts joined by '|', or "REFUSED"
+};
+
+std::ostream &operator<<(std::ostream &os, const rule_case &c)
+{
+    return os << c.name;
+}
+
+class InfRule : public testing::TestWithParam<rule_case> {
+protected:
+    scratch_store store;
+};
+
+static std::string lines_of(const std::string &path, const char *section)
+{
+    platform_inf *inf = platform_inf_open(path.c_str());
+    if (!inf)
+        return "REFUSED";
+    std::string out;
+    platform_inf_line line;
+    char text[8192];
+    bool first = true;
+    if (platform_inf_first_line(inf, section, &line)) {
+        do {
+            if (!first)
+                out += "|";
+            first = false;
+            out += platform_inf_line_text(&line, text, sizeof text) ? text : "<no text>";
+        } while (platform_inf_next_line(&line));
+    }
+    platform_inf_close(inf);
+    return out;
+}
+
+TEST_P(InfRule, LineTexts)
+{
+    const rule_case &c = GetParam();
+    std::string path = store.root + "/fixture.inf";
+    write_file(path, c.bytes);
+    std::string got = lines_of(path, c.section);
+    EXPECT_EQ(got, c.expected) << "case: " << c.name << "\nfile:\n" << c.bytes << "\nsection: " << c.section;
+}
+
+static const std::string sig = "[Version]\nSignature=\"$Windows NT$\"\n";
+
+static std::string utf16le(const std::string &ascii)
+{
+    std::string out("\xFF\xFE", 2);
+    for (char c : ascii) {
+        out.push_back(c);
+        out.push_back('\0');
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, InfRule,
+    testing::Values(
+        rule_case{"quotes_removed_and_doubled_quote", sig + "[S]\nk = \"a, b\" , \"say \"\"hi\"\"\"\n", "S",
+                  "a, b,say \"hi\""},
+        rule_case{"empty_quotes_and_empty_value", sig + "[S]\nk=\"\"\nj=\n", "S", "|"},
+        rule_case{"blanks_trimmed_outside_quotes_kept_inside", sig + "[S]\n  k  =   a b  ,  \" c \"  \n", "S",
+                  "a b, c "},
+        rule_case{"percent_percent_is_percent", sig + "[S]\nk=100%%\n", "S", "100%"},
+        rule_case{"string_reference_replaced_ignoring_case",
+                  sig + "[S]\nk=%Name%, x%NAME%y\n[Strings]\nname=\"Mirubo, Inc.\"\n", "S",
+                  "Mirubo, Inc.,xMirubo, Inc.y"},
+        rule_case{"unknown_reference_kept", sig + "[S]\nk=%nothere%\n", "S", "%nothere%"},
+        rule_case{"continuation_joins_lines", sig + "[S]\nk = one, \\\n    two\nnext=3\n", "S", "one,two|3"},
+        rule_case{"comment_inside_quotes_is_text", sig + "[S]\nk=\"a;b\" ; a real comment\n", "S", "a;b"},
+        rule_case{"comment_only_and_blank_lines_are_no_lines", sig + "[S]\n; just a comment\n\n   \nk=v\n", "S",
+                  "v"},
+        rule_case{"line_without_equals_is_all_values",
+                  sig + "[S]\nHKR,,EnumPropPages32,,\"msports.dll,SerialPortPropPageProvider\"\n", "S",
+                  "HKR,,EnumPropPages32,,msports.dll,SerialPortPropPageProvider"},
+        rule_case{"section_and_key_case_ignored", "[VERSION]\nsignature=\"$windows nt$\"\n[MySection]\nK=v\n",
+                  "mysection", "v"},
+        rule_case{"sections_of_one_name_are_joined", sig + "[S]\na=1\n[T]\nb=2\n[s]\nc=3\n", "S", "1|3"},
+        rule_case{"crlf_line_ends", "[Version]\r\nSignature=\"$Windows NT$\"\r\n[S]\r\na=1\r\nb=2\r\n", "S", "1|2"},
+        rule_case{"lone_cr_line_ends", "[Version]\rSignature=\"$Windows NT$\"\r[S]\ra=1\rb=2", "S", "1|2"},
+        rule_case{"no_final_newline", sig + "[S]\na=1\nb=2", "S", "1|2"},
+        rule_case{"utf16le_with_bom", utf16le("[Version]\r\nSignature=\"$Windows NT$\"\r\n[S]\r\nk=\"wide\"\r\n"),
+                  "S", "wide"},
+        rule_case{"utf8_bom_passed_over", "\xEF\xBB\xBF" + sig + "[S]\nk=v\n", "S", "v"},
+        rule_case{"chicago_signature_opens", "[Version]\nSignature=$CHICAGO$\n", "Version", "$CHICAGO$"},
+        rule_case{"windows_95_signature_opens", "[Version]\nSignature=\"$Windows 95$\"\n", "Version",
+                  "$Windows 95$"},
+        rule_case{"other_signature_refused", "[Version]\nSignature=\"$Windows 3.1$\"\n[S]\nk=v\n", "S", "REFUSED"},
+        rule_case{"no_signature_refused", "[Version]\nClass=Ports\n[S]\nk=v\n", "S", "REFUSED"},
+        rule_case{"no_version_section_refused", "[S]\nSignature=\"$Windows NT$\"\n", "S", "REFUSED"},
+        rule_case{"commented_signature_refused", "[Version]\n;Signature=\"$Windows NT$\"\n", "Version", "REFUSED"},
+        rule_case{"empty_file_refused", "", "Version", "REFUSED"}));
+
+TEST(InfReader, MissingFileIsRefusedWithFileNotFound)
+{
+    scratch_store store;
+    EXPECT_EQ(platform_inf_open((store.root + "/absent.inf").c_str()), nullptr);
+    EXPECT_EQ(platform_last_error(), 2ul);
+    char text[200];
+    platform_error_text(platform_last_error(), text, sizeof text);
+    EXPECT_STREQ(text, "The system cannot find the file specified.");
+}
+
+TEST(InfReader, BareNameIsLookedUpInTheSystemInfDirectory)
+{
+    scratch_store store;
+    write_file(store.inf_dir() + "/oem3.inf", sig + "Class=Ports\n");
+    char buffer[8192];
+    int n = read_version_text("oem3.inf", buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, (size_t)n), "$Windows NT$Ports");
+}
+
+TEST(InfReader, LineTextThatDoesNotFitFails)
+{
+    scratch_store store;
+    std::string path = store.root + "/fit.inf";
+    write_file(path, sig + "[S]\nk=abcdef\n");
+    platform_inf *inf = platform_inf_open(path.c_str());
+    ASSERT_NE(inf, nullptr);
+    platform_inf_line line;
+    ASSERT_TRUE(platform_inf_first_line(inf, "S", &line));
+    char text[8];
+    EXPECT_FALSE(platform_inf_line_text(&line, text, 6));   // needs 7 with its terminator
+    EXPECT_EQ(platform_last_error(), 122ul);
+    EXPECT_TRUE(platform_inf_line_text(&line, text, 7));
+    EXPECT_STREQ(text, "abcdef");
+    platform_inf_close(inf);
+}
+
+TEST(InfReader, MissingSectionAndEmptySectionHaveNoFirstLine)
+{
+    scratch_store store;
+    std::string path = store.root + "/empty.inf";
+    write_file(path, sig + "[Empty]\n; nothing\n");
+    platform_inf *inf = platform_inf_open(path.c_str());
+    ASSERT_NE(inf, nullptr);
+    platform_inf_line line;
+    EXPECT_FALSE(platform_inf_first_line(inf, "Empty", &line));
+    EXPECT_FALSE(platform_inf_first_line(inf, "Absent", &line));
+    platform_inf_close(inf);
+}
+
+// A [Version] line that no longer fits in the 8192-byte text is left out;
+// the lines after it still count.
+TEST(VersionText, LineThatDoesNotFitIsLeftOut)
+{
+    scratch_store store;
+    std::string path = store.root + "/long.inf";
+    std::string long_value(8190, 'x');
+    write_file(path, sig + "Class=Ports\nLong=" + long_value + "\nProvider=Me\n");
+    char buffer[8192];
+    int n = read_version_text(path.c_str(), buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, (size_t)n), "$Windows NT$PortsMe");
+    EXPECT_EQ((size_t)n, strlen(buffer));
+}
+
+TEST(VersionText, UnopenableFileGivesZeroAndEmptyText)
+{
+    scratch_store store;
+    std::string path = store.root + "/bad.inf";
+    write_file(path, "[Version]\nClass=Ports\n");
+    char buffer[8192];
+    buffer[0] = 'x';
+    EXPECT_EQ(read_version_text(path.c_str(), buffer, sizeof buffer), 0);
+    EXPECT_STREQ(buffer, "");
+}

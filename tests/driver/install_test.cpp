@@ -1,0 +1,236 @@
+// Installing INF files into the stand-in driver store and refreshing the
+// devices that carry their hardware IDs.
+#include "driver/driver.h"
+#include "install/install.h"
+#include "platform/platform.h"
+
+#include "tests/driver/driver_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+using namespace driver_test;
+
+namespace {
+
+const char cdc_id[] = "USB\\Class_02&SubClass_02&Prot_01";
+
+class Install : public testing::Test {
+protected:
+    void SetUp() override { reset_inf_list(); }
+    void TearDown() override { reset_inf_list(); }
+
+    // Puts a file into inf_list as extract_infs would.
+    void add_entry(const std::string &path)
+    {
+        inf_list.entries[inf_list.count].path = strdup(path.c_str());
+        inf_list.entries[inf_list.count].installed = 0;
+        inf_list.count++;
+    }
+    int store_files()
+    {
+        if (!exists(store.inf_dir()))
+            return 0;
+        int n = 0;
+        for (auto &e : std::filesystem::directory_iterator(store.inf_dir()))
+            n += e.is_regular_file() ? 1 : 0;
+        return n;
+    }
+
+    scratch_store store;
+};
+
+}  // namespace
+
+TEST_F(Install, WithNoDeviceInstallSucceedsAndRefreshCountsZero)
+{
+    ASSERT_EQ(extract_infs(), 1);
+    ASSERT_EQ(count_missing_infs(), 1);
+    EXPECT_EQ(install_infs(), 0);
+    EXPECT_EQ(inf_list.entries[0].installed, 1);
+    EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
+    EXPECT_EQ(refresh_installed_infs(), 0);
+    EXPECT_EQ(count_missing_infs(), 0);   // the store now holds it
+}
+
+TEST_F(Install, SameInfTwiceKeepsOneCopyAndANewOneTakesTheLowestFreeNumber)
+{
+    write_file(store.inf_dir() + "/oem0.inf", "[Version]\nSignature=\"$Windows NT$\"\nClass=Net\n");
+    write_file(store.inf_dir() + "/oem2.inf", "[Version]\nSignature=\"$Windows NT$\"\nClass=Image\n");
+    ASSERT_EQ(extract_infs(), 1);
+    ASSERT_EQ(install_infs(), 0);
+    EXPECT_EQ(read_file(store.inf_dir() + "/oem1.inf"), fixture_inf());
+    inf_list.entries[0].installed = 0;
+    ASSERT_EQ(install_infs(), 0);
+    EXPECT_EQ(store_files(), 3);
+}
+
+TEST_F(Install, ConnectedMatchingDeviceCountsOneAndGetsTheDriver)
+{
+    store.add_device("board", "USB\\VID_2341&PID_0043&REV_0001;USB\\VID_2341&PID_0043",
+                     std::string(cdc_id) + ";USB\\Class_02&SubClass_02;USB\\Class_02", 1, "0x00000000");
+    store.add_device("mouse", "HID\\VID_046D&PID_C077", "HID\\Class_03", 1, "0x00000000");
+    ASSERT_EQ(extract_infs(), 1);
+    ASSERT_EQ(install_infs(), 0);
+    EXPECT_EQ(store.device_value("board", "driver"), "oem0.inf");
+    EXPECT_EQ(store.device_value("mouse", "driver"), "");
+    EXPECT_EQ(refresh_installed_infs(), 1);
+    EXPECT_EQ(store.device_value("board", "config_flags"), "0x00000000");   // connected: not flagged
+}
+
+TEST_F(Install, RememberedAbsentDeviceCountsOneWithReinstallFlagSet)
+{
+    store.add_device("board", "USB\\VID_2341&PID_0043", cdc_id, 0, "0x00000400");
+    ASSERT_EQ(extract_infs(), 1);
+    inf_list.entries[0].installed = 1;
+    EXPECT_EQ(refresh_installed_infs(), 1);
+    EXPECT_EQ(store.device_value("board", "config_flags"), "0x00000420");
+    EXPECT_EQ(store.device_value("board", "driver"), "");
+    EXPECT_EQ(store.device_value("board", "hardware_ids"), "USB\\VID_2341&PID_0043");
+}
+
+TEST_F(Install, AbsentDeviceWithTheIdInBothListsCountsTwo)
+{
+    store.add_device("both", cdc_id, std::string("USB\\Class_02;") + cdc_id, 0, "0x00000000");
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(refresh_inf_devices(inf_list.entries[0].path), 2);
+    EXPECT_EQ(store.device_value("both", "config_flags"), "0x00000020");
+}
+
+TEST_F(Install, IdComparisonIgnoresCase)
+{
+    store.add_device("lower", "usb\\vid_2341&pid_0043", "usb\\class_02&subclass_02&prot_01", 1, "0x0");
+    store.add_device("upper", "USB\\VID_1", "USB\\CLASS_02&SUBCLASS_02&PROT_01", 0, "0x0");
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(refresh_inf_devices(inf_list.entries[0].path), 2);   // one update, one flagged
+    EXPECT_EQ(store.device_value("lower", "driver"), "oem0.inf");
+    EXPECT_EQ(store.device_value("upper", "config_flags"), "0x00000020");
+}
+
+TEST_F(Install, AbsentDeviceWithoutConfigFlagsCountsZero)
+{
+    store.add_device("noflags", cdc_id, "", 0, "");
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(refresh_inf_devices(inf_list.entries[0].path), 0);
+}
+
+struct device_list_case {
+    const char *name;
+    const char *lines;   // the [DeviceList] section's lines
+    int expected;
+};
+
+class DeviceListLines : public Install, public testing::WithParamInterface<device_list_case> {};
+
+// One connected board carries the ID; only a line of the exact form reaches it.
+TEST_P(DeviceListLines, OnlyDriverInstallLinesWithOneIdCount)
+{
+    const device_list_case &c = GetParam();
+    store.add_device("board", "USB\\VID_2341&PID_0043", cdc_id, 1, "0x0");
+    std::string inf = store.root + "/list.inf";
+    write_file(inf, std::string("[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Ports\r\n") + c.lines +
+                        "[Strings]\r\nDEVNAME=\"Serial\"\r\n");
+    EXPECT_EQ(refresh_inf_devices(inf.c_str()), c.expected) << "case " << c.name << ", INF lines:\n" << c.lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeviceListLines,
+    testing::Values(
+        device_list_case{"one_id", "[DeviceList]\r\n%DEVNAME%=DriverInstall,USB\\Class_02&SubClass_02&Prot_01\r\n", 1},
+        device_list_case{"nothing_after_the_comma", "[DeviceList]\r\n%DEVNAME%=DriverInstall,\r\n", 0},
+        device_list_case{"other_letter_case",
+                         "[DeviceList]\r\n%DEVNAME%=driverinstall,USB\\Class_02&SubClass_02&Prot_01\r\n", 0},
+        device_list_case{"two_ids_are_one_string",
+                         "[DeviceList]\r\n%DEVNAME%=DriverInstall,USB\\Class_02&SubClass_02&Prot_01,USB\\Class_02\r\n", 0},
+        device_list_case{"decorated_section_not_read",
+                         "[DeviceList.NTamd64]\r\n%DEVNAME%=DriverInstall,USB\\Class_02&SubClass_02&Prot_01\r\n", 0},
+        device_list_case{"no_section", "", 0},
+        device_list_case{"two_lines_count_each",
+                         "[DeviceList]\r\n%DEVNAME%=DriverInstall,USB\\Class_02&SubClass_02&Prot_01\r\n"
+                         "Other=DriverInstall,usb\\class_02&subclass_02&prot_01\r\n", 2}),
+    [](const testing::TestParamInfo<device_list_case> &info) { return std::string(info.param.name); });
+
+// The second INF is refused by the store (it has no Windows-4 signature): the
+// first stays installed, and a retry tries only the second.
+TEST_F(Install, SecondOfTwoFailsAndRetryTriesOnlyTheSecond)
+{
+    std::string first = store.root + "/first.inf";
+    std::string second = store.root + "/second.inf";
+    write_file(first, fixture_inf());
+    write_file(second, replace_once(fixture_inf(), "$Windows NT$", "$Windows 3.1$"));
+    add_entry(first);
+    add_entry(second);
+
+    const std::string message = "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" +
+                                second + "\nWindows error: E0000100 = \"The style of the INF is invalid for "
+                                         "this operation.\"";
+    EXPECT_EQ(install_infs(), -1);
+    EXPECT_EQ(std::string(error_text), message);
+    EXPECT_EQ(inf_list.entries[0].installed, 1);
+    EXPECT_EQ(inf_list.entries[1].installed, 0);
+    EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
+
+    // Were the first tried again, its copy would come back.
+    std::filesystem::remove(store.inf_dir() + "/oem0.inf");
+    EXPECT_EQ(install_infs(), -1);
+    EXPECT_EQ(std::string(error_text), message);
+    EXPECT_EQ(store_files(), 0);
+
+    std::string fixed = replace_once(fixture_inf(), "Fixture Boards Ltd", "Second Boards");
+    write_file(second, fixed);
+    EXPECT_EQ(install_infs(), 0);
+    EXPECT_EQ(inf_list.entries[1].installed, 1);
+    EXPECT_EQ(store_files(), 1);
+    EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixed);
+}
+
+TEST_F(Install, MissingFileFailsWithTheSystemText)
+{
+    std::string gone = store.root + "/gone.inf";
+    add_entry(gone);
+    EXPECT_EQ(install_infs(), -1);
+    EXPECT_EQ(std::string(error_text),
+              "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" + gone +
+                  "\nWindows error: 00000002 = \"The system cannot find the file specified.\"");
+}
+
+TEST_F(Install, LongMessageIsCutTo511Characters)
+{
+    std::string deep = store.root + "/" + std::string(200, 'd') + "/" + std::string(200, 'e') + "/x.inf";
+    add_entry(deep);
+    EXPECT_EQ(install_infs(), -1);
+    EXPECT_EQ(strlen(error_text), 511u);
+    EXPECT_EQ(std::string(error_text).substr(0, 27), "Driver Installation Failed.");
+}
+
+struct multi_sz_case {
+    const char *name;
+    std::string list;   // with its zero bytes
+    const char *id;
+    int expected;
+};
+
+class MultiSz : public testing::TestWithParam<multi_sz_case> {};
+
+TEST_P(MultiSz, Contains)
+{
+    const multi_sz_case &c = GetParam();
+    std::string list = c.list;
+    list.push_back('\0');
+    list.push_back('\0');
+    EXPECT_EQ(multi_sz_contains(list.data(), c.id), c.expected) << "case " << c.name << ", id " << c.id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultiSz,
+    testing::Values(multi_sz_case{"empty_list", std::string(), "A", 0},
+                    multi_sz_case{"first", std::string("ABC\0DEF", 7), "ABC", 1},
+                    multi_sz_case{"later", std::string("ABC\0DEF", 7), "DEF", 1},
+                    multi_sz_case{"case_ignored", std::string("usb\\class_02", 12), "USB\\Class_02", 1},
+                    multi_sz_case{"prefix_is_no_match", std::string("USB\\Class_02&SubClass_02", 24),
+                                  "USB\\Class_02", 0},
+                    multi_sz_case{"longer_id_is_no_match", std::string("USB\\Class_02", 12),
+                                  "USB\\Class_02&SubClass_02", 0},
+                    multi_sz_case{"after_the_end_not_read", std::string("A\0\0B", 4), "B", 0}),
+    [](const testing::TestParamInfo<multi_sz_case> &info) { return std::string(info.param.name); });

@@ -1,0 +1,242 @@
+// Extraction of the payload's INF files into the private temporary
+// directory, and the test whether the system store already holds them.
+#include "driver/driver.h"
+#include "install/install.h"
+#include "platform/platform.h"
+
+#include "tests/driver/driver_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace driver_test;
+
+namespace {
+
+class Presence : public testing::Test {
+protected:
+    void SetUp() override { reset_inf_list(); }
+    void TearDown() override { reset_inf_list(); }
+    scratch_store store;
+};
+
+}  // namespace
+
+TEST_F(Presence, ExtractCopiesOnlyLowerCaseInfEntriesIntoThePrivateDirectory)
+{
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(std::string(inf_list.entries[0].path), store.temp_dir + "/cdc_acm_class.inf");
+    EXPECT_EQ(inf_list.entries[0].installed, 0);
+    EXPECT_EQ(read_file(store.temp_copy()), fixture_inf());
+    // "UPPER.INF" ends in the same letters in capitals: not taken.
+    EXPECT_FALSE(exists(store.temp_copy("UPPER.INF")));
+    EXPECT_FALSE(exists(store.temp_copy("readme.txt")));
+
+    struct stat st;
+    ASSERT_EQ(lstat(store.temp_dir.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, geteuid());
+}
+
+TEST_F(Presence, SecondExtractWritesNothingAndReturnsTheSameCount)
+{
+    ASSERT_EQ(extract_infs(), 1);
+    write_file(store.temp_copy(), "changed by the test");
+    EXPECT_EQ(extract_infs(), 1);
+    EXPECT_EQ(inf_list.count, 1);
+    EXPECT_EQ(read_file(store.temp_copy()), "changed by the test");
+}
+
+TEST_F(Presence, FoundUnderAGeneratedOemName)
+{
+    write_file(store.inf_dir() + "/oem12.inf", fixture_inf());
+    write_file(store.inf_dir() + "/other.inf", "[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Net\r\n");
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 0);
+    EXPECT_EQ(inf_list.entries[0].installed, 1);
+}
+
+struct near_miss {
+    const char *name;
+    const char *from;
+    const char *to;
+};
+
+class PresenceNearMiss : public Presence, public testing::WithParamInterface<near_miss> {};
+
+// Only the text of [Version] counts: a copy that differs there in any way is
+// another INF, while a difference elsewhere does not matter.
+TEST_P(PresenceNearMiss, DifferentVersionTextIsNotAMatch)
+{
+    const near_miss &c = GetParam();
+    std::string changed = replace_once(fixture_inf(), c.from, c.to);
+    ASSERT_NE(changed, fixture_inf()) << "case " << c.name << ": the fixture lacks \"" << c.from << "\"";
+    write_file(store.inf_dir() + "/oem0.inf", changed);
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 1) << "case " << c.name << ": a store copy with \"" << c.to
+                                       << "\" in place of \"" << c.from << "\" was taken as ours";
+    EXPECT_EQ(inf_list.entries[0].installed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PresenceNearMiss,
+    testing::Values(near_miss{"driver_date", "DriverVer=01/01/2008", "DriverVer=02/01/2008"},
+                    near_miss{"driver_version", "1.0.0.0", "1.0.0.1"},
+                    near_miss{"provider_string", "MFGNAME=\"Fixture Boards Ltd\"", "MFGNAME=\"Other Boards\""},
+                    near_miss{"provider_reference", "Provider=%MFGNAME%", "Provider=%DEVNAME%"}),
+    [](const testing::TestParamInfo<near_miss> &info) { return std::string(info.param.name); });
+
+TEST_F(Presence, DifferenceOutsideVersionStillMatches)
+{
+    write_file(store.inf_dir() + "/oem0.inf",
+               replace_once(fixture_inf(), "DefaultDestDir=12", "DefaultDestDir=11"));
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 0);
+}
+
+TEST_F(Presence, CountingTwiceRewritesEveryFlag)
+{
+    write_file(store.inf_dir() + "/oem0.inf", fixture_inf());
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 0);
+    EXPECT_EQ(inf_list.entries[0].installed, 1);
+
+    std::filesystem::remove(store.inf_dir() + "/oem0.inf");
+    EXPECT_EQ(count_missing_infs(), 1);
+    EXPECT_EQ(inf_list.entries[0].installed, 0);
+
+    inf_list.entries[0].installed = 1;   // as an installation would set it
+    EXPECT_EQ(count_missing_infs(), 1);
+    EXPECT_EQ(inf_list.entries[0].installed, 0);
+}
+
+TEST_F(Presence, EmptyListCountsNothing)
+{
+    write_file(store.inf_dir() + "/oem0.inf", fixture_inf());
+    EXPECT_EQ(inf_list.count, 0);
+    EXPECT_EQ(count_missing_infs(), 0);
+}
+
+TEST_F(Presence, EmptyOrMissingStoreMeansMissing)
+{
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 1);   // no inf/ at all
+    std::filesystem::create_directories(store.inf_dir());
+    EXPECT_EQ(count_missing_infs(), 1);   // inf/ empty
+}
+
+TEST_F(Presence, LongVersionLineIsLeftOutOnBothSidesSoCopiesStillMatch)
+{
+    std::string with_long = replace_once(fixture_inf(), "Class=Ports\r\n",
+                                         "Class=Ports\r\nLong=" + std::string(8300, 'y') + "\r\n");
+    std::string mine = store.root + "/long.inf";
+    write_file(mine, with_long);
+    write_file(store.inf_dir() + "/oem4.inf", with_long);
+    EXPECT_EQ(inf_is_present(mine.c_str()), 1);
+    write_file(store.inf_dir() + "/oem4.inf", fixture_inf());   // the same text once the long line is out
+    EXPECT_EQ(inf_is_present(mine.c_str()), 1);
+}
+
+TEST_F(Presence, UnopenableCopyIsMissing)
+{
+    std::string mine = store.root + "/nosig.inf";
+    write_file(mine, "[Version]\r\nClass=Ports\r\n");
+    write_file(store.inf_dir() + "/oem0.inf", "[Version]\r\nClass=Ports\r\n");
+    EXPECT_EQ(inf_is_present(mine.c_str()), 0);
+}
+
+// ---- The private temporary directory -------------------------------------------
+
+TEST_F(Presence, PreExistingDirectoryOpenToOthersIsRefusedAndNothingIsWritten)
+{
+    for (mode_t mode : {0755, 0777, 0750, 0701}) {
+        std::filesystem::remove_all(store.temp_dir);
+        ASSERT_EQ(mkdir(store.temp_dir.c_str(), 0700), 0);
+        chmod(store.temp_dir.c_str(), mode);
+        char path[1024];
+        EXPECT_EQ(platform_temp_path(path, sizeof path), 0u) << "mode " << std::oct << mode;
+        EXPECT_EQ(platform_last_error(), 5ul);
+        reset_inf_list();
+        EXPECT_EQ(extract_infs(), 0) << "mode " << std::oct << mode;
+        EXPECT_FALSE(exists(store.temp_copy())) << "mode " << std::oct << mode;
+    }
+}
+
+TEST_F(Presence, LinkInPlaceOfTheDirectoryIsRefused)
+{
+    std::string real = store.root + "/real";
+    ASSERT_EQ(mkdir(real.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(real.c_str(), store.temp_dir.c_str()), 0);
+    char path[1024];
+    EXPECT_EQ(platform_temp_path(path, sizeof path), 0u);
+    EXPECT_EQ(extract_infs(), 0);
+    EXPECT_FALSE(exists(real + "/cdc_acm_class.inf"));
+}
+
+TEST_F(Presence, DirectoryOwnedByAnotherUserIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the directory to another user";
+    ASSERT_EQ(mkdir(store.temp_dir.c_str(), 0700), 0);
+    ASSERT_EQ(chown(store.temp_dir.c_str(), 65534, 65534), 0);
+    char path[1024];
+    EXPECT_EQ(platform_temp_path(path, sizeof path), 0u);
+    EXPECT_EQ(extract_infs(), 0);
+}
+
+// Nobody but its owner can put a name into the directory, so no other user
+// can plant a link where the INF copy is written.
+TEST_F(Presence, AnotherUserCannotPlantALinkInTheDirectory)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    char path[1024];
+    ASSERT_GT(platform_temp_path(path, sizeof path), 0u);
+    std::string link = std::string(path) + "cdc_acm_class.inf";
+    std::string victim = store.root + "/victim";
+    write_file(victim, "precious");
+    chmod(victim.c_str(), 0666);
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+            setresuid(65534, 65534, 65534) != 0)
+            _exit(2);
+        _exit(symlink(victim.c_str(), link.c_str()) == 0 ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "another user could create a name in the private directory";
+    EXPECT_FALSE(exists(link));
+
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(read_file(victim), "precious");
+    EXPECT_EQ(read_file(link), fixture_inf());
+}
+
+TEST_F(Presence, DefaultDirectoryIsPerUserUnderTmpdir)
+{
+    unsetenv("CORVEXA_TEMP_DIR");
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", store.root.c_str(), 1);
+    char path[1024];
+    ASSERT_GT(platform_temp_path(path, sizeof path), 0u);
+    EXPECT_EQ(std::string(path), store.root + "/corvexa-" + std::to_string(geteuid()) + "/");
+
+    setenv("XDG_RUNTIME_DIR", (store.root + "/run").c_str(), 1);
+    mkdir((store.root + "/run").c_str(), 0700);
+    ASSERT_GT(platform_temp_path(path, sizeof path), 0u);
+    EXPECT_EQ(std::string(path), store.root + "/run/corvexa/");
+}
+
+TEST(AdminCheck, AdministratorIsTheSuperUser)
+{
+    EXPECT_EQ(is_admin(), geteuid() == 0 ? 1 : 0);
+}
