@@ -1,0 +1,437 @@
+// The folder page of the real window, driven with real mouse clicks and keys
+// (xdotool) under Xvfb.
+//
+// The program builds the whole wizard with a scratch home whose documents
+// folder it controls, shows the folder page, and runs the toolkit's event
+// loop while a child process clicks. Which documents folder it starts with is
+// chosen by CORVEXA_FOLDER_SCENARIO:
+//   browse    documents folder with a sample 0022 folder, a folder named with
+//             '_', '&' and spaces, and a folder of numbered subfolders
+//   ide_home  the documents folder is itself a sample 0022 folder
+//   no_home   HOME unset: the page starts at "/"
+#include <gtest/gtest.h>
+
+#include "detect/detect.h"
+#include "tools/sample_ide.h"
+#include "ui/ui.h"
+#include "scratch.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_File_Browser.H>
+#include <FL/Fl_Window.H>
+#include <FL/Fl_Wizard.H>
+#include <FL/fl_draw.H>
+// After the test framework: the X headers define names such as None.
+#include <FL/x.H>
+
+#include <sys/wait.h>
+#include <time.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using scratch::shell_quote;
+
+std::string scenario;
+std::string root; // scratch directory
+std::string docs; // the documents folder, ending in '/'
+
+double now()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+void pump(double seconds)
+{
+    double end = now() + seconds;
+    while (now() < end)
+        Fl::wait(0.01);
+}
+
+// Runs shell commands (xdotool) in a child process while the event loop
+// keeps running, so that menus, which run a loop of their own, can be driven
+// too; then lets the window settle.
+void drive(const std::string &commands)
+{
+    fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", commands.c_str(), (char *)nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    double give_up = now() + 20;
+    while (waitpid(pid, &status, WNOHANG) == 0 && now() < give_up)
+        Fl::wait(0.01);
+    pump(0.3);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed: " << commands;
+}
+
+std::string window_id()
+{
+    return std::to_string((unsigned long)fl_xid(main_window));
+}
+
+// Moves the pointer away first, so a click at the spot of the previous one
+// is a first click, not the second of a double click.
+std::string move_away()
+{
+    return "xdotool mousemove --window " + window_id() + " 60 340 && ";
+}
+
+std::string click_at(int x, int y, int count)
+{
+    return "xdotool mousemove --window " + window_id() + " " + std::to_string(x) + " " + std::to_string(y) +
+           " click --repeat " + std::to_string(count) + " --delay 80 1";
+}
+
+// The window y of the middle of list line `n` (1-based) of a listing that
+// starts at the top: the lines are the text height plus a 2-pixel selection
+// border, below the list's box border.
+int line_y(int n)
+{
+    fl_font(folder_browser->textfont(), folder_browser->textsize());
+    int line_height = fl_height() + 2;
+    int top = folder_browser->y() + Fl::box_dy(folder_browser->box());
+    return top + (int)((n - 0.5) * line_height);
+}
+
+int line_of(const std::string &text)
+{
+    for (int i = 1; i <= folder_browser->size(); i++)
+        if (folder_browser->text(i) && text == folder_browser->text(i))
+            return i;
+    return 0;
+}
+
+std::vector<std::string> listing()
+{
+    std::vector<std::string> out;
+    for (int i = 1; i <= folder_browser->size(); i++)
+        out.push_back(folder_browser->text(i) ? folder_browser->text(i) : "(null)");
+    return out;
+}
+
+std::string joined(const std::vector<std::string> &v)
+{
+    std::string s;
+    for (const std::string &x : v)
+        s += (s.empty() ? "" : " | ") + x;
+    return s;
+}
+
+std::vector<std::string> menu_items()
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < folder_path_choice->size() - 1; i++) {
+        const Fl_Menu_Item &item = folder_path_choice->menu()[i];
+        if (item.text)
+            out.push_back(item.text);
+    }
+    return out;
+}
+
+// What the menu must hold for `path`: it and each ancestor, then "[All Drives]".
+std::vector<std::string> menu_for(std::string path)
+{
+    std::vector<std::string> out;
+    while (!path.empty()) {
+        out.push_back(path);
+        cut_to_parent(&path[0]);
+        path.resize(strlen(path.c_str()));
+    }
+    out.push_back("[All Drives]");
+    return out;
+}
+
+void click_line(const std::string &text, int count)
+{
+    int line = line_of(text);
+    ASSERT_GT(line, 0) << "no line \"" << text << "\" in: " << joined(listing());
+    drive(move_away() + click_at(250, line_y(line), count));
+}
+
+// Picks menu item `index` with the real menu: a click opens it on the
+// current item, the arrow keys move, Return chooses.
+void choose_menu_item(int index)
+{
+    int from = folder_path_choice->value();
+    std::string keys;
+    for (int i = from; i < index; i++)
+        keys += " Down";
+    for (int i = index; i < from; i++)
+        keys += " Up";
+    drive(move_away() + click_at(250, 90, 1) + " && sleep 0.5 && xdotool key --delay 60" + keys +
+          " Return && sleep 0.2");
+}
+
+// The start-up state for the documents folder, as the window sets it up.
+void start_at_documents()
+{
+    snprintf(browse_dir, sizeof browse_dir, "%s", default_folder());
+    snprintf(arduino_dir, sizeof arduino_dir, "%s", browse_dir);
+    fill_path_choice();
+    folder_browser->load(browse_dir, fl_casenumericsort);
+    test_folder();
+    pump(0.2);
+}
+
+void screenshot(const char *name)
+{
+    const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS");
+    if (dir && *dir)
+        scratch::run("import -window root " + shell_quote(std::string(dir) + "/" + name + ".png"));
+}
+
+// ---- Documents folder with several folders ----------------------------------
+
+class FolderPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (scenario != "browse")
+            GTEST_SKIP() << "runs in the browse scenario";
+        start_at_documents();
+    }
+};
+
+TEST_F(FolderPage, StartsAtTheDocumentsFolder)
+{
+    EXPECT_EQ(std::string(browse_dir), docs);
+    EXPECT_EQ(std::string(arduino_dir), docs);
+    EXPECT_EQ(menu_items(), menu_for(docs));
+    EXPECT_EQ(folder_path_choice->value(), 0);
+    EXPECT_EQ(listing(), (std::vector<std::string>{"../", "arduino-0022/", "odd_name & more/", "plain/"}));
+    EXPECT_EQ(folder_browser->value(), 0);
+    EXPECT_FALSE(folder_next_button->active());
+    screenshot("folder_start");
+}
+
+TEST_F(FolderPage, SingleClickMakesTheEntryTheCandidate)
+{
+    click_line("arduino-0022/", 1);
+    screenshot("folder_single_click");
+    EXPECT_EQ(std::string(arduino_dir), docs + "arduino-0022/");
+    EXPECT_EQ(std::string(browse_dir), docs);
+    EXPECT_EQ(folder_browser->value(), line_of("arduino-0022/"));
+    EXPECT_EQ(menu_items(), menu_for(docs));
+    EXPECT_TRUE(folder_next_button->active()) << "a sample 0022 folder should be accepted";
+    EXPECT_STREQ(version_prefix(), "0022");
+
+    click_line("plain/", 1);
+    EXPECT_EQ(std::string(arduino_dir), docs + "plain/");
+    EXPECT_FALSE(folder_next_button->active());
+    EXPECT_STREQ(version_prefix(), "");
+}
+
+TEST_F(FolderPage, DoubleClickEntersAndRebuildsTheMenu)
+{
+    click_line("arduino-0022/", 2);
+    screenshot("folder_double_click");
+    std::string sample = docs + "arduino-0022/";
+    EXPECT_EQ(std::string(browse_dir), sample);
+    EXPECT_EQ(std::string(arduino_dir), sample);
+    EXPECT_EQ(menu_items(), menu_for(sample));
+    EXPECT_EQ(folder_path_choice->value(), 0);
+    EXPECT_GT(line_of("lib/"), 0) << joined(listing());
+    EXPECT_GT(line_of("hardware/"), 0) << joined(listing());
+    EXPECT_EQ(folder_browser->value(), 0);
+    EXPECT_TRUE(folder_next_button->active());
+
+    // A subfolder of it is no Arduino folder.
+    click_line("lib/", 1);
+    EXPECT_EQ(std::string(arduino_dir), sample + "lib/");
+    EXPECT_FALSE(folder_next_button->active());
+}
+
+TEST_F(FolderPage, ClickQuicklyAfterDoubleClickIsASingleClick)
+{
+    int line = line_of("plain/");
+    ASSERT_EQ(line, 4);
+    // Three quick clicks at one spot: the first two enter plain/, the third
+    // picks the line at that spot in the new listing.
+    drive(move_away() + click_at(250, line_y(line), 3));
+    EXPECT_EQ(listing(), (std::vector<std::string>{"../", "sub1/", "sub2/", "Sub10/"}));
+    EXPECT_EQ(std::string(browse_dir), docs + "plain/");
+    EXPECT_EQ(std::string(arduino_dir), docs + "plain/Sub10/");
+    EXPECT_EQ(menu_items(), menu_for(docs + "plain/"));
+}
+
+TEST_F(FolderPage, ParentEntry)
+{
+    std::string parent = docs;
+    cut_to_parent(&parent[0]);
+    parent.resize(strlen(parent.c_str()));
+
+    click_line("../", 1);
+    EXPECT_EQ(std::string(arduino_dir), parent);
+    EXPECT_EQ(std::string(browse_dir), docs);
+    EXPECT_EQ(menu_items(), menu_for(docs));
+
+    click_line("../", 2);
+    EXPECT_EQ(std::string(browse_dir), parent);
+    EXPECT_EQ(std::string(arduino_dir), parent);
+    EXPECT_EQ(menu_items(), menu_for(parent));
+    EXPECT_GT(line_of("docs/"), 0) << joined(listing());
+    EXPECT_FALSE(folder_next_button->active());
+}
+
+TEST_F(FolderPage, AllDrivesListsTheDrives)
+{
+    std::vector<std::string> items = menu_items();
+    choose_menu_item((int)items.size() - 1);
+    screenshot("folder_all_drives");
+    EXPECT_EQ(std::string(browse_dir), "");
+    EXPECT_EQ(std::string(arduino_dir), "");
+    EXPECT_EQ(menu_items(), items) << "choosing a path keeps the menu";
+    EXPECT_EQ(folder_path_choice->value(), (int)items.size() - 1);
+    EXPECT_GT(line_of("/"), 0) << "the root should be among the drives: " << joined(listing());
+    EXPECT_EQ(line_of("../"), 0) << joined(listing());
+    EXPECT_FALSE(folder_next_button->active());
+
+    // Entering the root from the drives.
+    click_line("/", 2);
+    EXPECT_EQ(std::string(browse_dir), "/");
+    EXPECT_EQ(menu_items(), (std::vector<std::string>{"/", "[All Drives]"}));
+    EXPECT_GT(line_of("tmp/"), 0) << joined(listing());
+}
+
+TEST_F(FolderPage, NameWithUnderscoreAmpersandAndSpacesIsOneMenuItem)
+{
+    std::string odd = docs + "odd_name & more/";
+    click_line("odd_name & more/", 2);
+    EXPECT_EQ(std::string(browse_dir), odd);
+    EXPECT_EQ(menu_items(), menu_for(odd)) << "one item per path, no submenu";
+    for (int i = 0; i < folder_path_choice->size() - 1; i++) {
+        const Fl_Menu_Item &item = folder_path_choice->menu()[i];
+        EXPECT_EQ(item.flags & (FL_MENU_DIVIDER | FL_SUBMENU | FL_SUBMENU_POINTER), 0) << item.text;
+        EXPECT_EQ(item.callback(), path_choice_changed);
+    }
+    click_line("inner/", 2);
+    EXPECT_EQ(std::string(browse_dir), odd + "inner/");
+    screenshot("folder_odd_name");
+
+    // Choosing the odd folder's item lists it again.
+    choose_menu_item(1);
+    EXPECT_EQ(std::string(browse_dir), odd);
+    EXPECT_EQ(std::string(arduino_dir), odd);
+    EXPECT_EQ(listing(), (std::vector<std::string>{"../", "inner/"}));
+    EXPECT_EQ(folder_path_choice->value(), 1);
+}
+
+TEST_F(FolderPage, ClickBelowTheLastLineChangesNothing)
+{
+    click_line("arduino-0022/", 1);
+    ASSERT_TRUE(folder_next_button->active());
+    std::string candidate = arduino_dir;
+    int below = line_y(folder_browser->size() + 2);
+    ASSERT_LT(below, folder_browser->y() + folder_browser->h() - 4);
+    drive(move_away() + click_at(250, below, 1));
+    EXPECT_EQ(folder_browser->value(), 0) << "the click should clear the selection";
+    EXPECT_EQ(std::string(arduino_dir), candidate);
+    EXPECT_EQ(std::string(browse_dir), docs);
+    EXPECT_EQ(menu_items(), menu_for(docs));
+    EXPECT_TRUE(folder_next_button->active());
+    EXPECT_STREQ(version_prefix(), "0022");
+}
+
+// ---- The documents folder is itself an Arduino folder -----------------------
+
+class IdeHome : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (scenario != "ide_home")
+            GTEST_SKIP() << "runs in the ide_home scenario";
+    }
+};
+
+TEST_F(IdeHome, NextIsActiveOnFirstArrival)
+{
+    screenshot("folder_ide_home");
+    EXPECT_EQ(std::string(arduino_dir), docs);
+    EXPECT_TRUE(folder_next_button->active());
+    EXPECT_STREQ(version_prefix(), "0022");
+
+    click_line("lib/", 1);
+    EXPECT_EQ(std::string(arduino_dir), docs + "lib/");
+    EXPECT_FALSE(folder_next_button->active());
+    click_line("lib/", 2);
+    EXPECT_EQ(std::string(browse_dir), docs + "lib/");
+    EXPECT_FALSE(folder_next_button->active());
+    // Back to the documents folder through the menu.
+    choose_menu_item(1);
+    EXPECT_EQ(std::string(browse_dir), docs);
+    EXPECT_EQ(std::string(arduino_dir), docs);
+    EXPECT_TRUE(folder_next_button->active());
+    EXPECT_STREQ(version_prefix(), "0022");
+}
+
+// ---- No home directory --------------------------------------------------------
+
+TEST(NoHome, StartsAtTheRoot)
+{
+    if (scenario != "no_home")
+        GTEST_SKIP() << "runs in the no_home scenario";
+    EXPECT_EQ(std::string(browse_dir), "/");
+    EXPECT_EQ(std::string(arduino_dir), "/");
+    EXPECT_EQ(menu_items(), (std::vector<std::string>{"/", "[All Drives]"}));
+    EXPECT_GT(line_of("tmp/"), 0) << joined(listing());
+    EXPECT_FALSE(folder_next_button->active());
+}
+
+bool prepare(void)
+{
+    root = scratch::make_temp_dir("folderpage");
+    if (root.empty())
+        return false;
+    std::string home = root + "/home";
+    docs = home + "/docs/";
+    if (!scratch::make_dirs(home + "/config") || !scratch::make_dirs(root + "/system") ||
+        !scratch::make_dirs(root + "/temp"))
+        return false;
+    if (!scratch::write_file(home + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/docs\"\n"))
+        return false;
+    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
+    setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
+    if (scenario == "no_home") {
+        unsetenv("HOME");
+        return true;
+    }
+    setenv("HOME", home.c_str(), 1);
+    if (scenario == "ide_home")
+        return make_sample_ide(docs.c_str(), "0022") == 0;
+    return make_sample_ide((docs + "arduino-0022").c_str(), "0022") == 0 &&
+           scratch::make_dirs(docs + "odd_name & more/inner") && scratch::make_dirs(docs + "plain/sub1") &&
+           scratch::make_dirs(docs + "plain/sub2") && scratch::make_dirs(docs + "plain/Sub10");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    const char *s = getenv("CORVEXA_FOLDER_SCENARIO");
+    scenario = s && *s ? s : "browse";
+    if (!prepare()) {
+        fprintf(stderr, "could not prepare the scratch home below %s: %s\n", root.c_str(), sample_ide_error());
+        return 1;
+    }
+    build_wizard();
+    wizard->value(folder_page);
+    main_window->show();
+    while (!main_window->shown())
+        Fl::wait(0.05);
+    pump(0.5);
+    int result = RUN_ALL_TESTS();
+    scratch::remove_tree(root);
+    return result;
+}

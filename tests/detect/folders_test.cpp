@@ -1,0 +1,192 @@
+// The documents folder on this system, the folder page's default folder and
+// the parent-of-a-path rule.
+#include "platform/platform.h"
+#include "ui/ui.h"
+#include "scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Sets or unsets an environment variable for the life of the object.
+class env_setting {
+public:
+    env_setting(const char *name, const char *value) : name_(name)
+    {
+        const char *old = getenv(name);
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~env_setting()
+    {
+        if (had_)
+            setenv(name_.c_str(), old_.c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+
+private:
+    std::string name_, old_;
+    bool had_;
+};
+
+const char *const unset = nullptr;
+
+struct documents_case {
+    const char *label;
+    const char *home;        // "{R}" is the scratch directory; null: unset
+    const char *config_home; // XDG_CONFIG_HOME; null: unset
+    const char *home_dirs;   // content of $HOME/.config/user-dirs.dirs; null: none
+    const char *xdg_dirs;    // content of {R}/cfg/user-dirs.dirs; null: none
+    const char *wanted;      // null: failure
+};
+
+std::string with_root(const char *text, const std::string &root)
+{
+    std::string s = text;
+    for (size_t at; (at = s.find("{R}")) != std::string::npos;)
+        s.replace(at, 3, root);
+    return s;
+}
+
+class DocumentsFolder : public ::testing::TestWithParam<documents_case> {};
+
+TEST_P(DocumentsFolder, Determined)
+{
+    const documents_case &row = GetParam();
+    std::string root = scratch::make_temp_dir("docs");
+    ASSERT_FALSE(root.empty());
+    ASSERT_TRUE(scratch::make_dirs(root + "/home/.config") && scratch::make_dirs(root + "/cfg"));
+    if (row.home_dirs) {
+        ASSERT_TRUE(scratch::write_file(root + "/home/.config/user-dirs.dirs", with_root(row.home_dirs, root)));
+    }
+    if (row.xdg_dirs) {
+        ASSERT_TRUE(scratch::write_file(root + "/cfg/user-dirs.dirs", with_root(row.xdg_dirs, root)));
+    }
+    std::string home = row.home ? with_root(row.home, root) : "";
+    std::string config_home = row.config_home ? with_root(row.config_home, root) : "";
+    env_setting h("HOME", row.home ? home.c_str() : nullptr);
+    env_setting c("XDG_CONFIG_HOME", row.config_home ? config_home.c_str() : nullptr);
+
+    char buffer[260];
+    int result = platform_documents_folder(buffer, sizeof buffer);
+    std::string got = result == 0 ? "\"" + std::string(buffer) + "\"" : "failure";
+    std::string wanted = row.wanted ? "\"" + with_root(row.wanted, root) + "\"" : "failure";
+    EXPECT_EQ(got, wanted) << "row " << row.label << ": HOME=" << (row.home ? home : "(unset)")
+                           << " XDG_CONFIG_HOME=" << (row.config_home ? config_home : "(unset)");
+    scratch::remove_tree(root);
+}
+
+const std::string long_dir = "/" + std::string(300, 'l');
+const std::string long_dirs = "XDG_DOCUMENTS_DIR=\"" + long_dir + "\"\n";
+
+const documents_case documents_cases[] = {
+    {"home_unset", unset, unset, nullptr, nullptr, nullptr},
+    {"home_empty", "", unset, "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", nullptr, nullptr},
+    {"no_user_dirs", "{R}/home", unset, nullptr, nullptr, "{R}/home/Documents"},
+    {"home_relative", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", nullptr, "{R}/home/Dokumente"},
+    {"absolute", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", nullptr, "/srv/docs"},
+    {"home_itself", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME\"\n", nullptr, "{R}/home"},
+    {"home_with_slash", "{R}/home/", unset, nullptr, nullptr, "{R}/home/Documents"},
+    {"home_with_slash_relative", "{R}/home/", unset, "XDG_DOCUMENTS_DIR=\"$HOME/D\"\n", nullptr, "{R}/home/D"},
+    {"config_home_wins", "{R}/home", "{R}/cfg", "XDG_DOCUMENTS_DIR=\"$HOME/old\"\n",
+     "XDG_DOCUMENTS_DIR=\"$HOME/new\"\n", "{R}/home/new"},
+    {"config_home_without_file", "{R}/home", "{R}/cfg", "XDG_DOCUMENTS_DIR=\"$HOME/old\"\n", nullptr,
+     "{R}/home/Documents"},
+    {"config_home_relative_ignored", "{R}/home", "cfg", "XDG_DOCUMENTS_DIR=\"$HOME/old\"\n", nullptr, "{R}/home/old"},
+    {"config_home_empty_ignored", "{R}/home", "", "XDG_DOCUMENTS_DIR=\"$HOME/old\"\n", nullptr, "{R}/home/old"},
+    {"other_dirs_only", "{R}/home", unset, "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n",
+     nullptr, "{R}/home/Documents"},
+    {"comments_and_blanks", "{R}/home", unset,
+     "# XDG_DOCUMENTS_DIR=\"$HOME/no\"\n\n  XDG_DOCUMENTS_DIR = \"$HOME/yes\"\n", nullptr, "{R}/home/yes"},
+    {"last_definition_wins", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n",
+     nullptr, "{R}/home/b"},
+    {"escapes", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME/a\\\"b \\\\c\"\n", nullptr, "{R}/home/a\"b \\c"},
+    {"relative_value_ignored", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"Docs\"\n", nullptr, "{R}/home/Documents"},
+    {"unterminated_value_ignored", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME/x\n", nullptr,
+     "{R}/home/Documents"},
+    {"similar_name_ignored", "{R}/home", unset, "XDG_DOCUMENTS_DIRS=\"$HOME/x\"\n", nullptr, "{R}/home/Documents"},
+    {"too_long", "{R}/home", unset, long_dirs.c_str(), nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DocumentsFolder, ::testing::ValuesIn(documents_cases),
+    [](const ::testing::TestParamInfo<documents_case> &i) { return std::string(i.param.label); });
+
+// default_folder: '/' separators, a final '/', and "/" when the documents
+// folder is unknown or leaves no room for the '/'.
+struct default_case {
+    const char *label;
+    std::string documents; // XDG_DOCUMENTS_DIR value; empty: HOME unset
+    std::string wanted;
+};
+
+class DefaultFolder : public ::testing::TestWithParam<default_case> {};
+
+TEST_P(DefaultFolder, Starts)
+{
+    const default_case &row = GetParam();
+    std::string root = scratch::make_temp_dir("default");
+    ASSERT_TRUE(scratch::make_dirs(root + "/cfg"));
+    std::string escaped;
+    for (char ch : row.documents) {
+        if (ch == '\\' || ch == '"')
+            escaped += '\\';
+        escaped += ch;
+    }
+    ASSERT_TRUE(scratch::write_file(root + "/cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + escaped + "\"\n"));
+    env_setting h("HOME", row.documents.empty() ? nullptr : root.c_str());
+    env_setting c("XDG_CONFIG_HOME", (root + "/cfg").c_str());
+    std::string got = default_folder();
+    EXPECT_EQ(got, row.wanted) << "row " << row.label << ": documents \"" << row.documents << "\" ("
+                               << row.documents.size() << " characters)";
+    scratch::remove_tree(root);
+}
+
+std::string path_of_length(size_t n, char last)
+{
+    std::string s = "/";
+    while (s.size() < n - 1)
+        s += (s.size() % 50 == 0) ? '/' : 'p';
+    return s + last;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DefaultFolder,
+    ::testing::Values(default_case{"unknown", "", "/"}, default_case{"plain", "/srv/docs", "/srv/docs/"},
+                      default_case{"trailing_slash", "/srv/docs/", "/srv/docs/"},
+                      default_case{"backslashes", "/srv\\me\\docs", "/srv/me/docs/"},
+                      default_case{"root", "/", "/"},
+                      default_case{"len_258", path_of_length(258, 'e'), path_of_length(258, 'e') + "/"},
+                      default_case{"len_259_needs_slash", path_of_length(259, 'e'), "/"},
+                      default_case{"len_259_with_slash", path_of_length(259, '/'), path_of_length(259, '/')},
+                      default_case{"len_260", path_of_length(260, 'e'), "/"}),
+    [](const ::testing::TestParamInfo<default_case> &i) { return std::string(i.param.label); });
+
+struct parent_case {
+    const char *path, *wanted;
+};
+
+class CutToParent : public ::testing::TestWithParam<parent_case> {};
+
+TEST_P(CutToParent, Cuts)
+{
+    char buffer[260];
+    snprintf(buffer, sizeof buffer, "%s", GetParam().path);
+    cut_to_parent(buffer);
+    EXPECT_STREQ(buffer, GetParam().wanted) << "path \"" << GetParam().path << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CutToParent,
+    ::testing::Values(parent_case{"C:/Users/me/", "C:/Users/"}, parent_case{"C:/Users/", "C:/"},
+                      parent_case{"C:/", ""}, parent_case{"C:/a//", "C:/a/"}, parent_case{"", ""},
+                      parent_case{"/", ""}, parent_case{"/home/me/", "/home/"}, parent_case{"/home/", "/"},
+                      parent_case{"/home/me/arduino-0022", "/home/me/"}, parent_case{"C:\\Users\\me\\", "C:\\Users\\"},
+                      parent_case{"C:\\", ""}, parent_case{"name", ""}, parent_case{"a b/c_d & e/", "a b/"}));
+
+} // namespace
