@@ -125,11 +125,33 @@ TEST_F(EmbedPayload, LeavesUnchangedOutputsAlone)
     EXPECT_EQ(st.st_mtime, 1000000000);
     ASSERT_EQ(stat((dir + "/out.S").c_str(), &st), 0);
     EXPECT_EQ(st.st_mtime, 1000000000);
-    // A changed size changes the table source, and only it.
+    // New bytes of the same size leave the table source alone but change the
+    // assembler source, so the blobs are assembled again.
+    std::string before = read_file(dir + "/files/b.txt");
+    std::ofstream(dir + "/files/b.txt", std::ios::binary) << std::string(before.size(), 'x');
+    ASSERT_EQ(embed("a.txt\nb.txt\n").status, 0);
+    ASSERT_EQ(stat((dir + "/out.cpp").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, 1000000000);
+    ASSERT_EQ(stat((dir + "/out.S").c_str(), &st), 0);
+    EXPECT_NE(st.st_mtime, 1000000000);
+    // A new size changes the table source too.
     std::ofstream(dir + "/files/b.txt", std::ios::binary) << "longer contents now\n";
     ASSERT_EQ(embed("a.txt\nb.txt\n").status, 0);
     ASSERT_EQ(stat((dir + "/out.cpp").c_str(), &st), 0);
     EXPECT_NE(st.st_mtime, 1000000000);
+}
+
+TEST_F(EmbedPayload, DependencyFileNamesEveryFileEscaped)
+{
+    std::ofstream(dir + "/manifest.txt", std::ios::binary) << "a.txt\ndir with space/x $+.txt\n";
+    CommandResult r = run_command({CORVEXA_EMBED_PAYLOAD, dir + "/manifest.txt", dir + "/files", dir + "/out.cpp",
+                                   dir + "/out.S", dir + "/out.d", dir + "/out.stamp"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string dep = read_file(dir + "/out.d");
+    EXPECT_EQ(dep.rfind(dir + "/out.stamp:", 0), 0u) << dep;
+    EXPECT_NE(dep.find(dir + "/manifest.txt"), std::string::npos) << dep;
+    EXPECT_NE(dep.find(dir + "/files/a.txt"), std::string::npos) << dep;
+    EXPECT_NE(dep.find(dir + "/files/dir\\ with\\ space/x\\ $$+.txt"), std::string::npos) << dep;
 }
 
 } // namespace
