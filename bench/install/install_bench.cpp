@@ -1,0 +1,164 @@
+// The installation engine's own work over all 521 payload entries, per
+// release, on a fresh sample IDE folder each time (no timer pauses), beside
+// what a user would do by hand for the same result: `cp -r` of the same files
+// into the same folder and one `zip` update of the jar with the same classes.
+#include "detect/detect.h"
+#include "install/install.h"
+#include "payload/payload.h"
+#include "tools/sample_ide.h"
+#include "ui/ui.h"
+
+#include <FL/Fl_Check_Browser.H>
+#include <benchmark/benchmark.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const releases[] = {"0018", "0021", "0022"};
+
+std::string scratch_root()
+{
+    static std::string root;
+    if (root.empty()) {
+        char pattern[] = "/tmp/corvexa-install-bench-XXXXXX";
+        root = mkdtemp(pattern);
+    }
+    return root;
+}
+
+// A fresh sample folder of `release`, recognised; returns its path with '/'.
+std::string fresh_folder(const char *release)
+{
+    std::string folder = scratch_root() + "/arduino-" + release + "/";
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (make_sample_ide(folder.c_str(), release) != 0 || recognise_folder(folder.c_str()) != 1) {
+        fprintf(stderr, "cannot make a sample folder: %s\n", sample_ide_error());
+        exit(1);
+    }
+    return folder;
+}
+
+void tick_every_library()
+{
+    if (!library_list) {
+        library_list = new Fl_Check_Browser(16, 100, 200, 180);
+        fill_library_list();
+    }
+    library_list->check_all();
+}
+
+void engine(benchmark::State &state)
+{
+    const char *release = releases[state.range(0)];
+    tick_every_library();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string folder = fresh_folder(release);
+        state.ResumeTiming();
+        for (int i = 0; i < payload_count; ++i)
+            if (install_entry(folder.c_str(), i) != 0) {
+                state.SkipWithError(error_text);
+                break;
+            }
+    }
+    state.SetLabel(release);
+}
+
+void save(const std::string &path, int index)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write((const char *)payload_data[index], payload_sizes[index]);
+}
+
+// Lays out what the engine would write for `release`: files/ mirrors the
+// destinations below the Arduino folder, classes/ the jar members. The
+// engine itself decides which entries apply, on a throw-away folder, so both
+// sides handle the same files.
+std::string stage(const char *release)
+{
+    std::string staging = scratch_root() + "/staging-" + release;
+    std::error_code error;
+    fs::remove_all(staging, error);
+    std::string folder = fresh_folder(release);
+    const std::string P = version_prefix();
+    for (int i = 0; i < payload_count; ++i) {
+        std::string name = payload_names[i];
+        std::string windows = P + "/WINDOWS/";
+        if (name.compare(0, windows.size(), windows) == 0 && name.size() > 6 &&
+            name.compare(name.size() - 6, 6, ".class") == 0)
+            save(staging + "/classes/" + name.substr(windows.size()), i);
+    }
+    for (int i = 0; i < payload_count; ++i) install_entry(folder.c_str(), i);
+    // Every file the engine wrote (by comparing with a fresh sample) is a file to copy.
+    std::string pristine = scratch_root() + "/pristine-" + release + "/";
+    fs::remove_all(pristine, error);
+    make_sample_ide(pristine.c_str(), release);
+    for (auto &entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::string rel = fs::relative(entry.path(), folder).string();
+        if (rel == "lib/pde.jar") continue;
+        fs::path old = pristine + rel;
+        bool same = fs::exists(old) && fs::file_size(old) == entry.file_size();
+        if (same) {
+            std::ifstream a(entry.path(), std::ios::binary), b(old, std::ios::binary);
+            same = std::string(std::istreambuf_iterator<char>(a), {}) ==
+                   std::string(std::istreambuf_iterator<char>(b), {});
+        }
+        if (same) continue;
+        fs::create_directories(fs::path(staging + "/files/" + rel).parent_path());
+        fs::copy_file(entry.path(), staging + "/files/" + rel);
+    }
+    fs::remove_all(pristine, error);
+    if (getenv("CORVEXA_BENCH_SHOW_STAGING")) {
+        size_t files = 0, classes = 0;
+        for (auto &e : fs::recursive_directory_iterator(staging + "/files")) files += e.is_regular_file();
+        for (auto &e : fs::recursive_directory_iterator(staging + "/classes")) classes += e.is_regular_file();
+        fprintf(stderr, "%s: %zu files to copy, %zu classes\n", release, files, classes);
+    }
+    return staging;
+}
+
+void by_hand(benchmark::State &state)
+{
+    const char *release = releases[state.range(0)];
+    tick_every_library();
+    std::string staging = stage(release);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string folder = fresh_folder(release);
+        std::string command = "cp -r '" + staging + "/files/.' '" + folder + "' && cd '" + staging +
+                              "/classes' && zip -qr '" + folder + "lib/pde.jar' .";
+        state.ResumeTiming();
+        if (system(command.c_str()) != 0) {
+            state.SkipWithError("cp or zip failed");
+            break;
+        }
+    }
+    state.SetLabel(release);
+}
+
+} // namespace
+
+BENCHMARK(engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(by_hand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::error_code error;
+    fs::remove_all(scratch_root(), error);
+    return 0;
+}
