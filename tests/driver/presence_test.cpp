@@ -240,3 +240,22 @@ TEST(AdminCheck, AdministratorIsTheSuperUser)
 {
     EXPECT_EQ(is_admin(), geteuid() == 0 ? 1 : 0);
 }
+
+// The file creation the writer can use: a planted link is refused, not
+// followed; a plain file is truncated.
+TEST(CreateFile, RefusesALinkAndTruncatesAPlainFile)
+{
+    scratch_store store;
+    std::string victim = store.root + "/victim";
+    std::string link = store.root + "/link";
+    write_file(victim, "precious");
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    EXPECT_EQ(platform_create_file(link.c_str()), nullptr);
+    EXPECT_EQ(read_file(victim), "precious");
+
+    FILE *f = platform_create_file(victim.c_str());
+    ASSERT_NE(f, nullptr);
+    fputs("new", f);
+    EXPECT_EQ(fclose(f), 0);
+    EXPECT_EQ(read_file(victim), "new");
+}
