@@ -1,0 +1,252 @@
+// The real corvexa-setup executable under Xvfb, driven with xdotool clicks:
+// however the window is left (Escape, the window manager's close request,
+// Cancel, Done), on whichever page, the program ends with status 0.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+// After the test framework: Xlib defines macros such as None and Bool.
+#include <X11/Xlib.h>
+
+namespace {
+
+const char title[] = "Corvexa 0.96-prerelease Installer";
+
+std::string run_capture(const std::string &command)
+{
+    std::string out;
+    FILE *p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, p)) out += buffer;
+    pclose(p);
+    return out;
+}
+
+// One run of the program with a home, documents folder, system store and
+// temporary directory of its own.
+struct session {
+    std::string root, documents;
+    pid_t pid = -1;
+    std::string window;
+    int status = -1;
+
+    ~session()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!root.empty()) {
+            std::string cleanup = "rm -rf '" + root + "'";
+            if (system(cleanup.c_str()) != 0) fprintf(stderr, "could not remove %s\n", root.c_str());
+        }
+    }
+
+    bool start(bool sample_ide_as_documents)
+    {
+        char pattern[] = "/tmp/corvexa-ui-exit-XXXXXX";
+        if (!mkdtemp(pattern)) return false;
+        root = pattern;
+        std::string home = root + "/home";
+        documents = home + "/Documents";
+        mkdir(home.c_str(), 0755);
+        mkdir(documents.c_str(), 0755);
+        mkdir((root + "/system").c_str(), 0755);
+        mkdir((root + "/temp").c_str(), 0700);
+        if (sample_ide_as_documents) {
+            std::string make = std::string("'") + MAKE_SAMPLE_IDE_EXE + "' '" + documents + "' 0022 >/dev/null";
+            if (system(make.c_str()) != 0) return false;
+        }
+        pid = fork();
+        if (pid == 0) {
+            setenv("HOME", home.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+            setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+            unsetenv("XDG_RUNTIME_DIR");
+            setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
+            setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
+            if (chdir(root.c_str()) != 0) _exit(126);
+            execl(CORVEXA_SETUP_EXE, CORVEXA_SETUP_EXE, (char *)nullptr);
+            _exit(127);
+        }
+        if (pid < 0) return false;
+        std::string found = run_capture(std::string("timeout 20 xdotool search --sync --name '") + title + "'");
+        std::istringstream lines(found);
+        std::getline(lines, window);
+        return !window.empty();
+    }
+
+    void click(int x, int y)
+    {
+        std::string command = "xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+                              std::to_string(y) + " click 1";
+        if (system(command.c_str()) != 0) ADD_FAILURE() << "xdotool failed: " << command;
+        usleep(400 * 1000);  // let the window handle the click and redraw
+    }
+
+    // With no window manager the key goes to the window under the pointer.
+    void escape()
+    {
+        std::string command = "xdotool mousemove --window " + window + " 250 30 key Escape";
+        if (system(command.c_str()) != 0) ADD_FAILURE() << "xdotool failed: " << command;
+    }
+
+    // What a window manager sends when the title bar's close box is pressed.
+    void close_request()
+    {
+        Display *display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        Window id = (Window)strtoul(window.c_str(), nullptr, 10);
+        XEvent event;
+        memset(&event, 0, sizeof event);
+        event.xclient.type = ClientMessage;
+        event.xclient.window = id;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, id, False, NoEventMask, &event);
+        XFlush(display);
+        XCloseDisplay(display);
+    }
+
+    // Which page the window shows, told apart by a few pixels that only
+    // one page has: white boxes and lists against the grey background.
+    std::string page_shown()
+    {
+        std::string command = "/usr/bin/import -window " + window + " -depth 8 rgb:- 2>/dev/null";
+        FILE *p = popen(command.c_str(), "r");
+        if (!p) return "no screenshot";
+        std::vector<unsigned char> rgb(500 * 360 * 3);
+        size_t got = fread(rgb.data(), 1, rgb.size(), p);
+        pclose(p);
+        if (got != rgb.size()) return "no screenshot";
+        auto at = [&](int x, int y) { return &rgb[((size_t)y * 500 + x) * 3]; };
+        auto white = [&](int x, int y) { const unsigned char *c = at(x, y); return c[0] > 245 && c[1] > 245 && c[2] > 245; };
+        auto grey = [&](int x, int y) {
+            const unsigned char *c = at(x, y);
+            return c[0] > 150 && c[0] < 235 && abs(c[0] - c[1]) < 8 && abs(c[1] - c[2]) < 8;
+        };
+        if (white(490, 150) && white(300, 300)) return "welcome";
+        if (white(100, 150) && grey(490, 150) && grey(300, 290)) return "driver";
+        // Right-hand parts of the lists, where no entry name reaches.
+        if (white(440, 150) && white(440, 290)) return "folder";
+        if (white(200, 270) && grey(440, 290)) return "library";
+        if (grey(200, 270) && white(250, 117)) return "install";
+        return "other";
+    }
+
+    bool exited_within(double seconds)
+    {
+        for (double waited = 0; waited < seconds; waited += 0.05) {
+            int st;
+            if (waitpid(pid, &st, WNOHANG) == pid) {
+                pid = -1;
+                status = st;
+                return true;
+            }
+            usleep(50 * 1000);
+        }
+        return false;
+    }
+};
+
+// Button centres on every page's row, and the driver page's Skip.
+const int left_x = 205, middle_x = 305, right_x = 435, row_y = 336;
+const int skip_x = 395, skip_y = 273;
+
+enum page_id { welcome, driver, folder, library, install, finish };
+enum leave_how { by_escape, by_close_request, by_cancel, by_done };
+
+struct exit_case {
+    page_id page;
+    leave_how how;
+    const char *what;
+};
+
+std::ostream &operator<<(std::ostream &o, const exit_case &c) { return o << c.what; }
+
+class ProgramExit : public ::testing::TestWithParam<exit_case> {};
+
+TEST_P(ProgramExit, StatusZero)
+{
+    const exit_case &c = GetParam();
+    session s;
+    // From the folder page on, the documents folder is itself a sample IDE,
+    // so the folder page's Next is active on arrival.
+    ASSERT_TRUE(s.start(c.page >= library)) << c << ": the window did not appear";
+    usleep(300 * 1000);
+    ASSERT_EQ(s.page_shown(), "welcome") << c;
+    if (c.page >= driver) {
+        s.click(middle_x, row_y);  // Next
+        usleep(1200 * 1000);       // the driver check, then its buttons are live
+        ASSERT_EQ(s.page_shown(), "driver") << c;
+    }
+    if (c.page >= folder) {
+        // Skip when the driver is missing; Next when it is there (or when
+        // Next installs it, for an administrator).
+        s.click(skip_x, skip_y);
+        if (s.page_shown() == "driver") s.click(middle_x, row_y);
+        ASSERT_EQ(s.page_shown(), "folder") << c;
+    }
+    if (c.page >= library) {
+        s.click(middle_x, row_y);
+        ASSERT_EQ(s.page_shown(), "library") << c << " (is the documents folder recognised?)";
+    }
+    if (c.page >= install) {
+        s.click(middle_x, row_y);
+        ASSERT_EQ(s.page_shown(), "install") << c;
+    }
+    if (c.page >= finish) {
+        s.click(middle_x, row_y);  // Install
+        for (int i = 0; i < 120 && s.page_shown() == "install"; ++i) usleep(500 * 1000);
+        ASSERT_EQ(s.page_shown(), "other") << c << ": the install page is still shown";
+    }
+    ASSERT_FALSE(s.exited_within(0.2)) << c << ": the program ended before it was asked to";
+
+    switch (c.how) {
+    case by_escape: s.escape(); break;
+    case by_close_request: s.close_request(); break;
+    case by_cancel: s.click(right_x, row_y); break;
+    case by_done: s.click(right_x, row_y); break;
+    }
+    ASSERT_TRUE(s.exited_within(10.0)) << c << ": still running";
+    ASSERT_TRUE(WIFEXITED(s.status)) << c << ": ended by signal " << (WIFSIGNALED(s.status) ? WTERMSIG(s.status) : 0);
+    EXPECT_EQ(WEXITSTATUS(s.status), 0) << c;
+    if (c.page == finish) {
+        // The page left was the finished page, not the install page after a
+        // failed run: the complete installation merged the boards.
+        std::string merged = run_capture("grep -rl --include=boards.txt mirubo '" + s.documents + "'");
+        EXPECT_FALSE(merged.empty()) << c << ": no merged boards.txt below the Arduino folder";
+    }
+}
+
+const exit_case exit_cases[] = {
+    {welcome, by_escape, "welcome page, Escape"},
+    {welcome, by_close_request, "welcome page, close request"},
+    {welcome, by_cancel, "welcome page, Cancel"},
+    {driver, by_escape, "driver page, Escape"},
+    {driver, by_close_request, "driver page, close request"},
+    {driver, by_cancel, "driver page, Cancel"},
+    {folder, by_close_request, "folder page, close request"},
+    {folder, by_cancel, "folder page, Cancel"},
+    {library, by_escape, "library page, Escape"},
+    {library, by_cancel, "library page, Cancel"},
+    {install, by_close_request, "install page, close request"},
+    {install, by_cancel, "install page, Cancel"},
+    {finish, by_done, "finished page, Done"},
+    {finish, by_close_request, "finished page, close request"},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, ProgramExit, ::testing::ValuesIn(exit_cases));
+
+}  // namespace
