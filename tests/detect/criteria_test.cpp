@@ -145,6 +145,12 @@ struct criteria_case {
     int wanted;
 };
 
+// Shown by the test framework for a failing row.
+void PrintTo(const criteria_case &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 std::string folder_of(folder_kind kind)
 {
     switch (kind) {

@@ -19,6 +19,12 @@ struct order_case {
     const char *key_value; // location_value("KEY"); null: none
 };
 
+// Shown by the test framework for a failing row.
+void PrintTo(const order_case &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 const std::string long_release(63, 'L');
 
 class FixtureOrder : public ::testing::TestWithParam<order_case> {};

@@ -48,6 +48,12 @@ struct documents_case {
     const char *wanted;      // null: failure
 };
 
+// Shown by the test framework for a failing row.
+void PrintTo(const documents_case &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 std::string with_root(const char *text, const std::string &root)
 {
     std::string s = text;
@@ -126,6 +132,12 @@ struct default_case {
     std::string documents; // XDG_DOCUMENTS_DIR value; empty: HOME unset
     std::string wanted;
 };
+
+// Shown by the test framework for a failing row.
+void PrintTo(const default_case &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class DefaultFolder : public ::testing::TestWithParam<default_case> {};
 

@@ -36,6 +36,12 @@ struct lookup_case {
     bool wanted_long; // the wanted value is 255 'v's
 };
 
+// Shown by the test framework for a failing row.
+void PrintTo(const lookup_case &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 std::string printable(const std::string &s)
 {
     std::string out;

@@ -133,6 +133,12 @@ struct replacement_case {
     bool base, editor;
 };
 
+// Shown by the test framework for a failing row.
+void PrintTo(const replacement_case &c, std::ostream *os)
+{
+    *os << c.release;
+}
+
 class RecognisedAfterReplacement : public ::testing::TestWithParam<replacement_case> {};
 
 TEST_P(RecognisedAfterReplacement, StillItsOwnRelease)
@@ -176,6 +182,12 @@ struct missing_case {
     std::string line; // the criteria line whose path is taken away
     std::string path; // relative to the folder
 };
+
+// Shown by the test framework for a failing row.
+void PrintTo(const missing_case &c, std::ostream *os)
+{
+    *os << c.release + " " + c.line;
+}
 
 std::vector<missing_case> missing_cases()
 {
@@ -259,6 +271,12 @@ struct pair_case {
     int wanted;
 };
 
+// Shown by the test framework for a failing row.
+void PrintTo(const pair_case &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class JarMemberPairs : public ::testing::TestWithParam<pair_case> {};
 
 TEST_P(JarMemberPairs, ComparesSizeAndChecksumIndependently)
@@ -296,6 +314,12 @@ struct damage_case {
     // Changes the jar; true on success.
     bool (*damage)(const std::string &jar);
 };
+
+// Shown by the test framework for a failing row.
+void PrintTo(const damage_case &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 bool same_size_other_bytes(const std::string &jar)
 {
@@ -425,6 +449,12 @@ struct location_case {
     const char *key;
     const char *wanted; // null: no value
 };
+
+// Shown by the test framework for a failing row.
+void PrintTo(const location_case &c, std::ostream *os)
+{
+    *os << (c.key ? c.key : "(null)");
+}
 
 class LocationOf0022 : public ::testing::TestWithParam<location_case> {};
 
