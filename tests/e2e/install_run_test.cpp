@@ -96,6 +96,8 @@ int run_unprivileged(const std::string &test_name, std::string &output)
     return status;
 }
 
+void PrintTo(const advice_case &c, std::ostream *os) { *os << c.name; }
+
 class FailureAdvice : public ::testing::TestWithParam<advice_case> {};
 
 TEST_P(FailureAdvice, ComposesParagraphsInOrder)

@@ -1,0 +1,386 @@
+// The install page in the real window: the whole wizard is built as the
+// program builds it, shown under Xvfb and walked with real xdotool clicks;
+// the install run then goes through the event loop with its timers, and
+// the page's widgets are read back.
+//
+// Failures are made as a user meets them: something in the IDE folder is in
+// the way or cannot be written. As root, cases for a user without
+// administrator rights run in a copy of this program under user 65534.
+//
+// The window is built once per process, so every case after the first in a
+// process runs in a fresh copy of the program.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Progress.H>
+#include <FL/Fl_Window.H>
+#include <FL/Fl_Wizard.H>
+#include <FL/x.H>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "driver/driver.h"
+#include "install/install.h"
+#include "payload/payload.h"
+#include "tools/sample_ide.h"
+#include "ui/ui.h"
+
+extern char **environ;
+
+namespace {
+
+const char admin_paragraph[] =
+    "\n\nThe files or directories may have write permissions blocked or may be stored on a read-only disc or network drive.  Please try installing on a fresh copy of Arduino in your directory.\n";
+const char user_paragraph[] =
+    "\n\nYou may need to run this installer with administrator access to install all files.  Please right click on this program and select \"Run as Administrator\"\n";
+const char running_paragraph[] =
+    "\nPlease make sure you do not have a copy of Arduino running, as this can block writing to certain files.\n";
+const char anti_virus_paragraph[] =
+    "\nAnti-virus software can sometimes falsely interfere with writing this type of file.  If you are running an anti-virus program, you may need to temporarily disable it.\n";
+
+enum obstacle {
+    none,             // nothing in the way: the run succeeds
+    file_for_cores,   // a plain file where hardware/mirubo/cores belongs
+    dir_for_tool,     // a directory where hardware/tools/avr/bin/mirubo.exe belongs
+    jar_not_zip,      // lib/pde.jar is not a ZIP archive
+    lib_dir_locked,   // lib/ cannot be written (the jar commit makes a file there)
+};
+
+struct page_case {
+    const char *name;
+    const char *release;
+    int admin;
+    obstacle what;
+};
+
+const page_case page_cases[] = {
+    {"Release0021Succeeds", "0021", 1, none},
+    {"AdminCoreBlocked", "0022", 1, file_for_cores},
+    {"UserCoreBlocked", "0022", 0, file_for_cores},
+    {"AdminToolBlocked", "0018", 1, dir_for_tool},
+    {"AdminJarNotZip", "0022", 1, jar_not_zip},
+    {"UserJarCommitFails", "0021", 0, lib_dir_locked},
+};
+
+bool wizard_built = false;
+
+std::string current_test_name()
+{
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+std::string make_scratch_dir(const char *prefix)
+{
+    std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
+    std::string dir(pattern);
+    if (!mkdtemp(&dir[0]) || chmod(dir.c_str(), 0755) != 0)
+        return "";
+    return dir;
+}
+
+bool write_file(const std::string &path, const std::string &text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return (bool)out;
+}
+
+// Runs this one test in a copy of this program, as user 65534 when
+// `unprivileged`. Returns the exit status; the output goes to `output`.
+int run_in_copy(bool unprivileged, std::string &output)
+{
+    std::string dir = make_scratch_dir("corvexa-page");
+    if (dir.empty())
+        return -1;
+    std::string copy = dir + "/install_page_test";
+    std::string command = "cp /proc/" + std::to_string(getpid()) + "/exe '" + copy + "' && chmod 0755 '" + copy +
+                          "' && cd '" + dir + "' && " +
+                          (unprivileged ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "'" + copy +
+                          "' --gtest_filter='" + current_test_name() + "' 2>&1";
+    FILE *pipe = popen(command.c_str(), "r");
+    int status = -1;
+    if (pipe) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, n);
+        status = pclose(pipe);
+    }
+    std::string cleanup = "rm -rf '" + dir + "'";
+    if (system(cleanup.c_str()) != 0)
+        ADD_FAILURE() << "could not remove " << dir;
+    return status;
+}
+
+// Called after every turn of the event loop, to watch the page as it runs.
+std::function<void()> watcher;
+
+// Lets the event loop run until `done` holds or `seconds` pass.
+bool pump_until(const std::function<bool()> &done, double seconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        if (watcher)
+            watcher();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        Fl::wait(0.01);
+    }
+}
+
+void pump_for(double seconds)
+{
+    pump_until([] { return false; }, seconds);
+}
+
+// A real click at window-relative x, y: xdotool sends it through the X
+// server while this process keeps handling events.
+bool click(int x, int y, int count = 1)
+{
+    std::string window = std::to_string((unsigned long)fl_xid(main_window));
+    std::string xs = std::to_string(x), ys = std::to_string(y), counts = std::to_string(count);
+    const char *argv[] = {"xdotool", "mousemove", "--window", window.c_str(), xs.c_str(), ys.c_str(),
+                          "click", "--repeat", counts.c_str(), "--delay", "80", "1", nullptr};
+    pid_t pid;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, (char *const *)argv, environ) != 0)
+        return false;
+    int status = 0;
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid)
+            break;
+        if (r < 0)
+            return false;
+        Fl::wait(0.01);
+        if (watcher)
+            watcher();
+    }
+    pump_for(0.2);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The middle of a button of the 90x26 row at y = 323.
+void press(int left_x) { click(left_x + 45, 336); }
+
+struct scratch_home {
+    std::string root, ide;
+
+    // A home whose documents folder is the IDE folder itself, a private
+    // stand-in system store and temporary directory.
+    bool make(const char *release)
+    {
+        root = make_scratch_dir("corvexa-home");
+        if (root.empty())
+            return false;
+        std::string home = root + "/home";
+        ide = home + "/arduino-" + release;
+        if (make_sample_ide(ide.c_str(), release) != 0) {
+            ADD_FAILURE() << "make_sample_ide: " << sample_ide_error();
+            return false;
+        }
+        std::string config = home + "/.config";
+        mkdir(config.c_str(), 0755);
+        write_file(config + "/user-dirs.dirs", std::string("XDG_DOCUMENTS_DIR=\"$HOME/arduino-") + release + "\"\n");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+        setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
+        setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
+        return true;
+    }
+
+    ~scratch_home()
+    {
+        if (root.empty())
+            return;
+        std::string unlock = "chmod -R u+w '" + root + "' 2>/dev/null";
+        std::string cleanup = "rm -rf '" + root + "'";
+        if (system(unlock.c_str()) != 0 || system(cleanup.c_str()) != 0)
+            fprintf(stderr, "could not remove %s\n", root.c_str());
+    }
+};
+
+int first_entry(const std::function<bool(const std::string &)> &match)
+{
+    for (int i = 0; i < payload_count; i++)
+        if (match(payload_names[i]))
+            return i;
+    return -1;
+}
+
+bool jar_has_member(const std::string &jar, const char *member)
+{
+    int error = 0;
+    zip_t *archive = zip_open(jar.c_str(), ZIP_RDONLY, &error);
+    if (!archive)
+        return false;
+    bool found = zip_name_locate(archive, member, 0) >= 0;
+    zip_discard(archive);
+    return found;
+}
+
+void PrintTo(const page_case &c, std::ostream *os) { *os << c.name; }
+
+class InstallPage : public ::testing::TestWithParam<page_case> {};
+
+TEST_P(InstallPage, RunsThroughTheWindow)
+{
+    const page_case &c = GetParam();
+    if (c.admin != is_admin() || wizard_built) {
+        if (c.admin && !is_admin())
+            GTEST_SKIP() << c.name << " needs administrator rights";
+        if (!c.admin && is_admin() && geteuid() != 0)
+            GTEST_SKIP() << c.name << " needs a user without administrator rights";
+        std::string output;
+        bool unprivileged = c.admin != is_admin();
+        int status = run_in_copy(unprivileged, output);
+        const char *who = unprivileged ? "as user 65534" : "in a fresh process";
+        EXPECT_EQ(0, status) << who << ":\n" << output;
+        EXPECT_NE(std::string::npos, output.find("[  PASSED  ] 1 test")) << who << ":\n" << output;
+        EXPECT_EQ(std::string::npos, output.find("SKIPPED")) << who << ":\n" << output;
+        return;
+    }
+
+    scratch_home home;
+    ASSERT_TRUE(home.make(c.release));
+    wizard_built = true;
+    build_wizard();
+    main_window->show();
+    ASSERT_TRUE(pump_until([] { return main_window->visible() && fl_xid(main_window); }, 10));
+    pump_for(0.3);
+    ASSERT_EQ(welcome_page, wizard->value());
+
+    press(260);  // welcome: Next
+    ASSERT_EQ(driver_page, wizard->value());
+    ASSERT_TRUE(pump_until([] { return driver_cancel_button->active(); }, 30)) << "driver check did not end";
+    pump_for(0.1);
+    if (driver_skip_button->visible() && driver_skip_button->active())
+        click(395, 273);  // Skip Driver Install
+    else
+        press(260);
+    ASSERT_EQ(folder_page, wizard->value());
+    std::string arduino_folder = home.ide + "/";
+    ASSERT_EQ(arduino_folder, arduino_dir) << "the documents folder is the IDE folder";
+    ASSERT_TRUE(folder_next_button->active()) << "the sample folder is recognised";
+    press(260);
+    ASSERT_EQ(library_page, wizard->value());
+    press(260);
+    ASSERT_EQ(install_page, wizard->value());
+    ASSERT_STREQ("Click Install to begin", install_status_label->label());
+    ASSERT_TRUE(install_back_button->active() && install_button->active() && install_cancel_button->active())
+        << "Ready: Back, Install and Cancel are active";
+
+    // What the user's folder holds when Install is pressed, and what the
+    // page must then say.
+    std::string message;
+    int failing = -1, av = 0;
+    std::string rel = c.release;
+    auto is_class = [&](const std::string &n) {
+        return n.rfind(rel + "/WINDOWS/", 0) == 0 && n.size() > 6 && n.compare(n.size() - 6, 6, ".class") == 0;
+    };
+    switch (c.what) {
+    case none:
+        break;
+    case file_for_cores:
+        mkdir((home.ide + "/hardware/mirubo").c_str(), 0755);
+        ASSERT_TRUE(write_file(home.ide + "/hardware/mirubo/cores", "not a directory\n"));
+        message = "Unable to create directory \"" + arduino_folder + "hardware/mirubo/cores/\".";
+        failing = first_entry([](const std::string &n) { return n.rfind("cores/", 0) == 0; });
+        break;
+    case dir_for_tool:
+        ASSERT_EQ(0, mkdir((home.ide + "/hardware/tools/avr/bin/mirubo.exe").c_str(), 0755));
+        message = "Unable to write file \"hardware/tools/avr/bin/mirubo.exe\".";
+        failing = first_entry([](const std::string &n) { return n == "mirubo.exe"; });
+        av = 1;
+        break;
+    case jar_not_zip:
+        ASSERT_TRUE(write_file(home.ide + "/lib/pde.jar", "this is not a zip archive\n"));
+        message = "Unable to open file \"lib/pde.jar\".";
+        failing = first_entry(is_class);
+        av = 1;
+        break;
+    case lib_dir_locked: {
+        failing = first_entry(is_class);
+        ASSERT_GE(failing, 0);
+        const char *member = payload_names[failing] + rel.size() + strlen("/WINDOWS/");
+        std::string action = jar_has_member(home.ide + "/lib/pde.jar", member) ? "replacing" : "adding";
+        ASSERT_EQ(0, chmod((home.ide + "/lib").c_str(), 0555));
+        message = "Unable to write changes to \"lib/pde.jar\", " + action + " object \"" + member + "\".";
+        av = 1;
+        break;
+    }
+    }
+
+    // Install, and watch the run through the event loop.
+    bool buttons_quiet = true;
+    int most_progress = 0;
+    std::string seen_status;
+    watcher = [&] {
+        if (strcmp(install_status_label->label(), "Files to be installed:") == 0) {
+            seen_status = install_status_label->label();
+            if (install_back_button->active() || install_button->active() || install_cancel_button->active())
+                buttons_quiet = false;
+        }
+        if (install_progress->value() > most_progress)
+            most_progress = (int)install_progress->value();
+    };
+    press(260);
+    bool ended = pump_until([&] {
+        return wizard->value() == finish_page || strcmp(install_status_label->label(), "ERROR !!!") == 0;
+    }, 240);
+    watcher = nullptr;
+    ASSERT_TRUE(ended) << "the run neither finished nor failed; progress " << install_progress->value();
+    EXPECT_EQ("Files to be installed:", seen_status);
+    EXPECT_TRUE(buttons_quiet) << "Running: no button of the page is active";
+
+    if (c.what == none) {
+        EXPECT_EQ(finish_page, wizard->value());
+        EXPECT_EQ(payload_count, most_progress) << "the bar showed every entry done once";
+        EXPECT_EQ(0.0f, install_progress->value()) << "back at 0 on the finished page";
+        EXPECT_EQ(payload_count, current_entry);
+        const char *last = strrchr(payload_names[payload_count - 1], '/');
+        EXPECT_STREQ(last ? last + 1 : payload_names[payload_count - 1], install_file_box->label());
+        pump_for(0.3);
+        EXPECT_EQ(finish_page, wizard->value()) << "nothing moves on after the finished page";
+        return;
+    }
+
+    ASSERT_GE(failing, 0);
+    std::string advice = message + (c.admin ? admin_paragraph : user_paragraph) + running_paragraph +
+                         (av ? anti_virus_paragraph : "");
+    pump_for(0.3);
+    EXPECT_EQ(install_page, wizard->value());
+    EXPECT_STREQ("ERROR !!!", install_status_label->label());
+    EXPECT_EQ(advice, std::string(install_file_box->label() ? install_file_box->label() : "(none)"));
+    EXPECT_EQ(failing, (int)install_progress->value()) << "the bar stands at the failing entry "
+                                                        << payload_names[failing];
+    EXPECT_EQ(failing, current_entry);
+    EXPECT_FALSE(install_back_button->active()) << "Failed: only Cancel";
+    EXPECT_FALSE(install_button->active()) << "Failed: only Cancel";
+    EXPECT_TRUE(install_cancel_button->active()) << "Failed: Cancel is active";
+    EXPECT_EQ(av, av_hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallPage, ::testing::ValuesIn(page_cases),
+                         [](const ::testing::TestParamInfo<page_case> &info) { return std::string(info.param.name); });
+
+}  // namespace

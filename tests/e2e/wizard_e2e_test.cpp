@@ -1,0 +1,394 @@
+// Whole runs of the real corvexa-setup under Xvfb, walked through all six
+// pages with xdotool clicks (wizard_run.sh), into a sample IDE folder of each
+// release; then the folder is checked as a user would: every routed file
+// holds its payload bytes, the files written per destination, boards.txt,
+// the jar's members (read back, and `unzip -t`), recognition, a second run
+// into the same folder, and exit status 0 after Done.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "detect/detect.h"
+#include "payload/payload.h"
+#include "tools/sample_ide.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const std::string &path, bool *ok = nullptr)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (ok)
+        *ok = (bool)in;
+    return text.str();
+}
+
+bool starts_with(const std::string &s, const std::string &prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool ends_with(const std::string &s, const std::string &suffix)
+{
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Where each entry goes, worked out here from the name alone.
+enum group { skipped, tools, sources, keywords, jar, cores, release_libraries, examples, chosen_libraries, boards };
+const char *const group_names[] = {"skipped", "tool executables", "src files", "keywords file", "jar members",
+                                   "core files", "release library files", "example files",
+                                   "chosen library files", "boards merge"};
+
+struct route {
+    group where;
+    std::string target;  // below the IDE folder, or the jar member name
+};
+
+route route_of(const std::string &n, const std::string &p, const std::set<std::string> &chosen)
+{
+    const std::string pw = p + "/WINDOWS/";
+    if (!n.empty() && n[0] >= '0' && n[0] <= '9' && !starts_with(n, p))
+        return {skipped, ""};
+    if (ends_with(n, ".inf"))
+        return {skipped, ""};
+    if (n == p + "/boards.txt")
+        return {boards, "hardware/mirubo/boards.txt"};
+    for (const char *tool : {"mirubo_reboot", "mirubo_restart", "mirubo_post_compile", "mirubo_gateway", "volsmith"})
+        if (starts_with(n, tool))
+            return {tools, "hardware/tools/avr/bin/" + n};
+    if (n == "mirubo" || n == "mirubo.exe" || starts_with(n, "mirubo.app/"))
+        return {tools, "hardware/tools/avr/bin/" + n};
+    if (starts_with(n, p + "/") && ends_with(n, ".java"))
+        return {sources, "src/" + n.substr(p.size() + 1)};
+    if (n == p + "/keywords.txt")
+        return {keywords, "lib/keywords.txt"};
+    if (starts_with(n, pw))
+        return ends_with(n, ".class") ? route{jar, n.substr(pw.size())} : route{skipped, ""};
+    if (starts_with(n, "cores/"))
+        return {cores, "hardware/mirubo/cores/" + n.substr(6)};
+    if (starts_with(n, p + "/libraries/"))
+        return {release_libraries, "libraries/" + n.substr(p.size() + 11)};
+    if (starts_with(n, "examples/"))
+        return {examples, n};
+    if (starts_with(n, p + "/examples/"))
+        return {examples, n.substr(p.size() + 1)};
+    if (starts_with(n, "libraries/")) {
+        std::string rest = n.substr(10);
+        size_t slash = rest.find('/');
+        if (slash == std::string::npos || !chosen.count(rest.substr(0, slash)))
+            return {skipped, ""};
+        return {chosen_libraries, n};
+    }
+    return {skipped, ""};
+}
+
+// The library list's lines, in first-occurrence order of the payload.
+std::vector<std::string> library_lines()
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < payload_count; i++) {
+        std::string n = payload_names[i];
+        if (!starts_with(n, "libraries/"))
+            continue;
+        size_t slash = n.find('/', 10);
+        if (slash == std::string::npos)
+            continue;
+        std::string library = n.substr(10, slash - 10);
+        if (std::find(lines.begin(), lines.end(), library) == lines.end())
+            lines.push_back(library);
+    }
+    return lines;
+}
+
+// Every file below `root`: relative path to contents.
+std::map<std::string, std::string> tree_of(const std::string &root)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto &e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file())
+            tree[fs::relative(e.path(), root).generic_string()] = read_file(e.path().string());
+    return tree;
+}
+
+std::map<std::string, std::string> jar_members(const std::string &jar)
+{
+    std::map<std::string, std::string> members;
+    int error = 0;
+    zip_t *archive = zip_open(jar.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive) {
+        ADD_FAILURE() << "cannot open " << jar << " as a ZIP archive (libzip error " << error << ")";
+        return members;
+    }
+    zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; i++) {
+        zip_stat_t st;
+        zip_file_t *file;
+        if (zip_stat_index(archive, i, 0, &st) != 0 || !(file = zip_fopen_index(archive, i, 0))) {
+            ADD_FAILURE() << "cannot read member " << i << " of " << jar;
+            continue;
+        }
+        std::string bytes(st.size, '\0');
+        zip_int64_t got = st.size ? zip_fread(file, &bytes[0], st.size) : 0;
+        zip_fclose(file);
+        if (got != (zip_int64_t)st.size)
+            ADD_FAILURE() << "short read of " << st.name << " in " << jar;
+        members[st.name] = bytes;
+    }
+    zip_discard(archive);
+    return members;
+}
+
+// The lines a boards.txt merge carries over: every line but those that begin
+// with the family name or its comment form. Lines end in CR LF, LF or CR.
+std::string carried_lines(const std::string &old)
+{
+    std::string kept;
+    size_t i = 0;
+    while (i < old.size()) {
+        size_t end = old.find_first_of("\r\n", i);
+        if (end == std::string::npos)
+            end = old.size();
+        else if (old[end] == '\r' && end + 1 < old.size() && old[end + 1] == '\n')
+            end += 2;
+        else
+            end += 1;
+        std::string line = old.substr(i, end - i);
+        if (!starts_with(line, "mirubo") && !starts_with(line, "#mirubo"))
+            kept += line;
+        i = end;
+    }
+    return kept;
+}
+
+struct release_case {
+    const char *release;
+    const char *libraries;  // "all" or library list lines to tick
+    int counts[10];         // files per group with every library chosen, -1: not compared
+};
+
+// With every library ticked, the payload splits like this for each release.
+const release_case release_cases[] = {
+    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}},
+    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}},
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}},
+};
+
+void PrintTo(const release_case &c, std::ostream *os) { *os << "release " << c.release << ", libraries " << c.libraries; }
+
+std::string shell_quote(const std::string &s)
+{
+    std::string q = "'";
+    for (char ch : s)
+        q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return q + "'";
+}
+
+class WizardRun : public ::testing::TestWithParam<release_case> {
+protected:
+    std::string root, home, documents, ide, shots;
+
+    void SetUp() override
+    {
+        char dir[] = "/tmp/corvexa-e2e-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(dir));
+        root = dir;
+        home = root + "/home";
+        documents = home + "/Documents";
+        ide = documents + "/arduino-" + GetParam().release;
+        shots = root + "/screens";
+        fs::create_directories(home + "/.config");
+        fs::create_directories(shots);
+        std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n";
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+        setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
+        setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
+        ASSERT_EQ(0, make_sample_ide(ide.c_str(), GetParam().release)) << sample_ide_error();
+    }
+
+    void TearDown() override
+    {
+        if (!root.empty() && !HasFailure())
+            fs::remove_all(root);
+        else if (!root.empty())
+            fprintf(stderr, "kept for inspection: %s (screens in %s)\n", root.c_str(), shots.c_str());
+    }
+
+    // One walk through the wizard; the output of the walk goes to `log`.
+    int walk(std::string &log)
+    {
+        std::string command = "bash " + shell_quote(CORVEXA_WIZARD_RUN) + " " + shell_quote(CORVEXA_SETUP) +
+                              " 2 " + shell_quote(GetParam().libraries) + " " + shell_quote(shots) + " 2>&1";
+        FILE *pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return -1;
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            log.append(buffer, n);
+        int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::set<std::string> chosen() const
+    {
+        std::set<std::string> names;
+        std::vector<std::string> lines = library_lines();
+        std::string ticks = GetParam().libraries;
+        if (ticks == "all")
+            return std::set<std::string>(lines.begin(), lines.end());
+        std::stringstream list(ticks);
+        std::string item;
+        while (std::getline(list, item, ','))
+            names.insert(lines.at(std::stoi(item) - 1));
+        return names;
+    }
+
+    // Checks the folder after a run against the tree and jar before it.
+    void check_installed(const std::map<std::string, std::string> &before,
+                         const std::map<std::string, std::string> &jar_before, const std::string &boards_before)
+    {
+        const release_case &c = GetParam();
+        std::set<std::string> libs = chosen();
+        std::map<std::string, std::string> after = tree_of(ide);
+        std::map<std::string, std::string> jar_after = jar_members(ide + "/lib/pde.jar");
+        std::set<std::string> targets = {"hardware/mirubo/boards.txt", "lib/pde.jar"};
+        int written[10] = {0}, expected[10] = {0}, replaced = 0, added = 0;
+        std::string boards_entry;
+
+        for (int i = 0; i < payload_count; i++) {
+            std::string name = payload_names[i];
+            route r = route_of(name, c.release, libs);
+            expected[r.where]++;
+            if (r.where == skipped)
+                continue;
+            bool ok = false;
+            std::string bytes = read_file(std::string(CORVEXA_PAYLOAD_FILES) + "/" + name, &ok);
+            ASSERT_TRUE(ok) << "payload file " << name;
+            if (r.where == boards) {
+                boards_entry = bytes;
+                continue;
+            }
+            if (r.where == jar) {
+                auto m = jar_after.find(r.target);
+                if (m == jar_after.end()) {
+                    ADD_FAILURE() << "entry " << i << " " << name << ": jar member " << r.target << " missing";
+                    continue;
+                }
+                EXPECT_TRUE(m->second == bytes) << "entry " << i << " " << name << ": jar member " << r.target
+                                                << " differs from the payload (" << m->second.size() << " bytes, wanted "
+                                                << bytes.size() << ")";
+                if (m->second == bytes)
+                    written[jar]++;
+                (jar_before.count(r.target) ? replaced : added)++;
+                continue;
+            }
+            targets.insert(r.target);
+            auto f = after.find(r.target);
+            if (f == after.end()) {
+                ADD_FAILURE() << "entry " << i << " " << name << ": " << r.target << " not written";
+                continue;
+            }
+            EXPECT_TRUE(f->second == bytes) << "entry " << i << " " << name << ": " << r.target << " holds "
+                                            << f->second.size() << " bytes, not the payload's " << bytes.size();
+            if (f->second == bytes)
+                written[r.where]++;
+        }
+
+        // Files written per destination, from the tree, against the routing
+        // and (every library chosen) the payload's fixed split.
+        for (int g = 1; g < 10; g++) {
+            if (g == boards)
+                continue;
+            EXPECT_EQ(expected[g], written[g]) << group_names[g] << " for " << c.release;
+            if (c.counts[g] >= 0) {
+                EXPECT_EQ(c.counts[g], expected[g]) << group_names[g] << " for " << c.release << " by the routing";
+            }
+        }
+        EXPECT_EQ(1, expected[boards]);
+
+        // Nothing else in the folder changed or appeared.
+        for (const auto &f : after) {
+            auto b = before.find(f.first);
+            bool changed = b == before.end() || b->second != f.second;
+            if (changed && !targets.count(f.first))
+                ADD_FAILURE() << f.first << " was " << (b == before.end() ? "created" : "changed")
+                              << " although no entry goes there";
+        }
+        for (const auto &b : before)
+            EXPECT_TRUE(after.count(b.first)) << b.first << " vanished";
+
+        // boards.txt: the carried-over lines, then the entry.
+        EXPECT_TRUE(after["hardware/mirubo/boards.txt"] == carried_lines(boards_before) + boards_entry)
+            << "hardware/mirubo/boards.txt is not the carried-over lines followed by the entry";
+
+        // The jar: payload members replaced or added, every other member as it was.
+        for (const auto &m : jar_before) {
+            auto a = jar_after.find(m.first);
+            if (a == jar_after.end())
+                ADD_FAILURE() << "jar member " << m.first << " vanished";
+        }
+        EXPECT_EQ(jar_before.size() + added, jar_after.size()) << "members: " << replaced << " replaced, " << added
+                                                               << " added";
+        std::string test = "unzip -tqq " + shell_quote(ide + "/lib/pde.jar") + " >/dev/null 2>&1";
+        EXPECT_EQ(0, system(test.c_str())) << "unzip -t rejects lib/pde.jar";
+
+        // Still a folder of the same release.
+        EXPECT_NE(0, recognise_folder((ide + "/").c_str())) << "the folder is no longer recognised";
+        EXPECT_STREQ(c.release, version_prefix());
+        printf("[ release %s ] %d files written, jar: %d replaced, %d added, libraries: %zu\n", c.release,
+               written[tools] + written[sources] + written[keywords] + written[cores] + written[release_libraries] +
+                   written[examples] + written[chosen_libraries],
+               replaced, added, libs.size());
+    }
+};
+
+TEST_P(WizardRun, InstallsTwiceThroughAllPages)
+{
+    const std::string boards_path = ide + "/hardware/mirubo/boards.txt";
+    // A board list from an earlier add-on: other boards' lines (CR LF and
+    // lone CR ends), old family lines and comments, and lines that merely
+    // look like them.
+    fs::create_directories(ide + "/hardware/mirubo");
+    std::ofstream(boards_path, std::ios::binary)
+        << "other.name=Other Board\r\nother.upload.speed=19200\r\nmirubo2.name=Mirubo 2.0 (old)\r\n"
+        << "#mirubo boards of an earlier installation\n  mirubo.indented=kept\nMirubo.case=kept\n#mirub\n"
+        << "mirubo_old.build.mcu=at90usb162\rlast.line=kept\n";
+
+    for (int run = 1; run <= 2; run++) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        std::map<std::string, std::string> before = tree_of(ide);
+        std::map<std::string, std::string> jar_before = jar_members(ide + "/lib/pde.jar");
+        std::string boards_before = read_file(boards_path);
+        std::string log;
+        int status = walk(log);
+        ASSERT_EQ(0, status) << "the walk through the wizard (exit status of corvexa-setup after Done):\n" << log;
+        printf("[ release %s, run %d ] %s", GetParam().release, run, log.c_str());
+        check_installed(before, jar_before, boards_before);
+        if (HasFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, WizardRun, ::testing::ValuesIn(release_cases),
+                         [](const ::testing::TestParamInfo<release_case> &info) {
+                             return std::string("Release") + info.param.release;
+                         });
+
+}  // namespace

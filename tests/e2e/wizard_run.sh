@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Walks the real wizard through all six pages with xdotool clicks:
+#   wizard_run.sh <corvexa-setup> <folder-line> <libraries> [screenshot-dir]
+# <folder-line>: the line of the folder list (1 = first) that holds the IDE
+# folder, double-clicked to enter it; 0 when the documents folder is itself
+# the IDE folder. <libraries>: "all" (the All button), "none", or a comma
+# list of library list lines to tick ("1,3,7").
+# The environment (HOME, XDG_*, CORVEXA_*) is the caller's. Needs DISPLAY.
+# Prints "install_seconds=<s>" (Install to the finished page) and ends with
+# the wizard's exit status after Done; 2 when the walk went wrong.
+set -u
+exe=$1 folder_line=$2 libraries=$3 shots=${4:-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/wizard_walk.sh"
+
+shot_number=0
+shot() {
+  [ -z "$shots" ] && return 0
+  shot_number=$((shot_number + 1))
+  walk_screenshot "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")"
+}
+fail() {
+  echo "wizard_run: $*" >&2
+  if [ -n "$shots" ]; then walk_screenshot "$shots/failure.png"; echo "wizard_run: screen in $shots/failure.png" >&2; fi
+  walk_stop
+  exit 2
+}
+title_is_not() { [ "$(walk_title_ink)" != "$1" ]; }
+
+# Folder list: Fl_File_Browser at 32,112; library list: Fl_Check_Browser
+# at 16,100. Line n's middle, from the lists' frame and line height.
+folder_line_y() { echo $((123 + ($1 - 1) * 19)); }
+library_line_y() { echo $((109 + ($1 - 1) * 16)); }
+
+walk_start "$exe" || exit 2
+
+# 1. Welcome: Back inactive, Next and Cancel active.
+walk_wait 10 walk_middle_active || fail "welcome page: Next not active"
+walk_grab; walk_button_active $walk_left_x && fail "welcome page: Back is active"
+shot welcome
+walk_press middle
+
+# 2. Driver page: wait for the check to enable the buttons. An administrator
+# installs with Next (or moves on when the driver is already there); anyone
+# else skips.
+driver_ready() { walk_middle_active || walk_button_active 320 260; }
+walk_wait 60 driver_ready || fail "driver page: no button became active"
+shot driver
+if walk_middle_active; then
+  walk_press middle
+else
+  walk_click 395 273
+fi
+walk_grab; driver_title=$(walk_title_ink)
+
+# 3. Folder page: double-click the IDE folder's line, then Next.
+sleep 0.3
+walk_grab
+if [ "$folder_line" != 0 ]; then
+  walk_double_click 100 "$(folder_line_y "$folder_line")"
+fi
+walk_wait 10 walk_middle_active || fail "folder page: Next not active for the IDE folder"
+shot folder
+walk_grab; folder_title=$(walk_title_ink)
+walk_press middle
+
+# 4. Library page: tick, then Next.
+walk_wait 5 title_is_not "$folder_title" || fail "library page not shown"
+case $libraries in
+  all) walk_click 44 82 ;;
+  none) ;;
+  *) for line in ${libraries//,/ }; do walk_click 60 "$(library_line_y "$line")"; done ;;
+esac
+shot libraries
+walk_grab; library_title=$(walk_title_ink)
+walk_press middle
+
+# 5. Install page: Install, then wait for the finished page.
+walk_wait 5 title_is_not "$library_title" || fail "install page not shown"
+walk_wait 5 walk_all_row_active || fail "install page: buttons not all active before Install"
+shot install
+start=$(date +%s.%N)
+walk_press middle
+sleep 0.5
+shot installing
+walk_wait 300 walk_install_ended || fail "install did not end within 300 s"
+end=$(date +%s.%N)
+if walk_is_failed_page; then
+  shot install-failed
+  fail "install failed (the page shows ERROR !!!)"
+fi
+echo "install_seconds=$(awk "BEGIN{printf \"%.1f\", $end - $start}")"
+
+# 6. Finished page: only Done is active; Done ends the program.
+shot finished
+walk_press right
+walk_wait_exit 20
