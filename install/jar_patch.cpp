@@ -34,27 +34,32 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
         set_error_text("Unable to open file \"%s\".", jar);
         return -1;
     }
+    int result = -1;
+    const char *action = "adding";
+    zip_int64_t found;
     // The source reads the payload bytes in place; libzip must not free them.
     zip_source_t *source = zip_source_buffer(archive, payload_data[index], payload_sizes[index], 0);
     if (!source) {
         set_error_text("Error decompression allocating buffer.");
-        zip_discard(archive);
-        return -1;
+        goto done;
     }
-    zip_int64_t found = zip_name_locate(archive, member, 0);
-    const char *action = found >= 0 ? "replacing" : "adding";
-    int changed = found >= 0 ? zip_replace(archive, (zip_uint64_t)found, source)
-                             : (zip_add(archive, member, source) >= 0 ? 0 : -1);
-    if (changed != 0) {
+    found = zip_name_locate(archive, member, 0);
+    if (found >= 0) action = "replacing";
+    if (found >= 0 ? zip_replace(archive, (zip_uint64_t)found, source) != 0
+                   : zip_add(archive, member, source) < 0) {
         set_error_text("Unable to write to \"%s\", %s object \"%s\".", jar, action, member);
-        zip_source_free(source);
-        zip_discard(archive);
-        return -1;
+        zip_source_free(source); // still ours: no change took it
+        goto done;
     }
+    // The archive now owns the source; closing commits the change.
     if (zip_close(archive) != 0) {
         set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
-        zip_discard(archive);
-        return -1;
+        goto done;
     }
-    return 0;
+    archive = nullptr;
+    result = 0;
+done:
+    // Nothing to keep after a failure: the jar stays as the last commit left it.
+    if (archive) zip_discard(archive);
+    return result;
 }
