@@ -361,6 +361,21 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         EXPECT_STREQ(last ? last + 1 : payload_names[payload_count - 1], install_file_box->label());
         pump_for(0.3);
         EXPECT_EQ(finish_page, wizard->value()) << "nothing moves on after the finished page";
+        EXPECT_FALSE(Fl::has_timeout(install_step) || Fl::has_timeout(install_finish) ||
+                     Fl::has_timeout(install_failed)) << "no timer left once the run is over";
+
+        // One step by hand: a skipped entry (the driver INF) still shows its
+        // name, and the step schedules exactly its successor.
+        int inf = first_entry([](const std::string &n) { return n.size() > 4 && n.compare(n.size() - 4, 4, ".inf") == 0; });
+        ASSERT_GE(inf, 0);
+        current_entry = inf;
+        install_step(nullptr);
+        EXPECT_STREQ(payload_names[inf], install_file_box->label()) << "a skipped entry shows its name";
+        EXPECT_EQ(inf + 1, current_entry);
+        EXPECT_EQ((float)(inf + 1), install_progress->value());
+        EXPECT_TRUE(Fl::has_timeout(install_step));
+        EXPECT_FALSE(Fl::has_timeout(install_finish) || Fl::has_timeout(install_failed));
+        Fl::remove_timeout(install_step);
         return;
     }
 
@@ -378,6 +393,8 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     EXPECT_FALSE(install_button->active()) << "Failed: only Cancel";
     EXPECT_TRUE(install_cancel_button->active()) << "Failed: Cancel is active";
     EXPECT_EQ(av, av_hint);
+    EXPECT_FALSE(Fl::has_timeout(install_step) || Fl::has_timeout(install_finish) ||
+                 Fl::has_timeout(install_failed)) << "the run stopped at the failure";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstallPage, ::testing::ValuesIn(page_cases),
