@@ -342,6 +342,22 @@ TEST_F(FolderPage, ClickBelowTheLastLineChangesNothing)
     EXPECT_STREQ(version_prefix(), "0022");
 }
 
+TEST_F(FolderPage, FolderGoneBeforeEnteringShowsAnEmptyList)
+{
+    click_line("plain/", 2);
+    ASSERT_EQ(std::string(browse_dir), docs + "plain/");
+    std::string gone = docs + "plain/sub2";
+    ASSERT_EQ(rename(gone.c_str(), (gone + ".away").c_str()), 0);
+    click_line("sub2/", 2);
+    int rc = rename((gone + ".away").c_str(), gone.c_str());
+    EXPECT_EQ(std::string(browse_dir), docs + "plain/sub2/");
+    EXPECT_EQ(std::string(arduino_dir), docs + "plain/sub2/");
+    EXPECT_EQ(folder_browser->size(), 0) << joined(listing());
+    EXPECT_EQ(menu_items(), menu_for(docs + "plain/sub2/"));
+    EXPECT_FALSE(folder_next_button->active());
+    EXPECT_EQ(rc, 0);
+}
+
 // ---- The documents folder is itself an Arduino folder -----------------------
 
 class IdeHome : public ::testing::Test {
