@@ -229,9 +229,11 @@ int write_zip(const std::string &path, const std::vector<Member> &members, const
         zip_discard(za);
         return -1;
     }
-    // libzip writes through a private temporary file; give the jar the
-    // ordinary mode an unpacked download has.
-    chmod(path.c_str(), 0644);
+    // libzip writes through a private temporary file (mode 0600); give the
+    // jar the mode every other file of the folder gets.
+    mode_t mask = umask(0);
+    umask(mask);
+    chmod(path.c_str(), 0666 & ~mask);
     return 0;
 }
 
