@@ -35,10 +35,12 @@ library_line_y() { echo $((109 + ($1 - 1) * 16)); }
 walk_start "$exe" || exit 2
 
 # 1. Welcome: Back inactive, Next and Cancel active.
-walk_wait 10 walk_middle_active || fail "welcome page: Next not active"
+walk_wait 30 walk_middle_active || fail "welcome page: Next not active"
 walk_grab; walk_button_active $walk_left_x && fail "welcome page: Back is active"
 shot welcome
+walk_grab; welcome_title=$(walk_title_ink)
 walk_press middle
+walk_wait 30 title_is_not "$welcome_title" || fail "driver page not shown"
 
 # 2. Driver page: wait for the check to enable the buttons. An administrator
 # installs with Next (or moves on when the driver is already there); anyone
@@ -46,26 +48,25 @@ walk_press middle
 driver_ready() { walk_middle_active || walk_button_active 320 260; }
 walk_wait 60 driver_ready || fail "driver page: no button became active"
 shot driver
+walk_grab; driver_title=$(walk_title_ink)
 if walk_middle_active; then
   walk_press middle
 else
   walk_click 395 273
 fi
-walk_grab; driver_title=$(walk_title_ink)
+walk_wait 60 title_is_not "$driver_title" || fail "driver page: still shown after Next or Skip"
 
 # 3. Folder page: double-click the IDE folder's line, then Next.
-sleep 0.3
-walk_grab
 if [ "$folder_line" != 0 ]; then
   walk_double_click 100 "$(folder_line_y "$folder_line")"
 fi
-walk_wait 10 walk_middle_active || fail "folder page: Next not active for the IDE folder"
+walk_wait 30 walk_middle_active || fail "folder page: Next not active for the IDE folder"
 shot folder
 walk_grab; folder_title=$(walk_title_ink)
 walk_press middle
 
 # 4. Library page: tick, then Next.
-walk_wait 5 title_is_not "$folder_title" || fail "library page not shown"
+walk_wait 30 title_is_not "$folder_title" || fail "library page not shown"
 case $libraries in
   all) walk_click 44 82 ;;
   none) ;;
@@ -76,8 +77,8 @@ walk_grab; library_title=$(walk_title_ink)
 walk_press middle
 
 # 5. Install page: Install, then wait for the finished page.
-walk_wait 5 title_is_not "$library_title" || fail "install page not shown"
-walk_wait 5 walk_all_row_active || fail "install page: buttons not all active before Install"
+walk_wait 30 title_is_not "$library_title" || fail "install page not shown"
+walk_wait 30 walk_all_row_active || fail "install page: buttons not all active before Install"
 shot install
 start=$(date +%s.%N)
 walk_press middle

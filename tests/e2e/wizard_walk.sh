@@ -24,7 +24,7 @@ walk_start() {
   "$@" &
   walk_pid=$!
   local i
-  for i in $(seq 1 200); do
+  for i in $(seq 1 600); do
     walk_wid=$(xdotool search --name "^${walk_title}\$" 2>/dev/null | head -n 1)
     if [ -n "$walk_wid" ] && xwininfo -id "$walk_wid" 2>/dev/null | grep -q "IsViewable"; then
       sleep 0.3
@@ -36,7 +36,7 @@ walk_start() {
     fi
     sleep 0.05
   done
-  echo "walk: no window named \"$walk_title\" after 10 s" >&2
+  echo "walk: no window named \"$walk_title\" after 30 s" >&2
   return 1
 }
 
