@@ -138,11 +138,13 @@ struct session {
             return c[0] > 150 && c[0] < 235 && abs(c[0] - c[1]) < 8 && abs(c[1] - c[2]) < 8;
         };
         if (white(490, 150) && white(300, 300)) return "welcome";
-        if (white(100, 150) && grey(490, 150) && grey(300, 290)) return "driver";
         // Right-hand parts of the lists, where no entry name reaches.
         if (white(440, 150) && white(440, 290)) return "folder";
-        if (white(200, 270) && grey(440, 290)) return "library";
-        if (grey(200, 270) && white(250, 117)) return "install";
+        if (white(185, 105) && white(185, 270)) return "library";
+        if (white(100, 150) && grey(490, 150) && grey(185, 270)) return "driver";
+        // The install page, whatever its progress bar shows: grey on both
+        // sides of the progress bar and the file box.
+        if (grey(30, 200) && grey(480, 200) && grey(185, 270)) return "install";
         return "other";
     }
 
