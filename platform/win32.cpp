@@ -90,6 +90,7 @@ int platform_is_admin(void)
     int result = 0;
 
     if (!OpenThreadToken(GetCurrentThread(), TOKEN_DUPLICATE | TOKEN_QUERY, TRUE, &token)) {
+        token = NULL;
         if (GetLastError() != ERROR_NO_TOKEN)
             goto done;
         if (!OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, &token)) {
