@@ -97,6 +97,12 @@ void click(point p)
     pump(0.3);
 }
 
+// Waits for a page change that a click set off (a loaded machine may be slow).
+void wait_for_page(Fl_Group *page)
+{
+    pump_until([page] { return wizard->value() == page; });
+}
+
 std::string message(void)
 {
     const char *label = driver_message_box->label();
@@ -116,6 +122,7 @@ void show_window(void)
 void enter_from_welcome(void)
 {
     click(next_button);
+    wait_for_page(driver_page);
     ASSERT_EQ(wizard->value(), driver_page);
     ASSERT_TRUE(pump_until([] { return driver_checked == 1 && driver_back_button->active(); }))
         << "the driver check did not finish; the page shows: " << message();
@@ -220,6 +227,7 @@ TEST_F(Admin, MissingDriverInstallsThenShowsInstalledOnReturn)
     expect_needs_install_admin();
 
     click(next_button);   // installs
+    wait_for_page(folder_page);
     EXPECT_EQ(wizard->value(), folder_page);
     EXPECT_EQ(driver_done, 1);
     EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
@@ -230,10 +238,12 @@ TEST_F(Admin, MissingDriverInstallsThenShowsInstalledOnReturn)
     expect_installed(true);
 
     click(update_button);
+    pump_until([] { return message() != installed_text; });
     EXPECT_EQ(message(), "USB Serial driver is installed.\n\n1 devices updated");
     EXPECT_EQ((int)driver_message_box->align(), centred_wrapped);
 
     click(next_button);   // moves on without installing again
+    wait_for_page(folder_page);
     EXPECT_EQ(wizard->value(), folder_page);
     EXPECT_EQ(store_files(store), 1);
 }
@@ -248,10 +258,12 @@ TEST_F(Admin, DriverAlreadyPresentShowsInstalledAndUpdateCounts)
     expect_installed(true);
 
     click(update_button);
+    pump_until([] { return message() != installed_text; });
     EXPECT_EQ(message(), "USB Serial driver is installed.\n\n1 devices updated");
     EXPECT_EQ(store.device_value("remembered", "config_flags"), "0x00000020");
 
     click(back_button);
+    wait_for_page(welcome_page);
     EXPECT_EQ(wizard->value(), welcome_page);
     click(next_button);
     ASSERT_TRUE(pump_until([] { return message() == installed_text; }));
@@ -272,6 +284,7 @@ TEST_F(Admin, FailedInstallShowsMessageAndNextRetries)
     const std::string expected = "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" +
                                  store.temp_dir + "/cdc_acm_class.inf\nWindows error: 00000003 = \"The system "
                                  "cannot find the path specified.\"";
+    EXPECT_TRUE(pump_until([&] { return message() == expected; })) << "the page shows: " << message();
     EXPECT_EQ(wizard->value(), driver_page);
     EXPECT_EQ(message(), expected);
     EXPECT_EQ((int)driver_message_box->align(), top_left_wrapped);
@@ -279,12 +292,15 @@ TEST_F(Admin, FailedInstallShowsMessageAndNextRetries)
     EXPECT_TRUE(shown(driver_skip_button));
     EXPECT_EQ(driver_done, 0);
 
-    click(next_button);   // retried, fails again the same way
+    error_text[0] = '\0';   // the box shows it in place: the retry must write it again
+    click(next_button);     // retried, fails again the same way
+    EXPECT_TRUE(pump_until([&] { return message() == expected; }));
     EXPECT_EQ(wizard->value(), driver_page);
     EXPECT_EQ(message(), expected);
 
     std::filesystem::remove(store.system_dir + "/inf");
     click(next_button);   // now it installs
+    wait_for_page(folder_page);
     EXPECT_EQ(wizard->value(), folder_page);
     EXPECT_EQ(driver_done, 1);
     EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
@@ -297,6 +313,7 @@ TEST_F(Admin, SkipAndReturnShowsNeedsInstallWithoutNewScan)
     expect_needs_install_admin();
 
     click(skip_button);
+    wait_for_page(folder_page);
     EXPECT_EQ(wizard->value(), folder_page);
     EXPECT_EQ(driver_done, 0);
     EXPECT_EQ(store_files(store), 0);
@@ -308,6 +325,7 @@ TEST_F(Admin, SkipAndReturnShowsNeedsInstallWithoutNewScan)
     expect_needs_install_admin();
 
     click(back_button);
+    wait_for_page(welcome_page);
     EXPECT_EQ(wizard->value(), welcome_page);
     click(next_button);
     pump_until([] { return Fl::focus() == driver_next_button; });
@@ -364,6 +382,7 @@ TEST_F(User, MissingDriverTellsToRunAsAdministrator)
     EXPECT_EQ(message(), user_text);
 
     click(skip_button);
+    wait_for_page(folder_page);
     EXPECT_EQ(wizard->value(), folder_page);
     click(back_button);
     ASSERT_TRUE(pump_until([] { return message() == user_text && wizard->value() == driver_page; }));
@@ -390,5 +409,6 @@ TEST_F(User, PresentDriverShowsUpdateVisibleButInactive)
     EXPECT_EQ(message(), installed_text);
 
     click(next_button);
+    wait_for_page(folder_page);
     EXPECT_EQ(wizard->value(), folder_page);
 }
