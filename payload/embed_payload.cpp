@@ -88,13 +88,13 @@ unsigned long long fnv1a(const std::string &bytes)
     return h;
 }
 
-// A path in a make-style dependency file.
+// A path in a make-style dependency file as CMake reads it: blanks, "#" and
+// "\\" escaped, "$" left alone (CMake doubles it for make itself).
 std::string depfile_escaped(const std::string &path)
 {
     std::string out;
     for (char c : path) {
         if (c == ' ' || c == '#' || c == '\\') out += '\\';
-        if (c == '$') out += '$';
         out += c;
     }
     return out;

@@ -151,7 +151,7 @@ TEST_F(EmbedPayload, DependencyFileNamesEveryFileEscaped)
     EXPECT_EQ(dep.rfind(dir + "/out.stamp:", 0), 0u) << dep;
     EXPECT_NE(dep.find(dir + "/manifest.txt"), std::string::npos) << dep;
     EXPECT_NE(dep.find(dir + "/files/a.txt"), std::string::npos) << dep;
-    EXPECT_NE(dep.find(dir + "/files/dir\\ with\\ space/x\\ $$+.txt"), std::string::npos) << dep;
+    EXPECT_NE(dep.find(dir + "/files/dir\\ with\\ space/x\\ $+.txt"), std::string::npos) << dep;
 }
 
 } // namespace
