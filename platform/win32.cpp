@@ -265,7 +265,10 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
     if (!buffer || size == 0)
         return 0;
     buffer[0] = '\0';
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, NULL, (DWORD)code, 0, buffer, size, NULL);
+    // Without IGNORE_INSERTS a text with %1 in it would read arguments that
+    // are not there; with it the insert stays in the text as it is.
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, (DWORD)code, 0,
+                             buffer, size, NULL);
     if (n == 0)
         buffer[0] = '\0';
     return (unsigned)n;
