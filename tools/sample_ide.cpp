@@ -27,15 +27,19 @@
 #include <string>
 #include <vector>
 
-// The reference classes, assembled in from tools/sample_ide/reference/.
-extern "C" {
-extern const unsigned char corvexa_sample_ref_0018_base[], corvexa_sample_ref_0018_editor[];
-extern const unsigned char corvexa_sample_ref_0021_base[], corvexa_sample_ref_0021_editor[];
-extern const unsigned char corvexa_sample_ref_0022_base[], corvexa_sample_ref_0022_editor[];
-extern const uint32_t corvexa_sample_ref_0018_base_size, corvexa_sample_ref_0018_editor_size;
-extern const uint32_t corvexa_sample_ref_0021_base_size, corvexa_sample_ref_0021_editor_size;
-extern const uint32_t corvexa_sample_ref_0022_base_size, corvexa_sample_ref_0022_editor_size;
-}
+// The reference classes, assembled in from tools/sample_ide/reference/. The
+// assembler names are given explicitly, so targets that prefix C names with
+// '_' find them too.
+#define REFERENCE(sym)                                                   \
+    extern "C" const unsigned char sym[] __asm__(#sym);                  \
+    extern "C" const uint32_t sym##_size __asm__(#sym "_size");
+REFERENCE(corvexa_sample_ref_0018_base)
+REFERENCE(corvexa_sample_ref_0018_editor)
+REFERENCE(corvexa_sample_ref_0021_base)
+REFERENCE(corvexa_sample_ref_0021_editor)
+REFERENCE(corvexa_sample_ref_0022_base)
+REFERENCE(corvexa_sample_ref_0022_editor)
+#undef REFERENCE
 
 namespace {
 
