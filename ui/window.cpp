@@ -238,7 +238,7 @@ static void build_folder_page(void)
     page_header("Select Arduino Folder", "Choose Arduino location to install Corvexa");
     const char *start = default_folder();
     copy_path(browse_dir, sizeof browse_dir, start);
-    copy_path(arduino_dir, sizeof arduino_dir, browse_dir);
+    copy_path(arduino_dir, sizeof arduino_dir, start);
     folder_path_choice = new Fl_Choice(32, 75, 436, 30);
     fill_path_choice();
     folder_browser = new Fl_File_Browser(32, 112, 436, 186);
