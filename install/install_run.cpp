@@ -96,6 +96,11 @@ void install_start(Fl_Widget *, void *)
 
 void install_step(void *)
 {
+    // Only an empty payload gets here with nothing left to do.
+    if (current_entry >= payload_count) {
+        Fl::add_timeout(1.0 / (payload_count > 0 ? payload_count : 1), install_finish);
+        return;
+    }
     const char *name = payload_names[current_entry];
     const char *slash = strrchr(name, '/');
     // The payload's names live for the whole run, so the box may refer to them.
