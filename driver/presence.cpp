@@ -37,13 +37,16 @@ int extract_infs(void)
         const char *name = payload_names[i];
         if (!has_suffix(name, ".inf"))
             continue;
-        if (write_payload_file(temp_dir, "", name, i) != 0)
-            continue;   // the writer's message stays in error_text, unseen
         size_t size = strlen(temp_dir) + strlen(name) + 1;
         char *path = (char *)malloc(size);
         if (!path)
             continue;
         snprintf(path, size, "%s%s", temp_dir, name);
+        // A link left at the copy's name would send the copy elsewhere.
+        if (platform_remove_link(path) != 0 || write_payload_file(temp_dir, "", name, i) != 0) {
+            free(path);
+            continue;   // the writer's message stays in error_text, unseen
+        }
         inf_list.entries[inf_list.count].path = path;
         inf_list.entries[inf_list.count].installed = 0;
         inf_list.count++;

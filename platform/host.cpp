@@ -147,20 +147,16 @@ int host_read_file(const char *path, std::string *out)
     return ok;
 }
 
-FILE *platform_create_file(const char *path)
+int platform_remove_link(const char *path)
 {
-    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    struct stat st;
+    if (lstat(path, &st) != 0 || !S_ISLNK(st.st_mode))
+        return 0;
+    if (unlink(path) != 0) {
         host_set_errno_error(errno);
-        return nullptr;
+        return -1;
     }
-    FILE *file = fdopen(fd, "wb");
-    if (!file) {
-        int saved = errno;
-        close(fd);
-        errno = saved;
-    }
-    return file;
+    return 0;
 }
 
 // Creates `data` as a new file at `path`; never follows or replaces an

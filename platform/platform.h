@@ -32,10 +32,10 @@ unsigned platform_temp_path(char *buffer, unsigned size);
 // null when there is none that is safe to write into (the host).
 const char *platform_temp_fallback(void);
 
-// Creates `path`, or truncates it, for writing bytes unchanged (as fopen
-// "wb"). On the host a name that is a symbolic link is refused, not followed.
-// Null on failure, with errno set.
-FILE *platform_create_file(const char *path);
+// Removes `path` when it is a symbolic link, so that a file written there
+// next is created in place instead of through the link. 0 when no link is
+// left (none was there, or it was removed), -1 when one could not be removed.
+int platform_remove_link(const char *path);
 
 // ---- Rights ----------------------------------------------------------------
 

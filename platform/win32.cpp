@@ -62,9 +62,10 @@ const char *platform_temp_fallback(void)
     return "C:\\";
 }
 
-FILE *platform_create_file(const char *path)
+int platform_remove_link(const char *)
 {
-    return fopen(path, "wb");
+    // The temporary directory of a Windows user is private to that user.
+    return 0;
 }
 
 // ---- Rights ----------------------------------------------------------------

@@ -221,6 +221,25 @@ TEST_F(Presence, AnotherUserCannotPlantALinkInTheDirectory)
     EXPECT_EQ(read_file(link), fixture_inf());
 }
 
+// A link already standing at the copy's name (planted before the run) is
+// replaced by the copy, not followed.
+TEST_F(Presence, LinkPlantedAtTheCopysNameIsNotFollowed)
+{
+    char path[1024];
+    ASSERT_GT(platform_temp_path(path, sizeof path), 0u);
+    std::string link = std::string(path) + "cdc_acm_class.inf";
+    std::string victim = store.root + "/victim";
+    write_file(victim, "precious");
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(read_file(victim), "precious");
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(read_file(link), fixture_inf());
+}
+
 TEST_F(Presence, DefaultDirectoryIsPerUserUnderTmpdir)
 {
     unsetenv("CORVEXA_TEMP_DIR");
@@ -241,21 +260,21 @@ TEST(AdminCheck, AdministratorIsTheSuperUser)
     EXPECT_EQ(is_admin(), geteuid() == 0 ? 1 : 0);
 }
 
-// The file creation the writer can use: a planted link is refused, not
-// followed; a plain file is truncated.
-TEST(CreateFile, RefusesALinkAndTruncatesAPlainFile)
+// Link removal before the copy is written: a link goes, whatever it points
+// at stays untouched; a plain file or a missing name is left alone.
+TEST(RemoveLink, RemovesOnlyALink)
 {
     scratch_store store;
     std::string victim = store.root + "/victim";
     std::string link = store.root + "/link";
     write_file(victim, "precious");
     ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
-    EXPECT_EQ(platform_create_file(link.c_str()), nullptr);
+    EXPECT_EQ(platform_remove_link(link.c_str()), 0);
+    struct stat st;
+    EXPECT_NE(lstat(link.c_str(), &st), 0);
     EXPECT_EQ(read_file(victim), "precious");
 
-    FILE *f = platform_create_file(victim.c_str());
-    ASSERT_NE(f, nullptr);
-    fputs("new", f);
-    EXPECT_EQ(fclose(f), 0);
-    EXPECT_EQ(read_file(victim), "new");
+    EXPECT_EQ(platform_remove_link(victim.c_str()), 0);
+    EXPECT_EQ(read_file(victim), "precious");
+    EXPECT_EQ(platform_remove_link((store.root + "/absent").c_str()), 0);
 }
