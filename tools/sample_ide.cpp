@@ -281,7 +281,7 @@ std::vector<std::string> stock_app_classes(const Release &rel)
     const std::string app = "processing/app/";
     std::vector<std::string> out;
     bool r18 = strcmp(rel.name, "0018") == 0, r22 = strcmp(rel.name, "0022") == 0;
-    numbered(out, app + "Base$", r22 ? 1 : 1, r18 ? 11 : (r22 ? 11 : 10));
+    numbered(out, app + "Base$", 1, r18 || r22 ? 11 : 10);
     numbered(out, app + "Editor$", 1, r18 ? 47 : 45);
     names(out, app, {"Editor$SerialMenuListener", "Editor$UndoAction", "Editor$RedoAction", "Editor$TextAreaPopup"});
     numbered(out, app + "Editor$TextAreaPopup$", 1, 10);
