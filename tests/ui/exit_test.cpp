@@ -91,7 +91,18 @@ struct session {
         std::string command = "xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
                               std::to_string(y) + " click 1";
         if (system(command.c_str()) != 0) ADD_FAILURE() << "xdotool failed: " << command;
-        usleep(400 * 1000);  // let the window handle the click and redraw
+    }
+
+    // Waits until the window shows `page` (or, with `change`, anything but
+    // it); returns what it shows then. A loaded machine may take a while.
+    std::string wait_for(const std::string &page, double seconds, bool change = false)
+    {
+        std::string shown;
+        for (double waited = 0;; waited += 0.1) {
+            shown = page_shown();
+            if ((shown == page) != change || waited >= seconds) return shown;
+            usleep(100 * 1000);
+        }
     }
 
     // With no window manager the key goes to the window under the pointer.
@@ -187,32 +198,34 @@ TEST_P(ProgramExit, StatusZero)
     // From the folder page on, the documents folder is itself a sample IDE,
     // so the folder page's Next is active on arrival.
     ASSERT_TRUE(s.start(c.page >= library)) << c << ": the window did not appear";
-    usleep(300 * 1000);
-    ASSERT_EQ(s.page_shown(), "welcome") << c;
+    ASSERT_EQ(s.wait_for("welcome", 10), "welcome") << c;
     if (c.page >= driver) {
         s.click(middle_x, row_y);  // Next
-        usleep(1200 * 1000);       // the driver check, then its buttons are live
-        ASSERT_EQ(s.page_shown(), "driver") << c;
+        ASSERT_EQ(s.wait_for("driver", 15), "driver") << c;
     }
     if (c.page >= folder) {
         // Skip when the driver is missing; Next when it is there (or when
-        // Next installs it, for an administrator).
-        s.click(skip_x, skip_y);
-        if (s.page_shown() == "driver") s.click(middle_x, row_y);
-        ASSERT_EQ(s.page_shown(), "folder") << c;
+        // Next installs it, for an administrator). Both stay inactive until
+        // the driver check has run, so try again until the page changes.
+        for (int i = 0; i < 10 && s.page_shown() == "driver"; ++i) {
+            s.click(skip_x, skip_y);
+            if (s.wait_for("driver", 2, true) != "driver") break;
+            s.click(middle_x, row_y);
+            s.wait_for("driver", 2, true);
+        }
+        ASSERT_EQ(s.wait_for("folder", 5), "folder") << c;
     }
     if (c.page >= library) {
         s.click(middle_x, row_y);
-        ASSERT_EQ(s.page_shown(), "library") << c << " (is the documents folder recognised?)";
+        ASSERT_EQ(s.wait_for("library", 15), "library") << c << " (is the documents folder recognised?)";
     }
     if (c.page >= install) {
         s.click(middle_x, row_y);
-        ASSERT_EQ(s.page_shown(), "install") << c;
+        ASSERT_EQ(s.wait_for("install", 15), "install") << c;
     }
     if (c.page >= finish) {
         s.click(middle_x, row_y);  // Install
-        for (int i = 0; i < 120 && s.page_shown() == "install"; ++i) usleep(500 * 1000);
-        ASSERT_EQ(s.page_shown(), "other") << c << ": the install page is still shown";
+        ASSERT_EQ(s.wait_for("install", 90, true), "other") << c << ": the install page is still shown";
     }
     ASSERT_FALSE(s.exited_within(0.2)) << c << ": the program ended before it was asked to";
 
