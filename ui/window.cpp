@@ -104,11 +104,13 @@ void quit_program(Fl_Widget *, void *)
 
 void label_box_geometry(int x, int mode, double text_width, int *left, int *width)
 {
+    // Single precision throughout, then truncated toward zero.
+    float w = (float)text_width;
     if (mode == 1)
-        *left = (int)((float)x - (float)ceil(text_width * 0.5));
+        *left = (int)((float)x - ceilf(w * 0.5f));
     else
         *left = x;
-    *width = (int)(ceil(text_width) + 1);
+    *width = (int)(ceilf(w) + 1.0f);
 }
 
 Fl_Box *make_label_box(int x, int y, int font, int size, int mode, const char *text)

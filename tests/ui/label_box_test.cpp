@@ -34,7 +34,9 @@ const geometry_case geometry_cases[] = {
     {323, 1, 101.0, 272, 102},  // half of an odd width rounds up
     {10, 0, 101.4, 10, 103},    // left-aligned: x is the left edge
     {16, 0, 0.2, 16, 2},
-    {5, 1, 20.0, -5, 21},       // left of the window truncates toward zero
+    {5, 1, 20.0, -5, 21},       // left of the window
+    {5, 1, 21.0, -6, 22},
+    {323, 1, 100.000001, 273, 101},  // single precision: the width is 100.0f
 };
 INSTANTIATE_TEST_SUITE_P(Rule, LabelBoxGeometry, ::testing::ValuesIn(geometry_cases));
 

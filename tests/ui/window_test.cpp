@@ -243,10 +243,11 @@ TEST_P(PageLayout, WidgetAsBuilt)
         // Label boxes: sized by the real font for the text they were made with.
         fl_font(r.font, r.size);
         double text_width = fl_width(r.measured_text ? r.measured_text : want_label.c_str());
-        int want_left = r.kind == label_left ? r.x : (int)((float)r.x - (float)ceil(text_width * 0.5));
+        float wf = (float)text_width;
+        int want_left = r.kind == label_left ? r.x : (int)((float)r.x - ceilf(wf * 0.5f));
         EXPECT_EQ(s.x, want_left) << where << " left edge for text width " << text_width;
         EXPECT_EQ(s.y, r.y) << where << " y";
-        EXPECT_EQ(s.w, (int)(ceil(text_width) + 1)) << where << " w for text width " << text_width;
+        EXPECT_EQ(s.w, (int)(ceilf(wf) + 1.0f)) << where << " w for text width " << text_width;
         EXPECT_EQ(s.h, fl_height() + fl_descent()) << where << " h";
     }
     if (r.box != any) { EXPECT_EQ(s.box, r.box) << where << " box"; }
@@ -346,11 +347,11 @@ TEST(LabelBox, RealFontSizesTheBoxAndKeepsTheText)
     int h12 = fl_height() + fl_descent();
     fl_font(FL_HELVETICA_BOLD, 16);
     double w16 = fl_width(text);
-    EXPECT_EQ(centred->x(), (int)(323.0f - (float)ceil(w12 * 0.5)));
-    EXPECT_EQ(centred->w(), (int)ceil(w12) + 1);
+    EXPECT_EQ(centred->x(), (int)(323.0f - ceilf((float)w12 * 0.5f)));
+    EXPECT_EQ(centred->w(), (int)ceilf((float)w12) + 1);
     EXPECT_EQ(centred->h(), h12);
     EXPECT_EQ(left->x(), 64);
-    EXPECT_EQ(left->w(), (int)ceil(w16) + 1);
+    EXPECT_EQ(left->w(), (int)ceilf((float)w16) + 1);
     EXPECT_EQ(left->labelfont(), FL_HELVETICA_BOLD);
     EXPECT_EQ(left->labelsize(), 16);
 }
