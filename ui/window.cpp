@@ -263,7 +263,10 @@ static void build_library_page(void)
     page_header("Libraries to Install", "Choose additional libraries install");
     library_list = new Fl_Check_Browser(16, 100, 200, 180);
     fill_library_list();
-    library_list->when(FL_WHEN_CHANGED);
+    // Every change runs the handler; so does a click below the last line,
+    // which in FLTK 1.3 drops the current line without counting as a change
+    // and would otherwise leave the last library on show.
+    library_list->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
     library_list->callback(library_list_changed);
     library_all_button = new Fl_Round_Button(36, 74, 70, 16, "All");
     library_all_button->callback(library_all_pressed);

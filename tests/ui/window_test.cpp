@@ -320,7 +320,8 @@ TEST(Window, ListsProgressAndBrowserSetUp)
 {
     EXPECT_EQ(folder_browser->type(), FL_HOLD_BROWSER);
     EXPECT_EQ(folder_browser->filetype(), Fl_File_Browser::DIRECTORIES);
-    EXPECT_EQ(library_list->when(), FL_WHEN_CHANGED);
+    // Every change, and also a click that only drops the current line.
+    EXPECT_EQ(library_list->when(), FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
     EXPECT_EQ(install_progress->minimum(), 0.0f);
     EXPECT_EQ(install_progress->maximum(), 521.0f);
     EXPECT_EQ(install_progress->label(), nullptr);
