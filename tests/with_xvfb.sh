@@ -15,6 +15,12 @@ if [ -z "${display_number:-}" ]; then
   exit 1
 fi
 export DISPLAY=":$display_number"
+# The server names its display once it listens; still, give it a moment to
+# answer before the test's first client connects.
+for _ in $(seq 50); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
 "$@"
 status=$?
 kill "$xvfb_pid" 2>/dev/null
