@@ -1644,110 +1644,61 @@ def bmp_icon():
 
 
 # ---------------------------------------------------------------------------
-# Library descriptions (shown on the library page; the page shows 1023 bytes)
+# Library descriptions, shown on the library page below the picture. Each must fit
+# the box it gets there: 244 pixels wide, 170 pixels high less the picture's height
+# (60 beside the tallest pictures), in 14-pixel Helvetica; the library page test
+# measures them.
 
 DESCRIPTIONS = {
     "DmxSimple": (
         "DmxSimple sends DMX-512, the control signal of stage lighting, from any digital "
-        "pin. Connect an RS-485 driver chip to the pin, give each channel a value from 0 to "
-        "255 with DmxSimple.write(), and the library keeps refreshing all channels in the "
-        "background. Up to 512 channels are supported; use only as many as your lights "
-        "need to keep the refresh rate high."),
+        "pin through an RS-485 driver chip. Give each channel a level from 0 to 255 and "
+        "the library keeps refreshing the lights in the background."),
     "DogLcd": (
-        "DogLcd drives the DOG series of small character LCD modules (one, two or three "
-        "lines of 16 characters) over a 4-wire SPI connection. It offers the same "
-        "functions as the LiquidCrystal library: print text, place the cursor, scroll and "
-        "define your own characters, and it also sets the contrast and the backlight "
-        "from the sketch."),
+        "DogLcd drives the small DOG character LCDs over SPI: text, cursor and contrast."),
     "IRremote": (
-        "IRremote receives and sends infrared remote control codes. Connect an IR "
-        "receiver module to an input pin to decode NEC, Sony, RC5, RC6 and other "
-        "protocols, or drive an IR LED through a resistor to send codes and control a TV "
-        "or stereo from your board. Unknown protocols can be recorded as raw timings and "
-        "played back."),
+        "IRremote decodes the buttons of infrared remote controls and sends codes through"
+        " an IR LED."),
     "ks0108": (
-        "ks0108 draws on 128 by 64 pixel graphic LCD panels that use the KS0108 "
-        "controller. It draws points, lines, rectangles, circles and bitmaps, and prints "
-        "text in several fonts. The panel needs many wires: the header files for each "
-        "board say which pins connect to the data and control lines. On the Mirubo++ "
-        "the panel's data bus sits on one port for the fastest drawing.\n\n"
-        "A Processing sketch in the library's folder turns a picture into a bitmap "
-        "header that the library can draw.\n\n"
-        "Wiring is the most common stumbling block with these panels. Check the pin "
-        "order of your panel's data sheet first: at least three different layouts of "
-        "the twenty pins are sold, and the library's header files describe the common "
-        "ones as variants A, B and C. Connect the contrast input to the wiper of a 10k "
-        "potentiometer between the supply and the panel's negative voltage output, and "
-        "turn it slowly while the example runs; a panel that seems dead is very often "
-        "only set to zero contrast. The two chip select lines choose the left and the "
-        "right half of the screen; when one half shows mirrored pictures of the other, "
-        "swap them in the header file instead of on the wires. Keep the wires to the "
-        "panel short, because the library drives the bus as fast as the controller "
-        "allows, and long wires lead to stray pixels. Finally, the backlight of most "
-        "panels draws far more current than the logic does, so give it its own "
-        "resistor and, if you dim it, its own transistor."),
+        "ks0108 draws lines, shapes, bitmaps and text on 128x64 graphic LCDs."),
     "LedControl": (
-        "LedControl drives LED matrices and 7-segment displays through MAX7219 or MAX7221 "
-        "chips. Each chip handles 64 LEDs: one 8 by 8 matrix or eight digits. Up to eight "
-        "chips can be chained on three pins. Set single LEDs, whole rows or columns, or "
-        "show digits and some letters on 7-segment displays, and set the brightness of "
-        "each chip."),
+        "LedControl drives LED matrices and 7-segment digits through MAX7219 chips."),
     "LedDisplay": (
-        "LedDisplay drives HCMS-29xx intelligent LED displays, small dot matrix displays "
-        "of four or eight characters of 5 by 7 dots. It prints text and numbers like "
-        "the serial port does, scrolls text across the display, and sets the "
-        "brightness in sixteen steps."),
+        "LedDisplay prints and scrolls text on HCMS-29xx dot matrix LED displays and sets"
+        " their brightness."),
     "Metro": (
         "Metro runs actions at regular intervals without stopping the sketch with "
-        "delay(). Create a Metro with an interval in milliseconds and ask it in loop() "
-        "whether the time has come; the sketch stays free to read buttons and sensors "
-        "in between. Several Metros can run side by side with different intervals."),
+        "delay(). Give it an interval in milliseconds and ask it in loop() whether the "
+        "time has come, so the sketch stays free to read buttons and sensors in between."),
     "MIDI": (
-        "MIDI reads and writes MIDI messages on a serial port, for instruments, "
-        "controllers and synthesizers with a classic 5-pin MIDI connector. It sends notes, "
-        "control changes, program changes, pitch bend and system exclusive messages, "
-        "and calls functions of your sketch when messages arrive. For MIDI over the "
-        "USB cable itself, choose the MIDI USB type instead."),
+        "MIDI reads and writes MIDI messages on a serial port, for instruments and "
+        "synthesizers with a 5-pin MIDI connector: notes, control changes, pitch bend and"
+        " more. For MIDI over the USB cable itself, choose the MIDI USB type instead."),
     "NewSoftSerial": (
-        "NewSoftSerial adds serial ports on any pair of digital pins, in software, for "
-        "GPS receivers, serial LCDs and other devices when the hardware serial port is "
-        "taken. Several ports can exist, but only one receives at a time. Speeds up to "
-        "57600 baud work reliably."),
+        "NewSoftSerial adds serial ports on other digital pins, in software, for GPS "
+        "receivers, serial LCDs and other devices when the hardware serial port is taken."
+        " Only one of these ports receives at a time."),
     "OneWire": (
-        "OneWire talks to devices on a 1-Wire bus, such as the DS18B20 temperature "
-        "sensor, with one data pin and a 4.7k pull-up resistor. It finds every device on "
-        "the bus by its unique 64-bit address, resets the bus, and reads and writes bytes, "
-        "with a CRC check of the data received."),
+        "OneWire talks to 1-Wire devices, such as DS18B20 temperature sensors, on one "
+        "pin."),
     "PS2Keyboard": (
-        "PS2Keyboard reads a PS/2 keyboard connected to two pins, one of them an "
-        "interrupt pin for the clock. It turns key presses into characters, including "
-        "the Enter, Tab, Escape, Delete and arrow keys, so a sketch can take typed input "
-        "without a computer."),
+        "PS2Keyboard reads a PS/2 keyboard on two pins and turns key presses into "
+        "characters."),
     "SoftPWM": (
-        "SoftPWM makes PWM output on any digital pin, in software, for more dimmed LEDs "
-        "than the board has PWM pins. Each pin gets a brightness from 0 to 255, and the "
-        "library can fade a pin up and down over a time you choose. The PWM frequency is "
-        "lower than hardware PWM, which is fine for LEDs but not for motors."),
+        "SoftPWM makes PWM on any digital pin, in software, to dim more LEDs than the "
+        "board has PWM pins. Each pin gets a level from 0 to 255 and can fade up and down"
+        " over a time you choose. Its low frequency suits LEDs, not motors."),
     "ST7565": (
-        "ST7565 draws on 128 by 64 pixel graphic LCDs with the ST7565 controller, often "
-        "sold with a coloured backlight. It keeps the picture in a buffer in RAM, draws "
-        "pixels, lines, rectangles, circles, bitmaps and text into it, and sends the buffer "
-        "to the display over a serial connection of five pins."),
+        "ST7565 draws pixels, lines, shapes and text on 128x64 LCDs with the ST7565 "
+        "controller."),
     "TinyGPS": (
-        "TinyGPS parses the NMEA sentences that GPS receivers send. Feed it the "
-        "characters from the receiver's serial port and ask it for position, altitude, "
-        "speed, course, date and time. It is small and uses little memory, and it checks "
-        "every sentence's checksum."),
+        "TinyGPS reads position, speed, date and time from a GPS receiver's NMEA text."),
     "VirtualWire": (
-        "VirtualWire sends short messages over cheap 433 MHz radio transmitter and "
-        "receiver modules, or over infrared. It adds a training preamble, encoding and a "
-        "checksum so that messages arrive intact or not at all. Messages are up to 27 "
-        "bytes long; speeds of a few thousand bits per second reach tens of metres."),
+        "VirtualWire sends short messages with a checksum over cheap 433 MHz radio "
+        "modules, so they arrive intact or not at all."),
     "x10": (
-        "x10 sends X10 home automation commands over the power line through a PL513 or "
-        "TW523 interface. Switch lamps and appliances on and off, and dim lamp modules, "
-        "by house code and unit number. The interface's zero-crossing output tells the "
-        "library when to send."),
+        "x10 switches and dims lamps over the power line through a PL513 or TW523 "
+        "interface."),
 }
 
 
@@ -2398,8 +2349,12 @@ def self_check(names, files, out_dir):
     assert max(heights) == 110
     assert sorted(n[len("libraries/"):-4] for n in names
                   if re.match(r"^libraries/[^/]+\.png$", n)) == sorted(PICTURED)
-    desc = [len(files["libraries/%s.txt" % lib]) for lib in LIBRARIES]
-    assert sum(1 for d in desc if d > 1023) == 1
+    # Short enough for their boxes on the library page (measured there with
+    # the real font); a rough bound here catches a runaway text early.
+    for lib in LIBRARIES:
+        text = files["libraries/%s.txt" % lib]
+        limit = 240 if lib not in PICTURED else 130
+        assert 0 < len(text) <= limit, (lib, len(text))
     return total
 
 

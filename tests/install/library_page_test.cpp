@@ -11,6 +11,8 @@
 #include <FL/Fl_Window.H>
 #include <FL/Fl_Wizard.H>
 #include <gtest/gtest.h>
+// After gtest: fl_draw.H brings in X11, whose None macro clashes with gtest.
+#include <FL/fl_draw.H>
 
 #include <stdlib.h>
 #include <string.h>
@@ -223,6 +225,36 @@ TEST_F(LibraryPage, ClickingALineWithTallestPictureMovesTheDescription)
     click_line(line_of("DmxSimple"));
     EXPECT_EQ(picture_height(), 0);
     expect_boxes(100, 0, 100, 112, 170, "DmxSimple after " + tallest);
+}
+
+// Every description of the payload fits the box it gets below its picture:
+// FLTK draws a label past its box, over the separator and the button row,
+// when the wrapped text is taller than the box.
+TEST_F(LibraryPage, EveryDescriptionFitsItsBox)
+{
+    EXPECT_EQ(library_text_box->labelfont(), FL_HELVETICA);
+    EXPECT_EQ(library_text_box->labelsize(), 14);
+    for (int line = 1; line <= library_list->nitems(); ++line) {
+        std::string name = library_list->text(line);
+        show_library(line - 1);
+        pump(0.02);
+        std::string text = text_shown();
+        EXPECT_FALSE(text.empty()) << name << " has no description";
+        int room = library_text_box->h();
+        EXPECT_EQ(room, 170 - picture_height_of(name)) << name;
+        // 244 is the box; a left-aligned label is drawn 3 pixels in from
+        // each side, so the text really wraps at 238.
+        for (int width : {244, 244 - 6}) {
+            fl_font(FL_HELVETICA, 14);
+            int w = width, h = 0;
+            fl_measure(text.c_str(), w, h);
+            EXPECT_LE(h, room) << name << ": wrapped at " << width << " its " << text.size()
+                               << " bytes are " << h << " pixels high, the box " << room << ":\n"
+                               << text;
+            EXPECT_LE(w, width) << name;
+        }
+    }
+    show_library(0);
 }
 
 TEST_F(LibraryPage, ButtonsFollowTheCountsWhenCheckingOneByOne)

@@ -1,0 +1,1 @@
+// A library without picture or description.

@@ -1,0 +1,1 @@
+// A library whose description is longer than the library page shows.

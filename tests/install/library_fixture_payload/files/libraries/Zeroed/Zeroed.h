@@ -1,0 +1,1 @@
+// A library whose description holds a zero byte.
