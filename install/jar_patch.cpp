@@ -12,6 +12,16 @@
 // Path buffers: at most 259 characters and a terminator (see writer.cpp).
 enum { path_size = 260 };
 
+// 1 when the existing file at `path` may be opened for writing (nothing is
+// changed: no truncation, no creation).
+static int jar_is_writable(const char *path)
+{
+    FILE *file = fopen(path, "r+b");
+    if (!file) return 0;
+    fclose(file);
+    return 1;
+}
+
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
 {
     const char *location = install_location("ARDUINO_JAR_FILE");
@@ -51,8 +61,10 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
         zip_source_free(source); // still ours: no change took it
         goto done;
     }
-    // The archive now owns the source; closing commits the change.
-    if (zip_close(archive) != 0) {
+    // The archive now owns the source; closing commits the change. The
+    // commit writes a new file and renames it over the jar, which would
+    // replace even a read-only jar, so a jar we may not write is refused here.
+    if (!jar_is_writable(path) || zip_close(archive) != 0) {
         set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
         goto done;
     }
