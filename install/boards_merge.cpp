@@ -9,6 +9,7 @@
 
 #include "payload/payload.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -51,7 +52,15 @@ static size_t copy_other_lines(const unsigned char *old, size_t size, unsigned c
 static int replace_file(const char *target, const char *temp, const char *boards,
                         const unsigned char *bytes, size_t size)
 {
-    FILE *file = fopen(temp, "wb");
+    // The rename would replace even a file we may not write; refuse it as
+    // writing the target in place would. Opening it this way changes nothing.
+    FILE *file = fopen(target, "r+b");
+    if (!file) {
+        set_error_text("Unable to write \"%sboards.txt\".", boards);
+        return -1;
+    }
+    fclose(file);
+    file = fopen(temp, "wb");
     if (!file) {
         set_error_text("Unable to write \"%sboards.txt\".", boards);
         return -1;
@@ -67,6 +76,13 @@ static int replace_file(const char *target, const char *temp, const char *boards
     } else if (fclose(file) != 0) {
         set_error_text("Error closing file \"%sboards.txt\".", boards);
     } else {
+        // The merged file keeps the permissions the user's file had.
+        std::error_code status_error, mode_error;
+        std::filesystem::file_status old_status = std::filesystem::status(target, status_error);
+        if (!status_error && old_status.permissions() != std::filesystem::perms::unknown)
+            std::filesystem::permissions(temp,
+                                         old_status.permissions() & std::filesystem::perms::all,
+                                         mode_error);
         std::filesystem::rename(temp, target, error);
         if (error)
             set_error_text("Unable to replace \"%sboards.txt\" with its merged copy.", boards);
@@ -84,25 +100,36 @@ int merge_boards_txt(const char *arduino_folder, int index)
     char boards[path_size];
     bounded_copy(boards, sizeof boards, location);
 
-    if (strlen(arduino_folder) + strlen(boards) + strlen("boards.txt") + strlen(temp_suffix) >=
-        path_size) {
+    if (strlen(arduino_folder) + strlen(boards) + strlen("boards.txt") >= path_size) {
         set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
-                       path_size - 1 - (int)strlen(temp_suffix));
+                       path_size - 1);
         return -1;
     }
     char target[path_size], temp[path_size];
     char *end = bounded_copy(target, sizeof target, arduino_folder);
     end = bounded_copy(end, sizeof target - (size_t)(end - target), boards);
     bounded_copy(end, sizeof target - (size_t)(end - target), "boards.txt");
-    end = bounded_copy(temp, sizeof temp, target);
-    bounded_copy(end, sizeof temp - (size_t)(end - temp), temp_suffix);
 
     std::error_code error;
     uintmax_t reported = std::filesystem::file_size(target, error);
     if (error) return write_payload_file(arduino_folder, boards, "boards.txt", index);
 
-    size_t old_size = (size_t)reported;
+    // The merged copy is written beside the target first, so its name must fit too.
+    if (strlen(target) + strlen(temp_suffix) >= path_size) {
+        set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
+                       path_size - 1 - (int)strlen(temp_suffix));
+        return -1;
+    }
+    end = bounded_copy(temp, sizeof temp, target);
+    bounded_copy(end, sizeof temp - (size_t)(end - temp), temp_suffix);
+
     size_t entry_size = payload_sizes[index];
+    // A file too large to address here could be neither held nor merged.
+    if (reported > (uintmax_t)(SIZE_MAX - entry_size - 1)) {
+        set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)reported);
+        return -1;
+    }
+    size_t old_size = (size_t)reported;
     unsigned char *old = nullptr, *merged = nullptr;
     FILE *file = nullptr;
     int result = -1;
@@ -111,12 +138,13 @@ int merge_boards_txt(const char *arduino_folder, int index)
     // looking like a failed allocation.
     old = (unsigned char *)malloc(old_size + 1);
     if (!old) {
-        set_error_text("Unable to allocate memory, %d bytes", (int)old_size);
+        set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)old_size);
         goto done;
     }
     merged = (unsigned char *)malloc(old_size + entry_size + 1);
     if (!merged) {
-        set_error_text("Unable to allocate memory, %d bytes", (int)(old_size + entry_size));
+        set_error_text("Unable to allocate memory, %llu bytes",
+                       (unsigned long long)(old_size + entry_size));
         goto done;
     }
     file = fopen(target, "rb");
