@@ -49,6 +49,9 @@ static int remove_retired_core(const char *arduino_folder, const char *cores, co
     char *end = bounded_copy(target, sizeof target, arduino_folder);
     end = bounded_copy(end, sizeof target - (size_t)(end - target), cores);
     bounded_copy(end, sizeof target - (size_t)(end - target), rest);
+    // A directory is no installed file: some systems open one for reading,
+    // and removing it would take a folder of the user's.
+    if (dir_exists(target)) return 0;
     FILE *file = fopen(target, "rb");
     if (!file) return 0; // nothing installed there
     fclose(file);
