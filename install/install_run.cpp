@@ -30,6 +30,8 @@ char advice_text[1024];
 static const double start_delay = 0.01;
 // Pause before the failure is shown.
 static const double failure_delay = 0.1;
+// Pause between two entries: about one second over the product's 521.
+static const double step_delay = 1.0 / 521;
 
 static const char rights_paragraph_user[] =
     "%s\n\nYou may need to run this installer with administrator access to install all files.  "
@@ -98,7 +100,7 @@ void install_step(void *)
 {
     // Only an empty payload gets here with nothing left to do.
     if (current_entry >= payload_count) {
-        Fl::add_timeout(1.0 / (payload_count > 0 ? payload_count : 1), install_finish);
+        Fl::add_timeout(step_delay, install_finish);
         return;
     }
     const char *name = payload_names[current_entry];
@@ -113,9 +115,9 @@ void install_step(void *)
     current_entry++;
     set_progress(current_entry);
     if (current_entry >= payload_count)
-        Fl::add_timeout(1.0 / payload_count, install_finish);
+        Fl::add_timeout(step_delay, install_finish);
     else
-        Fl::add_timeout(1.0 / payload_count, install_step);
+        Fl::add_timeout(step_delay, install_step);
 }
 
 void install_finish(void *)
