@@ -577,6 +577,34 @@ TEST_F(Scratch, MergeInReadOnlyDirectoryOrUnreadableFileKeepsTheFile)
     EXPECT_EQ(file_bytes(target), old);
 }
 
+TEST_F(Scratch, MergeRefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne)
+{
+    std::string folder = dir + "/ide/";
+    recognise_fixture_folder(folder, "0022");
+    std::string target = folder + "hardware/mirubo/boards.txt";
+    make_dirs(folder + "hardware/mirubo");
+    std::string old = "uno.name=Arduino Uno\nmirubo1.name=old\n";
+
+    // The merged copy replaces the file by a rename, which a read-only file
+    // does not stop on its own; the merge refuses it as an in-place write would.
+    write_file(target, old);
+    chmod(target.c_str(), 0444);
+    chmod((folder + "hardware/mirubo").c_str(), 0777);
+    ChildResult ro = parse_child(run_unprivileged_child(dir, {"entry", folder, "0022/boards.txt"}));
+    EXPECT_EQ(ro.result, -1);
+    EXPECT_EQ(ro.message, "Unable to write \"hardware/mirubo/boards.txt\".");
+    EXPECT_EQ(file_bytes(target), old);
+    EXPECT_EQ(tree_files(folder + "hardware/mirubo").size(), 1u) << "the temporary file was left behind";
+    chmod((folder + "hardware/mirubo").c_str(), 0755);
+
+    chmod(target.c_str(), 0640);
+    ASSERT_EQ(merge_boards_txt(folder.c_str(), payload_index("0022/boards.txt")), 0) << error_text;
+    struct stat st;
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the merged boards.txt lost the file's permissions";
+    EXPECT_EQ(file_bytes(target), "uno.name=Arduino Uno\n" + payload_bytes("0022/boards.txt"));
+}
+
 // ------------------------------------------------------------ jar patching
 
 // A sample IDE folder (with its real ~1 MB jar) that the fixture's release
@@ -695,6 +723,28 @@ TEST_F(SampleJar, FailedCommitLeavesTheJarAndEarlierMembers)
     for (const auto &f : tree_files(folder + "lib")) after.insert(f.first);
     EXPECT_EQ(after, lib_before) << "the failed commit left files in lib/";
     expect_archive_tools_accept(jar);
+}
+
+TEST_F(SampleJar, ReadOnlyJarIsNotReplaced)
+{
+    // The commit renames a new archive over the jar, which the jar's own
+    // read-only mode does not stop; the patching must refuse it.
+    std::string original = file_bytes(jar);
+    chmod(jar.c_str(), 0444);
+    chmod((folder + "lib").c_str(), 0777);
+    ChildResult r = parse_child(
+        run_unprivileged_child(dir, {"entry", folder, "0022/WINDOWS/processing/app/Editor.class"}));
+    EXPECT_EQ(r.result, -1);
+    EXPECT_EQ(r.hint, 1);
+    EXPECT_EQ(r.message,
+              "Unable to write changes to \"lib/pde.jar\", replacing object \"processing/app/Editor.class\".");
+    EXPECT_EQ(file_bytes(jar), original) << "the read-only jar was rewritten";
+    struct stat st;
+    ASSERT_EQ(stat(jar.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(st.st_uid, 0u) << "the jar was replaced by a file of the installing user";
+    EXPECT_EQ(tree_files(folder + "lib").count("pde.jar"), 1u);
+    chmod((folder + "lib").c_str(), 0755);
 }
 
 // ----------------------------------------------------------------- routing
@@ -885,6 +935,24 @@ TEST_F(Scratch, RetiredCoreThatCannotBeDeleted)
     EXPECT_EQ(r.result, -1);
     EXPECT_EQ(r.message, "Unable to delete \"hardware/mirubo/cores/usb_serial/retired.c\".");
     EXPECT_TRUE(path_exists(F + "hardware/mirubo/cores/usb_serial/retired.c"));
+}
+
+TEST_F(Scratch, RetiredCoreLeavesADirectoryOfThatName)
+{
+    // A folder where the retired file was is no installed file: it is kept,
+    // empty or not, and the entry succeeds.
+    std::string F = dir + "/ide/";
+    recognise_fixture_folder(F, "0022");
+    std::string cores = F + "hardware/mirubo/cores/usb_serial/";
+    make_dirs(cores + "retired.c");
+    make_dirs(cores + "retired_other.c");
+    write_file(cores + "retired_other.c/notes.txt", "the user's own\n");
+    set_error_text("untouched");
+    EXPECT_EQ(install_entry(F.c_str(), payload_index("cores/usb_serial/retired.c")), 0) << error_text;
+    EXPECT_EQ(install_entry(F.c_str(), payload_index("cores/usb_serial/retired_other.c")), 0) << error_text;
+    EXPECT_STREQ(error_text, "untouched");
+    EXPECT_EQ(dir_exists((cores + "retired.c").c_str()), 1) << "an empty folder was removed";
+    EXPECT_EQ(file_bytes(cores + "retired_other.c/notes.txt"), "the user's own\n");
 }
 
 } // namespace
