@@ -38,15 +38,21 @@ int extract_infs(void)
         if (!has_suffix(name, ".inf"))
             continue;
         size_t size = strlen(temp_dir) + strlen(name) + 1;
+        // A link left at the copy's name would send the copy elsewhere. A
+        // name too long for this room is too long for the writer as well,
+        // which refuses it with its own message.
+        char copy[sizeof temp_dir + 260];   // the directory and a name of a path's length
+        if (size <= sizeof copy) {
+            snprintf(copy, sizeof copy, "%s%s", temp_dir, name);
+            if (platform_remove_link(copy) != 0)
+                continue;
+        }
+        if (write_payload_file(temp_dir, "", name, i) != 0)
+            continue;   // the writer's message stays in error_text, unseen
         char *path = (char *)malloc(size);
         if (!path)
-            continue;
+            continue;   // the copy stays written, but is not listed
         snprintf(path, size, "%s%s", temp_dir, name);
-        // A link left at the copy's name would send the copy elsewhere.
-        if (platform_remove_link(path) != 0 || write_payload_file(temp_dir, "", name, i) != 0) {
-            free(path);
-            continue;   // the writer's message stays in error_text, unseen
-        }
         inf_list.entries[inf_list.count].path = path;
         inf_list.entries[inf_list.count].installed = 0;
         inf_list.count++;
