@@ -341,6 +341,10 @@ TEST_F(Admin, UnwritableTemporaryDirectoryShowsInstalled)
     expect_installed(true);
     EXPECT_EQ(inf_list.count, 0);
     EXPECT_FALSE(exists(store.temp_copy()));
+
+    click(update_button);   // no INF flagged installed: nothing to refresh
+    pump_until([] { return message() != installed_text; });
+    EXPECT_EQ(message(), "USB Serial driver is installed.\n\n0 devices updated");
 }
 
 // ---- As a user without administrator rights ----------------------------------------

@@ -185,9 +185,10 @@ TEST_F(Install, SecondOfTwoFailsAndRetryTriesOnlyTheSecond)
     EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixed);
 }
 
+// The path (here with printf directives in it) reaches the message as it is.
 TEST_F(Install, MissingFileFailsWithTheSystemText)
 {
-    std::string gone = store.root + "/gone.inf";
+    std::string gone = store.root + "/gone %s %n 100%.inf";
     add_entry(gone);
     EXPECT_EQ(install_infs(), -1);
     EXPECT_EQ(std::string(error_text),
