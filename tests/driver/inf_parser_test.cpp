@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctype.h>
+
 #include <string.h>
 #include <strings.h>
 
@@ -91,6 +93,11 @@ struct corpus_case {
     const char *expected;   // checked by hand against the file's [Version] and [Strings]
 };
 
+std::ostream &operator<<(std::ostream &os, const corpus_case &c)
+{
+    return os << c.file;
+}
+
 class InfCorpusSample : public testing::TestWithParam<corpus_case> {};
 
 TEST_P(InfCorpusSample, VersionTextAsReadByHand)
@@ -129,7 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
         corpus_case{"Windows-driver-samples__filesys__miniFilter__MetadataManager__fmm.inf",
                     "a comment after a quoted value; [Strings] after [Version]",
                     "$Windows NT$ActivityMonitor{b86dff51-a31e-4bac-b3cf-e8cfe75c9fc2}TODO-Set-Provider"
-                    "06/16/2007,1.0.0.1fmm.cat1"}));
+                    "06/16/2007,1.0.0.1fmm.cat1"}),
+    [](const testing::TestParamInfo<corpus_case> &info) {
+        // The file's name with every character a test name cannot hold made '_'.
+        std::string name = info.param.file;
+        for (char &ch : name)
+            if (!isalnum((unsigned char)ch))
+                ch = '_';
+        return name;
+    });
 
 // ---- Fixtures for each rule ----------------------------------------------------
 

@@ -121,6 +121,11 @@ struct device_list_case {
     int expected;
 };
 
+std::ostream &operator<<(std::ostream &os, const device_list_case &c)
+{
+    return os << c.name;
+}
+
 class DeviceListLines : public Install, public testing::WithParamInterface<device_list_case> {};
 
 // One connected board carries the ID; only a line of the exact form reaches it.
@@ -211,6 +216,11 @@ struct multi_sz_case {
     const char *id;
     int expected;
 };
+
+std::ostream &operator<<(std::ostream &os, const multi_sz_case &c)
+{
+    return os << c.name;
+}
 
 class MultiSz : public testing::TestWithParam<multi_sz_case> {};
 

@@ -67,6 +67,11 @@ struct near_miss {
     const char *to;
 };
 
+std::ostream &operator<<(std::ostream &os, const near_miss &c)
+{
+    return os << c.name;
+}
+
 class PresenceNearMiss : public Presence, public testing::WithParamInterface<near_miss> {};
 
 // Only the text of [Version] counts: a copy that differs there in any way is
