@@ -66,6 +66,19 @@ TEST_F(Install, SameInfTwiceKeepsOneCopyAndANewOneTakesTheLowestFreeNumber)
     EXPECT_EQ(store_files(), 3);
 }
 
+// Names already taken by a directory or by a link (even one pointing
+// nowhere) are passed over; the copy never goes through a link.
+TEST_F(Install, OemNamesTakenByADirectoryOrALinkArePassedOver)
+{
+    std::filesystem::create_directories(store.inf_dir() + "/oem0.inf");
+    std::string target = store.root + "/outside.inf";
+    ASSERT_EQ(symlink(target.c_str(), (store.inf_dir() + "/oem1.inf").c_str()), 0);
+    ASSERT_EQ(extract_infs(), 1);
+    ASSERT_EQ(install_infs(), 0);
+    EXPECT_FALSE(exists(target)) << "the copy was written through a link";
+    EXPECT_EQ(read_file(store.inf_dir() + "/oem2.inf"), fixture_inf());
+}
+
 TEST_F(Install, ConnectedMatchingDeviceCountsOneAndGetsTheDriver)
 {
     store.add_device("board", "USB\\VID_2341&PID_0043&REV_0001;USB\\VID_2341&PID_0043",

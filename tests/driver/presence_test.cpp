@@ -147,6 +147,27 @@ TEST_F(Presence, LongVersionLineIsLeftOutOnBothSidesSoCopiesStillMatch)
     EXPECT_EQ(inf_is_present(mine.c_str()), 1);
 }
 
+// A system INF directory holds more than INF files: a directory, a broken
+// link, binary junk, an empty or unsigned file. Each matches nothing and the
+// scan goes on to the copy that does match.
+TEST_F(Presence, OddEntriesInTheStoreAreSkippedAndTheScanGoesOn)
+{
+    std::filesystem::create_directories(store.inf_dir() + "/aaa.inf");
+    ASSERT_EQ(symlink((store.root + "/nowhere.inf").c_str(), (store.inf_dir() + "/bbb.inf").c_str()), 0);
+    std::string junk(4096, '\0');
+    for (size_t i = 0; i < junk.size(); i++)
+        junk[i] = (char)((i * 131 + 7) & 0xFF);
+    write_file(store.inf_dir() + "/ccc.inf", junk);
+    write_file(store.inf_dir() + "/ddd.inf", "");
+    write_file(store.inf_dir() + "/eee.inf", "[Version]\r\nClass=Ports\r\n");
+    write_file(store.inf_dir() + "/fff.inf", std::string("\xFF\xFE", 2));
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 1) << "an odd entry was taken for the driver";
+
+    write_file(store.inf_dir() + "/oem9.inf", fixture_inf());
+    EXPECT_EQ(count_missing_infs(), 0) << "the scan stopped at an odd entry";
+}
+
 TEST_F(Presence, UnopenableCopyIsMissing)
 {
     std::string mine = store.root + "/nosig.inf";
