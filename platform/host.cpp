@@ -343,6 +343,9 @@ static int list_names(const std::string &dir, bool (*keep)(const char *), std::v
     return 1;
 }
 
+// Every regular *.inf file of inf/. The styles are not sorted out here: a
+// file that is not of Windows-4 style fails to open when it is read, and so
+// matches nothing, which is all a caller of the system's list can tell.
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
 {
     std::string dir;
