@@ -100,6 +100,10 @@ void fill_path_choice(void)
         cut_to_parent(p);
     }
     folder_path_choice->value(0);
+    // Selecting an item clears the menu's changed flag, after which the
+    // toolkit would skip the handler when the user chooses the item already
+    // shown; choosing a path must always list it and make it the candidate.
+    folder_path_choice->when(FL_WHEN_RELEASE_ALWAYS);
 }
 
 void test_folder(void)

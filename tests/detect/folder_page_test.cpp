@@ -326,6 +326,33 @@ TEST_F(FolderPage, NameWithUnderscoreAmpersandAndSpacesIsOneMenuItem)
     EXPECT_EQ(folder_path_choice->value(), 1);
 }
 
+// Choosing the path that the menu already shows (its first item, the listed
+// directory) after clicking an entry makes that directory the candidate again.
+TEST_F(FolderPage, ChoosingTheShownPathMakesItTheCandidate)
+{
+    click_line("arduino-0022/", 1);
+    ASSERT_TRUE(folder_next_button->active());
+    ASSERT_EQ(folder_path_choice->value(), 0);
+    choose_menu_item(0);
+    EXPECT_EQ(std::string(browse_dir), docs);
+    EXPECT_EQ(std::string(arduino_dir), docs) << "the chosen path should be the candidate";
+    EXPECT_EQ(folder_browser->value(), 0) << "the list should be reloaded";
+    EXPECT_FALSE(folder_next_button->active());
+
+    // The same after entering the sample folder and picking a subfolder of it.
+    std::string sample = docs + "arduino-0022/";
+    click_line("arduino-0022/", 2);
+    click_line("lib/", 1);
+    ASSERT_EQ(std::string(arduino_dir), sample + "lib/");
+    ASSERT_FALSE(folder_next_button->active());
+    choose_menu_item(0);
+    EXPECT_EQ(std::string(browse_dir), sample);
+    EXPECT_EQ(std::string(arduino_dir), sample) << "the chosen path should be the candidate";
+    EXPECT_EQ(folder_browser->value(), 0) << "the list should be reloaded";
+    EXPECT_TRUE(folder_next_button->active()) << "the sample folder should be accepted again";
+    EXPECT_STREQ(version_prefix(), "0022");
+}
+
 TEST_F(FolderPage, ClickBelowTheLastLineChangesNothing)
 {
     click_line("arduino-0022/", 1);
