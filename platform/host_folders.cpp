@@ -2,13 +2,22 @@
 // and the folder the folder page starts at when that is unknown.
 //
 // The documents folder is the XDG documents directory named in
-// ${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs, else $HOME/Documents.
-// Without a home directory there is none.
+// ${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs, else $HOME/Documents,
+// whichever exists as a directory first. A folder that is not there would
+// open the page on an empty list with no way up, so without one (or without
+// a home directory) there is none and the page starts at the fallback.
 #include "platform/platform.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+
+static int is_directory(const char *path)
+{
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 // Joins `head` and `tail` into `buffer`; -1 when the result does not fit.
 static int join(char *buffer, size_t size, const char *head, size_t head_length, const char *tail)
@@ -108,11 +117,13 @@ int platform_documents_folder(char *buffer, size_t size)
         }
         fclose(f);
     }
-    if (found == 1)
+    if (found == 1 && is_directory(buffer))
         return 0;
     if (found == -1)
         return -1;
-    return join(buffer, size, home, home_length, "/Documents");
+    if (join(buffer, size, home, home_length, "/Documents") != 0 || !is_directory(buffer))
+        return -1;
+    return 0;
 }
 
 const char *platform_fallback_folder(void)

@@ -46,6 +46,7 @@ struct documents_case {
     const char *home_dirs;   // content of $HOME/.config/user-dirs.dirs; null: none
     const char *xdg_dirs;    // content of {R}/cfg/user-dirs.dirs; null: none
     const char *wanted;      // null: failure
+    const char *make = nullptr; // directories to create, ';'-separated; null: the wanted one
 };
 
 // Shown by the test framework for a failing row.
@@ -76,6 +77,14 @@ TEST_P(DocumentsFolder, Determined)
     if (row.xdg_dirs) {
         ASSERT_TRUE(scratch::write_file(root + "/cfg/user-dirs.dirs", with_root(row.xdg_dirs, root)));
     }
+    std::string make = row.make ? with_root(row.make, root) : (row.wanted ? with_root(row.wanted, root) : "");
+    for (size_t start = 0; start < make.size();) {
+        size_t end = make.find(';', start);
+        if (end == std::string::npos)
+            end = make.size();
+        ASSERT_TRUE(scratch::make_dirs(make.substr(start, end - start)));
+        start = end + 1;
+    }
     std::string home = row.home ? with_root(row.home, root) : "";
     std::string config_home = row.config_home ? with_root(row.config_home, root) : "";
     env_setting h("HOME", row.home ? home.c_str() : nullptr);
@@ -98,7 +107,7 @@ const documents_case documents_cases[] = {
     {"home_empty", "", unset, "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", nullptr, nullptr},
     {"no_user_dirs", "{R}/home", unset, nullptr, nullptr, "{R}/home/Documents"},
     {"home_relative", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", nullptr, "{R}/home/Dokumente"},
-    {"absolute", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", nullptr, "/srv/docs"},
+    {"absolute", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"{R}/srv/docs\"\n", nullptr, "{R}/srv/docs"},
     {"home_itself", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME\"\n", nullptr, "{R}/home"},
     {"home_with_slash", "{R}/home/", unset, nullptr, nullptr, "{R}/home/Documents"},
     {"home_with_slash_relative", "{R}/home/", unset, "XDG_DOCUMENTS_DIR=\"$HOME/D\"\n", nullptr, "{R}/home/D"},
@@ -120,23 +129,46 @@ const documents_case documents_cases[] = {
      "{R}/home/Documents"},
     {"similar_name_ignored", "{R}/home", unset, "XDG_DOCUMENTS_DIRS=\"$HOME/x\"\n", nullptr, "{R}/home/Documents"},
     {"too_long", "{R}/home", unset, long_dirs.c_str(), nullptr, nullptr},
+    // A folder that is not there is no documents folder.
+    {"xdg_dir_missing", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME/gone\"\n", nullptr, "{R}/home/Documents"},
+    {"nothing_exists", "{R}/home", unset, nullptr, nullptr, nullptr, ""},
+    {"xdg_dir_and_documents_missing", "{R}/home", unset, "XDG_DOCUMENTS_DIR=\"$HOME/gone\"\n", nullptr, nullptr, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DocumentsFolder, ::testing::ValuesIn(documents_cases),
     [](const ::testing::TestParamInfo<documents_case> &i) { return std::string(i.param.label); });
 
 // default_folder: '/' separators, a final '/', and "/" when the documents
-// folder is unknown or leaves no room for the '/'.
+// folder is unknown, missing, or leaves no room for the '/'. "{R}" stands for
+// the scratch directory; "{N}" pads the path with directory names up to N
+// characters in all. Every documents folder named exists unless `missing`.
 struct default_case {
     const char *label;
-    std::string documents; // XDG_DOCUMENTS_DIR value; empty: HOME unset
-    std::string wanted;
+    const char *documents; // XDG_DOCUMENTS_DIR value; null: HOME unset
+    const char *wanted;
+    bool missing = false;
 };
 
 // Shown by the test framework for a failing row.
 void PrintTo(const default_case &c, std::ostream *os)
 {
     *os << c.label;
+}
+
+// Replaces "{R}" by `root` and "{N}" (N digits) by '/'-separated filler that
+// brings the text before it to N characters.
+std::string expand(const char *text, const std::string &root)
+{
+    std::string s = with_root(text, root);
+    size_t open = s.find('{');
+    if (open == std::string::npos)
+        return s;
+    size_t close = s.find('}', open);
+    size_t n = std::stoul(s.substr(open + 1, close - open - 1));
+    std::string head = s.substr(0, open);
+    while (head.size() < n)
+        head += (head.back() == '/' || head.size() % 50 != 0) ? 'p' : '/';
+    return head + s.substr(close + 1);
 }
 
 class DefaultFolder : public ::testing::TestWithParam<default_case> {};
@@ -146,38 +178,36 @@ TEST_P(DefaultFolder, Starts)
     const default_case &row = GetParam();
     std::string root = scratch::make_temp_dir("default");
     ASSERT_TRUE(scratch::make_dirs(root + "/cfg"));
+    std::string documents = row.documents ? expand(row.documents, root) : "";
+    if (row.documents && !row.missing) {
+        ASSERT_TRUE(scratch::make_dirs(documents)) << documents;
+    }
     std::string escaped;
-    for (char ch : row.documents) {
+    for (char ch : documents) {
         if (ch == '\\' || ch == '"')
             escaped += '\\';
         escaped += ch;
     }
     ASSERT_TRUE(scratch::write_file(root + "/cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + escaped + "\"\n"));
-    env_setting h("HOME", row.documents.empty() ? nullptr : root.c_str());
+    env_setting h("HOME", row.documents ? root.c_str() : nullptr);
     env_setting c("XDG_CONFIG_HOME", (root + "/cfg").c_str());
     std::string got = default_folder();
-    EXPECT_EQ(got, row.wanted) << "row " << row.label << ": documents \"" << row.documents << "\" ("
-                               << row.documents.size() << " characters)";
+    std::string wanted = expand(row.wanted, root);
+    EXPECT_EQ(got, wanted) << "row " << row.label << ": documents \"" << documents << "\" ("
+                           << documents.size() << " characters)";
     scratch::remove_tree(root);
 }
 
-std::string path_of_length(size_t n, char last)
-{
-    std::string s = "/";
-    while (s.size() < n - 1)
-        s += (s.size() % 50 == 0) ? '/' : 'p';
-    return s + last;
-}
-
 INSTANTIATE_TEST_SUITE_P(Table, DefaultFolder,
-    ::testing::Values(default_case{"unknown", "", "/"}, default_case{"plain", "/srv/docs", "/srv/docs/"},
-                      default_case{"trailing_slash", "/srv/docs/", "/srv/docs/"},
-                      default_case{"backslashes", "/srv\\me\\docs", "/srv/me/docs/"},
+    ::testing::Values(default_case{"unknown", nullptr, "/"}, default_case{"plain", "{R}/docs", "{R}/docs/"},
+                      default_case{"trailing_slash", "{R}/docs/", "{R}/docs/"},
+                      default_case{"backslashes", "{R}/me\\docs", "{R}/me/docs/"},
                       default_case{"root", "/", "/"},
-                      default_case{"len_258", path_of_length(258, 'e'), path_of_length(258, 'e') + "/"},
-                      default_case{"len_259_needs_slash", path_of_length(259, 'e'), "/"},
-                      default_case{"len_259_with_slash", path_of_length(259, '/'), path_of_length(259, '/')},
-                      default_case{"len_260", path_of_length(260, 'e'), "/"}),
+                      default_case{"missing", "{R}/gone", "/", true},
+                      default_case{"len_258", "{R}/{257}e", "{R}/{257}e/"},
+                      default_case{"len_259_needs_slash", "{R}/{258}e", "/"},
+                      default_case{"len_259_with_slash", "{R}/{258}/", "{R}/{258}/"},
+                      default_case{"len_260", "{R}/{259}e", "/"}),
     [](const ::testing::TestParamInfo<default_case> &i) { return std::string(i.param.label); });
 
 struct parent_case {
