@@ -43,7 +43,9 @@ int extract_infs(void)
         // which refuses it with its own message.
         char copy[sizeof temp_dir + 260];   // the directory and a name of a path's length
         if (size <= sizeof copy) {
-            snprintf(copy, sizeof copy, "%s%s", temp_dir, name);
+            size_t dir_length = strlen(temp_dir);
+            memcpy(copy, temp_dir, dir_length);
+            memcpy(copy + dir_length, name, size - dir_length);
             if (platform_remove_link(copy) != 0)
                 continue;
         }
