@@ -2,7 +2,7 @@
 // a missing file and a duplicate are refused with a message naming the
 // manifest line; good manifests give the table, and unchanged outputs are
 // left untouched so nothing recompiles.
-#include "tests/payload/run_command.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using namespace test_support;
 
 namespace {
 
@@ -31,7 +33,7 @@ class EmbedPayload : public ::testing::TestWithParam<ManifestCase> {
 protected:
     void SetUp() override
     {
-        dir = make_temp_dir("embed");
+        dir = make_scratch_dir("embed");
         ASSERT_FALSE(dir.empty());
         for (const char *f : present) {
             std::string path = dir + "/files/" + f;
@@ -43,7 +45,7 @@ protected:
     }
     void TearDown() override { remove_tree(dir); }
 
-    CommandResult embed(const std::string &manifest)
+    command_result embed(const std::string &manifest)
     {
         std::ofstream(dir + "/manifest.txt", std::ios::binary) << manifest;
         return run_command({CORVEXA_EMBED_PAYLOAD, dir + "/manifest.txt", dir + "/files", dir + "/out.cpp",
@@ -56,7 +58,7 @@ protected:
 TEST_P(EmbedPayload, JudgesTheManifest)
 {
     const ManifestCase &c = GetParam();
-    CommandResult r = embed(c.manifest);
+    command_result r = embed(c.manifest);
     EXPECT_EQ(r.status, c.status) << "row: " << c.label << "\n  output: " << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos)
         << "row: " << c.label << "\n  output: " << r.output << "\n  wanted text: " << c.message;
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Manifests, EmbedPayload, ::testing::ValuesIn(manifest_c
 
 TEST_F(EmbedPayload, MissingManifestIsNamed)
 {
-    CommandResult r = run_command({CORVEXA_EMBED_PAYLOAD, dir + "/nope.txt", dir + "/files", dir + "/out.cpp",
+    command_result r = run_command({CORVEXA_EMBED_PAYLOAD, dir + "/nope.txt", dir + "/files", dir + "/out.cpp",
                                    dir + "/out.S"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("cannot read manifest"), std::string::npos) << r.output;
@@ -101,7 +103,7 @@ TEST_F(EmbedPayload, MissingManifestIsNamed)
 
 TEST_F(EmbedPayload, WritesNamesSizesAndIncludesInOrder)
 {
-    CommandResult r = embed("dir with space/x $+.txt\na.txt\n");
+    command_result r = embed("dir with space/x $+.txt\na.txt\n");
     ASSERT_EQ(r.status, 0) << r.output;
     std::string cpp = read_file(dir + "/out.cpp"), as = read_file(dir + "/out.S");
     size_t first = cpp.find("\"dir with space/x $+.txt\""), second = cpp.find("\"a.txt\"");
@@ -144,7 +146,7 @@ TEST_F(EmbedPayload, LeavesUnchangedOutputsAlone)
 TEST_F(EmbedPayload, DependencyFileNamesEveryFileEscaped)
 {
     std::ofstream(dir + "/manifest.txt", std::ios::binary) << "a.txt\ndir with space/x $+.txt\n";
-    CommandResult r = run_command({CORVEXA_EMBED_PAYLOAD, dir + "/manifest.txt", dir + "/files", dir + "/out.cpp",
+    command_result r = run_command({CORVEXA_EMBED_PAYLOAD, dir + "/manifest.txt", dir + "/files", dir + "/out.cpp",
                                    dir + "/out.S", dir + "/out.d", dir + "/out.stamp"});
     ASSERT_EQ(r.status, 0) << r.output;
     std::string dep = read_file(dir + "/out.d");

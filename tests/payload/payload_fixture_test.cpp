@@ -2,7 +2,7 @@
 // (spaces, '$', '+', '"', "??=", dotted components), an empty file and every
 // byte value come back exactly as the files hold them.
 #include "payload/payload.h"
-#include "tests/payload/run_command.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using namespace test_support;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The product payload table: lookups by name, the walk over every entry
 // against the files it was built from, and the releases text.
 #include "payload/payload.h"
-#include "tests/payload/run_command.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using namespace test_support;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // reference classes byte for byte and weighs about what the real one does,
 // and the same bytes on every run.
 #include "tools/sample_ide.h"
-#include "tests/payload/run_command.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using namespace test_support;
 
 namespace {
 
@@ -61,7 +63,7 @@ class SampleIde : public ::testing::TestWithParam<ReleaseCase> {
 protected:
     void SetUp() override
     {
-        scratch = make_temp_dir("sample");
+        scratch = make_scratch_dir("sample");
         ASSERT_FALSE(scratch.empty());
         // A folder path with spaces, below parents that do not exist yet.
         folder = scratch + "/new parent/Arduino " + GetParam().release;
@@ -92,7 +94,7 @@ TEST_P(SampleIde, EveryJarPassesUnzipTest)
 {
     for (const std::string &f : GetParam().files) {
         if (f.size() < 4 || f.compare(f.size() - 4, 4, ".jar") != 0) continue;
-        CommandResult r = run_command({"/usr/bin/unzip", "-tq", folder + "/" + f});
+        command_result r = run_command({"/usr/bin/unzip", "-tq", folder + "/" + f});
         EXPECT_EQ(r.status, 0) << f << ":\n" << r.output;
     }
 }
@@ -103,7 +105,7 @@ TEST_P(SampleIde, JarHoldsTheReferenceClassesAndWeighsAboutOneMegabyte)
     std::string jar = folder + "/lib/pde.jar";
     for (const char *cls : {"Base", "Editor"}) {
         std::string member = std::string("processing/app/") + cls + ".class";
-        CommandResult r = run_command({"/usr/bin/unzip", "-p", jar, member});
+        command_result r = run_command({"/usr/bin/unzip", "-p", jar, member});
         ASSERT_EQ(r.status, 0) << member;
         bool ok = false;
         std::string want = read_file(std::string(CORVEXA_TEST_REFERENCE_DIR) + "/" + rel + "/" + cls + ".class", &ok);
@@ -117,7 +119,7 @@ TEST_P(SampleIde, JarHoldsTheReferenceClassesAndWeighsAboutOneMegabyte)
     EXPECT_LE(st.st_size, 1536 * 1024) << rel;
 
     // The stock jar holds the IDE's classes but none of the installer's own.
-    CommandResult list = run_command({"/usr/bin/unzip", "-Z1", jar});
+    command_result list = run_command({"/usr/bin/unzip", "-Z1", jar});
     ASSERT_EQ(list.status, 0);
     EXPECT_EQ(list.output.rfind("META-INF/", 0), 0u) << "the manifest comes first";
     EXPECT_NE(list.output.find("\nprocessing/app/debug/Compiler.class\n"), std::string::npos);
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, SampleIde, ::testing::ValuesIn(release_cases)
 
 TEST(SampleIdeErrors, RefusesUnknownReleasesAndBadFolders)
 {
-    std::string scratch = make_temp_dir("sample");
+    std::string scratch = make_scratch_dir("sample");
     for (const char *bad : {"0019", "22", "", "0022 "}) {
         EXPECT_EQ(make_sample_ide((scratch + "/x").c_str(), bad), -1) << "release \"" << bad << "\"";
         EXPECT_NE(std::string(sample_ide_error()).find("unknown release"), std::string::npos) << sample_ide_error();
@@ -155,14 +157,14 @@ TEST(SampleIdeErrors, RefusesUnknownReleasesAndBadFolders)
 
 TEST(SampleIdeCli, ExitStatus)
 {
-    std::string scratch = make_temp_dir("sample");
-    CommandResult ok = run_command({CORVEXA_MAKE_SAMPLE_IDE, scratch + "/ide", "0021"});
+    std::string scratch = make_scratch_dir("sample");
+    command_result ok = run_command({CORVEXA_MAKE_SAMPLE_IDE, scratch + "/ide", "0021"});
     EXPECT_EQ(ok.status, 0) << ok.output;
     EXPECT_TRUE(is_file(scratch + "/ide/lib/pde.jar"));
-    CommandResult bad = run_command({CORVEXA_MAKE_SAMPLE_IDE, scratch + "/ide2", "0017"});
+    command_result bad = run_command({CORVEXA_MAKE_SAMPLE_IDE, scratch + "/ide2", "0017"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.output.find("unknown release"), std::string::npos) << bad.output;
-    CommandResult usage = run_command({CORVEXA_MAKE_SAMPLE_IDE, scratch + "/ide3"});
+    command_result usage = run_command({CORVEXA_MAKE_SAMPLE_IDE, scratch + "/ide3"});
     EXPECT_EQ(usage.status, 1);
     EXPECT_NE(usage.output.find("usage"), std::string::npos) << usage.output;
     remove_tree(scratch);

@@ -1,0 +1,226 @@
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace test_support {
+
+std::string make_scratch_dir(const char *tag)
+{
+    std::string pattern = std::string("/tmp/corvexa-") + tag + "-XXXXXX";
+    if (!mkdtemp(&pattern[0]) || chmod(pattern.c_str(), 0755) != 0)
+        return "";
+    return pattern;
+}
+
+void remove_tree(const std::string &path)
+{
+    if (path.empty() || path == "/")
+        return;
+    std::error_code error;
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        chmod(path.c_str(), 0755);
+    for (auto it = fs::recursive_directory_iterator(path, error); !error && it != fs::end(it);
+         it.increment(error))
+        if (it->is_directory(error) && !it->is_symlink(error))
+            chmod(it->path().c_str(), 0755);
+    fs::remove_all(path, error);
+}
+
+std::string read_file(const std::string &path, bool *ok)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (ok)
+        *ok = (bool)in;
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+bool write_file(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.flush();
+    return (bool)out;
+}
+
+bool make_dirs(const std::string &path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error && fs::is_directory(path, error);
+}
+
+bool path_exists(const std::string &path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+std::map<std::string, std::string> tree_files(const std::string &root)
+{
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::end(it);
+         it.increment(error)) {
+        std::string rel = fs::relative(it->path(), root).generic_string();
+        if (it->is_symlink(error))
+            files[rel] = "->" + fs::read_symlink(it->path(), error).string();
+        else if (it->is_regular_file(error))
+            files[rel] = read_file(it->path().string());
+    }
+    return files;
+}
+
+std::string shell_quote(const std::string &s)
+{
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+int run_shell(const std::string &command)
+{
+    int status = system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string shell_output(const std::string &command)
+{
+    std::string out;
+    FILE *p = popen(command.c_str(), "r");
+    if (!p)
+        return out;
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, p)) > 0)
+        out.append(chunk, n);
+    pclose(p);
+    return out;
+}
+
+command_result run_command(const std::vector<std::string> &argv, const std::string &work_dir)
+{
+    command_result result{-1, ""};
+    if (argv.empty())
+        return result;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return result;
+    fflush(stdout);
+    fflush(stderr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        dup2(fds[1], 2);
+        close(fds[0]);
+        close(fds[1]);
+        if (!work_dir.empty() && chdir(work_dir.c_str()) != 0)
+            _exit(127);
+        std::vector<char *> args;
+        for (const std::string &a : argv)
+            args.push_back(const_cast<char *>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return result;
+    }
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        result.output.append(buffer, (size_t)n);
+    close(fds[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        result.status = WEXITSTATUS(status);
+    return result;
+}
+
+std::string current_test_name(void)
+{
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+std::vector<std::string> unprivileged_prefix(void)
+{
+    return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+}
+
+command_result run_copy_of_this_program(const std::string &dir, const std::string &name,
+                                        const std::vector<std::string> &args, bool unprivileged,
+                                        const std::vector<std::string> &env)
+{
+    std::string copy = dir + "/" + name;
+    if (!path_exists(copy)) {
+        std::error_code error;
+        fs::copy_file("/proc/self/exe", copy, error);
+        if (error)
+            return command_result{-1, "cannot copy the test program to " + copy + ": " + error.message()};
+    }
+    chmod(copy.c_str(), 0755);
+    std::vector<std::string> argv;
+    if (!env.empty()) {
+        argv.push_back("env");
+        argv.insert(argv.end(), env.begin(), env.end());
+    }
+    if (unprivileged) {
+        std::vector<std::string> prefix = unprivileged_prefix();
+        argv.insert(argv.end(), prefix.begin(), prefix.end());
+    }
+    argv.push_back(copy);
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run_command(argv, dir);
+}
+
+zip_contents read_zip(const std::string &path)
+{
+    zip_contents zip;
+    int error = 0;
+    zip_t *archive = zip_open(path.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &error);
+    if (!archive)
+        return zip;
+    zip.opened = true;
+    zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(archive, (zip_uint64_t)i, 0, &st) != 0) {
+            zip.problems += "cannot read member " + std::to_string(i) + "\n";
+            continue;
+        }
+        std::string bytes(st.size, '\0');
+        zip_file_t *file = zip_fopen_index(archive, (zip_uint64_t)i, 0);
+        zip_int64_t got = -1;
+        if (file) {
+            got = st.size ? zip_fread(file, &bytes[0], st.size) : 0;
+            zip_fclose(file);
+        }
+        if (got != (zip_int64_t)st.size)
+            zip.problems += std::string("short read of ") + st.name + "\n";
+        zip.names.push_back(st.name);
+        zip.members[st.name] = bytes;
+    }
+    zip_discard(archive);
+    return zip;
+}
+
+} // namespace test_support
