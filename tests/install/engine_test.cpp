@@ -26,6 +26,8 @@
 #include <functional>
 #include <set>
 
+using namespace test_support;
+
 namespace {
 
 // ---------------------------------------------------------------- helpers
@@ -33,7 +35,11 @@ namespace {
 // A scratch directory per test, removed afterwards.
 class Scratch : public ::testing::Test {
 protected:
-    void SetUp() override { dir = make_scratch_dir(); }
+    void SetUp() override
+    {
+        dir = make_scratch_dir("install-test");
+        ASSERT_FALSE(dir.empty()) << "mkdtemp failed";
+    }
     void TearDown() override { remove_tree(dir); }
     std::string dir;
 };
@@ -70,37 +76,6 @@ void write_jar(const std::string &path, const std::map<std::string, std::string>
         ASSERT_GE(zip_file_add(archive, member.first.c_str(), source, 0), 0);
     }
     ASSERT_EQ(zip_close(archive), 0);
-}
-
-// Every member of a jar, name -> bytes, in archive order as a list too.
-struct JarContents {
-    bool opened = false;
-    std::vector<std::string> names;
-    std::map<std::string, std::string> members;
-};
-
-JarContents read_jar(const std::string &path)
-{
-    JarContents jar;
-    int error = 0;
-    zip_t *archive = zip_open(path.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &error);
-    if (!archive) return jar;
-    jar.opened = true;
-    zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t st;
-        zip_stat_index(archive, (zip_uint64_t)i, 0, &st);
-        std::string bytes(st.size, '\0');
-        zip_file_t *file = zip_fopen_index(archive, (zip_uint64_t)i, 0);
-        if (file) {
-            zip_fread(file, bytes.data(), st.size);
-            zip_fclose(file);
-        }
-        jar.names.push_back(st.name);
-        jar.members[st.name] = bytes;
-    }
-    zip_discard(archive);
-    return jar;
 }
 
 // Result, av_hint and message of a child run ("<result> <av_hint>|<text>").
@@ -274,7 +249,7 @@ TEST_P(WriterMessages, Table)
                                      << "\n  message: " << error_text;
     EXPECT_EQ(std::string(error_text), want) << c.what;
     if (c.want_file) {
-        EXPECT_EQ(file_bytes(S + "/" + c.want_file), payload_bytes(c.entry)) << c.what << ": " << c.want_file;
+        EXPECT_EQ(read_file(S + "/" + c.want_file), payload_bytes(c.entry)) << c.what << ": " << c.want_file;
     }
     if (c.must_not_exist) {
         EXPECT_FALSE(path_exists(S + "/" + c.must_not_exist)) << c.what;
@@ -375,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DirExists, FilesAndEmptyPathsAreNoDirectories)
 {
-    std::string S = make_scratch_dir();
+    std::string S = make_scratch_dir("install-test");
+    ASSERT_FALSE(S.empty()) << "mkdtemp failed";
     write_file(S + "/plain", "x");
     EXPECT_EQ(dir_exists(S.c_str()), 1);
     EXPECT_EQ(dir_exists((S + "/").c_str()), 1);
@@ -460,7 +436,7 @@ TEST_P(BoardsMerge, Table)
     }
     ASSERT_EQ(merge_boards_txt(folder.c_str(), payload_index("0022/boards.txt")), 0) << error_text;
     std::string want = c.want_before_entry + payload_bytes("0022/boards.txt");
-    std::string got = file_bytes(target);
+    std::string got = read_file(target);
     EXPECT_EQ(got, want) << c.what << "\n  old:  \"" << testing::PrintToString(c.old_text) << "\"";
     auto files = tree_files(folder + "hardware/mirubo");
     EXPECT_EQ(files.size(), 1u) << c.what << ": something beside boards.txt was left";
@@ -495,11 +471,11 @@ TEST_F(Scratch, MergingTwiceReplacesEveryBoardLine)
     int index = payload_index("0022/boards.txt");
     std::string entry = payload_bytes("0022/boards.txt");
     ASSERT_EQ(merge_boards_txt(folder.c_str(), index), 0);
-    EXPECT_EQ(file_bytes(folder + "hardware/mirubo/boards.txt"), entry);
+    EXPECT_EQ(read_file(folder + "hardware/mirubo/boards.txt"), entry);
     ASSERT_EQ(merge_boards_txt(folder.c_str(), index), 0);
     ASSERT_EQ(merge_boards_txt(folder.c_str(), index), 0);
     // The menu and empty lines pile up; each board line is there once.
-    EXPECT_EQ(file_bytes(folder + "hardware/mirubo/boards.txt"),
+    EXPECT_EQ(read_file(folder + "hardware/mirubo/boards.txt"),
               std::string(menu_lines) + menu_lines + entry);
 }
 
@@ -541,7 +517,7 @@ TEST_F(Scratch, FailedMergeWriteLeavesTheOldFileByteIdentical)
     write_file(target, small_old);
     EXPECT_EQ(merge_with_file_size_limit(folder, 40),
               "-1|Error after writing \"hardware/mirubo/boards.txt\".");
-    EXPECT_EQ(file_bytes(target), small_old);
+    EXPECT_EQ(read_file(target), small_old);
     EXPECT_EQ(tree_files(folder + "hardware/mirubo").size(), 1u) << "the temporary file was left behind";
 
     // Large result: the one write request itself fails.
@@ -550,7 +526,7 @@ TEST_F(Scratch, FailedMergeWriteLeavesTheOldFileByteIdentical)
     write_file(target, large_old);
     EXPECT_EQ(merge_with_file_size_limit(folder, 4096),
               "-1|Error while writing \"hardware/mirubo/boards.txt\".");
-    EXPECT_EQ(file_bytes(target), large_old);
+    EXPECT_EQ(read_file(target), large_old);
     EXPECT_EQ(tree_files(folder + "hardware/mirubo").size(), 1u) << "the temporary file was left behind";
 }
 
@@ -567,14 +543,14 @@ TEST_F(Scratch, MergeInReadOnlyDirectoryOrUnreadableFileKeepsTheFile)
     ChildResult ro = parse_child(run_unprivileged_child(dir, {"entry", folder, "0022/boards.txt"}));
     EXPECT_EQ(ro.result, -1);
     EXPECT_EQ(ro.message, "Unable to write \"hardware/mirubo/boards.txt\".");
-    EXPECT_EQ(file_bytes(target), old);
+    EXPECT_EQ(read_file(target), old);
 
     chmod(target.c_str(), 0);
     ChildResult unreadable = parse_child(run_unprivileged_child(dir, {"entry", folder, "0022/boards.txt"}));
     EXPECT_EQ(unreadable.result, -1);
     EXPECT_EQ(unreadable.message, "Unable to read \"hardware/mirubo/boards.txt\".");
     chmod(target.c_str(), 0644);
-    EXPECT_EQ(file_bytes(target), old);
+    EXPECT_EQ(read_file(target), old);
 }
 
 TEST_F(Scratch, MergeRefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne)
@@ -593,7 +569,7 @@ TEST_F(Scratch, MergeRefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne)
     ChildResult ro = parse_child(run_unprivileged_child(dir, {"entry", folder, "0022/boards.txt"}));
     EXPECT_EQ(ro.result, -1);
     EXPECT_EQ(ro.message, "Unable to write \"hardware/mirubo/boards.txt\".");
-    EXPECT_EQ(file_bytes(target), old);
+    EXPECT_EQ(read_file(target), old);
     EXPECT_EQ(tree_files(folder + "hardware/mirubo").size(), 1u) << "the temporary file was left behind";
     chmod((folder + "hardware/mirubo").c_str(), 0755);
 
@@ -602,7 +578,7 @@ TEST_F(Scratch, MergeRefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne)
     struct stat st;
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "the merged boards.txt lost the file's permissions";
-    EXPECT_EQ(file_bytes(target), "uno.name=Arduino Uno\n" + payload_bytes("0022/boards.txt"));
+    EXPECT_EQ(read_file(target), "uno.name=Arduino Uno\n" + payload_bytes("0022/boards.txt"));
 }
 
 // ------------------------------------------------------------ jar patching
@@ -629,22 +605,23 @@ protected:
 
 void expect_archive_tools_accept(const std::string &jar)
 {
-    std::string output;
-    EXPECT_EQ(run_command({"unzip", "-tq", jar}, &output), 0) << output;
-    if (run_command({"sh", "-c", "command -v jar"}, &output) != 0) {
+    command_result unzip = run_command({"unzip", "-tq", jar});
+    EXPECT_EQ(unzip.status, 0) << unzip.output;
+    if (run_command({"sh", "-c", "command -v jar"}).status != 0) {
         printf("note: no jar tool on PATH; the jar tf check is skipped\n");
         return;
     }
-    EXPECT_EQ(run_command({"jar", "tf", jar}, &output), 0) << output;
+    command_result list = run_command({"jar", "tf", jar});
+    EXPECT_EQ(list.status, 0) << list.output;
 }
 
 TEST_F(SampleJar, ReplacingKeepsOneMemberOfThatName)
 {
-    JarContents before = read_jar(jar);
+    zip_contents before = read_zip(jar);
     ASSERT_TRUE(before.opened);
     ASSERT_EQ(before.members.count("processing/app/Base.class"), 1u);
     ASSERT_EQ(patch("processing/app/Base.class"), 0) << error_text;
-    JarContents after = read_jar(jar);
+    zip_contents after = read_zip(jar);
     ASSERT_TRUE(after.opened) << "the jar no longer passes the consistency check";
     EXPECT_EQ(std::count(after.names.begin(), after.names.end(), "processing/app/Base.class"), 1);
     EXPECT_EQ(after.members["processing/app/Base.class"], payload_bytes("0022/WINDOWS/processing/app/Base.class"));
@@ -659,11 +636,11 @@ TEST_F(SampleJar, ReplacingKeepsOneMemberOfThatName)
 
 TEST_F(SampleJar, AddingKeepsThePackagePath)
 {
-    JarContents before = read_jar(jar);
+    zip_contents before = read_zip(jar);
     ASSERT_EQ(before.members.count("processing/mirubo/Loader.class"), 0u);
     ASSERT_EQ(patch("processing/mirubo/Loader.class"), 0) << error_text;
     ASSERT_EQ(patch("processing/app/Editor$SerialMenuListener.class"), 0) << error_text;
-    JarContents after = read_jar(jar);
+    zip_contents after = read_zip(jar);
     EXPECT_EQ(after.members["processing/mirubo/Loader.class"],
               payload_bytes("0022/WINDOWS/processing/mirubo/Loader.class"));
     EXPECT_EQ(after.members["processing/app/Editor$SerialMenuListener.class"],
@@ -674,9 +651,9 @@ TEST_F(SampleJar, AddingKeepsThePackagePath)
 
 TEST_F(SampleJar, NameComparisonIsCaseSensitive)
 {
-    std::string original = read_jar(jar).members["processing/app/Base.class"];
+    std::string original = read_zip(jar).members["processing/app/Base.class"];
     ASSERT_EQ(patch("processing/app/base.class"), 0) << error_text;
-    JarContents after = read_jar(jar);
+    zip_contents after = read_zip(jar);
     EXPECT_EQ(after.members["processing/app/base.class"], payload_bytes("0022/WINDOWS/processing/app/base.class"));
     EXPECT_EQ(after.members["processing/app/Base.class"], original) << "the member in other letter case was touched";
     expect_archive_tools_accept(jar);
@@ -692,13 +669,13 @@ TEST_F(SampleJar, MissingOrBrokenJarCannotBeOpened)
     write_file(jar, "this is not a zip archive\n");
     EXPECT_EQ(patch("processing/app/Base.class"), -1);
     EXPECT_STREQ(error_text, "Unable to open file \"lib/pde.jar\".");
-    EXPECT_EQ(file_bytes(jar), "this is not a zip archive\n");
+    EXPECT_EQ(read_file(jar), "this is not a zip archive\n");
 }
 
 TEST_F(SampleJar, FailedCommitLeavesTheJarAndEarlierMembers)
 {
     ASSERT_EQ(patch("processing/app/Base.class"), 0) << error_text; // committed before
-    std::string committed = file_bytes(jar);
+    std::string committed = read_file(jar);
     std::set<std::string> lib_before;
     for (const auto &f : tree_files(folder + "lib")) lib_before.insert(f.first);
     chmod(jar.c_str(), 0666);
@@ -716,8 +693,8 @@ TEST_F(SampleJar, FailedCommitLeavesTheJarAndEarlierMembers)
     EXPECT_EQ(add.message,
               "Unable to write changes to \"lib/pde.jar\", adding object \"processing/mirubo/Loader.class\".");
 
-    EXPECT_EQ(file_bytes(jar), committed) << "the failed commit changed the jar";
-    EXPECT_EQ(read_jar(jar).members["processing/app/Base.class"],
+    EXPECT_EQ(read_file(jar), committed) << "the failed commit changed the jar";
+    EXPECT_EQ(read_zip(jar).members["processing/app/Base.class"],
               payload_bytes("0022/WINDOWS/processing/app/Base.class"));
     std::set<std::string> after;
     for (const auto &f : tree_files(folder + "lib")) after.insert(f.first);
@@ -729,7 +706,7 @@ TEST_F(SampleJar, ReadOnlyJarIsNotReplaced)
 {
     // The commit renames a new archive over the jar, which the jar's own
     // read-only mode does not stop; the patching must refuse it.
-    std::string original = file_bytes(jar);
+    std::string original = read_file(jar);
     chmod(jar.c_str(), 0444);
     chmod((folder + "lib").c_str(), 0777);
     ChildResult r = parse_child(
@@ -738,7 +715,7 @@ TEST_F(SampleJar, ReadOnlyJarIsNotReplaced)
     EXPECT_EQ(r.hint, 1);
     EXPECT_EQ(r.message,
               "Unable to write changes to \"lib/pde.jar\", replacing object \"processing/app/Editor.class\".");
-    EXPECT_EQ(file_bytes(jar), original) << "the read-only jar was rewritten";
+    EXPECT_EQ(read_file(jar), original) << "the read-only jar was rewritten";
     struct stat st;
     ASSERT_EQ(stat(jar.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
@@ -812,7 +789,7 @@ TEST_P(Routing, Table)
         before.erase(file);
     }
     if (c.want_member) {
-        JarContents jar = read_jar(F + "lib/pde.jar");
+        zip_contents jar = read_zip(F + "lib/pde.jar");
         EXPECT_EQ(jar.members[c.want_member], entry) << c.what << ": member " << c.want_member;
         after.erase("lib/pde.jar");
         before.erase("lib/pde.jar");
@@ -952,7 +929,7 @@ TEST_F(Scratch, RetiredCoreLeavesADirectoryOfThatName)
     EXPECT_EQ(install_entry(F.c_str(), payload_index("cores/usb_serial/retired_other.c")), 0) << error_text;
     EXPECT_STREQ(error_text, "untouched");
     EXPECT_EQ(dir_exists((cores + "retired.c").c_str()), 1) << "an empty folder was removed";
-    EXPECT_EQ(file_bytes(cores + "retired_other.c/notes.txt"), "the user's own\n");
+    EXPECT_EQ(read_file(cores + "retired_other.c/notes.txt"), "the user's own\n");
 }
 
 } // namespace

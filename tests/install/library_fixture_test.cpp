@@ -8,6 +8,8 @@
 #include <FL/Fl_Check_Browser.H>
 #include <gtest/gtest.h>
 
+#include "tests/support/test_support.h"
+
 #include <string>
 
 namespace {
@@ -15,13 +17,6 @@ namespace {
 class LibraryFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { build_wizard(); }
-
-    static std::string entry_bytes(const char *name)
-    {
-        int index = find_payload_entry(name);
-        if (index < 0) return "";
-        return std::string((const char *)payload_data[index], payload_sizes[index]);
-    }
 
     static std::string text_shown() { return library_text_box->label() ? library_text_box->label() : ""; }
     static std::string name_shown() { return library_name_box->label() ? library_name_box->label() : ""; }
@@ -48,7 +43,7 @@ TEST_P(DescriptionCut, ShowsTheFirstBytesOnly)
     int line = library_line(c.library);
     ASSERT_GT(line, 0) << c.library;
     show_library(line - 1);
-    std::string entry = entry_bytes(("libraries/" + std::string(c.library) + ".txt").c_str());
+    std::string entry = test_support::payload_entry_bytes(("libraries/" + std::string(c.library) + ".txt").c_str());
     std::string want = entry.substr(0, c.shown);
     EXPECT_EQ(name_shown(), c.library);
     EXPECT_EQ(text_shown(), want) << c.library << ": entry of " << entry.size() << " bytes, shown "
@@ -71,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Fixture, DescriptionCut, ::testing::ValuesIn(descriptio
 TEST_F(LibraryFixture, LongDescriptionEntryIsLongerThanShown)
 {
     // Guards the fixture itself: the cut is only shown by an entry past it.
-    EXPECT_GT(entry_bytes("libraries/Long.txt").size(), 1023u);
+    EXPECT_GT(test_support::payload_entry_bytes("libraries/Long.txt").size(), 1023u);
 }
 
 } // namespace

@@ -14,10 +14,10 @@
 // After gtest: fl_draw.H brings in X11, whose None macro clashes with gtest.
 #include <FL/fl_draw.H>
 
+#include "tests/support/test_support.h"
+
 #include <stdlib.h>
 #include <string.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -26,44 +26,15 @@ namespace {
 
 const char window_title[] = "Corvexa 0.96-prerelease Installer";
 
-// Runs the event loop for `seconds`.
-void pump(double seconds)
-{
-    double waited = 0;
-    while (waited < seconds) {
-        Fl::wait(0.01);
-        waited += 0.01;
-    }
-}
+using test_support::pump;
 
 // Runs xdotool with `args` while the event loop keeps running; its stdout.
 std::string xdotool(const std::vector<std::string> &args)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char *> argv{const_cast<char *>("xdotool")};
-        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp("xdotool", argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
     std::string out;
-    int status = 0;
-    for (;;) {
-        Fl::wait(0.01);
-        if (waitpid(pid, &status, WNOHANG) == pid) break;
-    }
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, (size_t)n);
-    close(fds[0]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed";
+    EXPECT_EQ(test_support::run_while_pumping(argv, &out), 0) << "xdotool failed";
     return out;
 }
 

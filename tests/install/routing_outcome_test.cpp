@@ -20,6 +20,8 @@
 #include <map>
 #include <string>
 
+using namespace test_support;
+
 namespace {
 
 enum Outcome {
@@ -75,32 +77,14 @@ void PrintTo(const OutcomeCase &c, std::ostream *os) { *os << c.release; }
 
 class RoutingOutcome : public ::testing::TestWithParam<OutcomeCase> {
 protected:
-    void SetUp() override { dir = make_scratch_dir(); }
+    void SetUp() override
+    {
+        dir = make_scratch_dir("install-test");
+        ASSERT_FALSE(dir.empty()) << "mkdtemp failed";
+    }
     void TearDown() override { remove_tree(dir); }
     std::string dir;
 };
-
-std::map<std::string, std::string> jar_members(const std::string &path)
-{
-    std::map<std::string, std::string> members;
-    int error = 0;
-    zip_t *archive = zip_open(path.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &error);
-    if (!archive) return members;
-    zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t st;
-        zip_stat_index(archive, (zip_uint64_t)i, 0, &st);
-        std::string bytes(st.size, '\0');
-        zip_file_t *file = zip_fopen_index(archive, (zip_uint64_t)i, 0);
-        if (file) {
-            zip_fread(file, bytes.data(), st.size);
-            zip_fclose(file);
-        }
-        members[st.name] = bytes;
-    }
-    zip_discard(archive);
-    return members;
-}
 
 TEST_P(RoutingOutcome, EveryLibraryTicked)
 {
@@ -118,7 +102,7 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
     library_list->check_all();
 
     auto before = tree_files(folder);
-    auto jar_before = jar_members(folder + "lib/pde.jar");
+    auto jar_before = read_zip(folder + "lib/pde.jar").members;
     ASSERT_FALSE(jar_before.empty());
 
     int counts[outcome_count] = {};
@@ -154,7 +138,7 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
     // The sample folder has no hardware/mirubo/boards.txt, so it is the entry.
     EXPECT_TRUE(after["hardware/mirubo/boards.txt"] == boards_entry);
 
-    auto jar_after = jar_members(folder + "lib/pde.jar");
+    auto jar_after = read_zip(folder + "lib/pde.jar").members;
     ASSERT_FALSE(jar_after.empty()) << "the patched jar does not open with the consistency check";
     for (const auto &m : members) {
         std::string bytes((const char *)payload_data[m.second], payload_sizes[m.second]);
@@ -166,8 +150,8 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
         }
     }
 
-    std::string output;
-    EXPECT_EQ(run_command({"unzip", "-tq", folder + "lib/pde.jar"}, &output), 0) << output;
+    command_result unzip = run_command({"unzip", "-tq", folder + "lib/pde.jar"});
+    EXPECT_EQ(unzip.status, 0) << unzip.output;
 
     // Everything else in the folder is as the sample had it.
     for (const auto &f : after) {

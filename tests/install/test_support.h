@@ -1,34 +1,17 @@
-// Helpers shared by the installation engine's tests: scratch folders that an
-// unprivileged user can enter, whole-file reads and writes, a listing of a
-// folder tree, and running this test program again as a child process.
+// Helpers of the installation engine's tests: payload entries that must be
+// there, and running this test program again as a child process. Scratch
+// folders, files and commands come from tests/support.
 #ifndef CORVEXA_TESTS_INSTALL_SUPPORT_H
 #define CORVEXA_TESTS_INSTALL_SUPPORT_H
 
-#include <map>
+#include "tests/support/test_support.h"
+
 #include <string>
 #include <vector>
-
-// A fresh directory under /tmp, mode 0755, removed by remove_tree().
-std::string make_scratch_dir(void);
-void remove_tree(const std::string &path);
-
-bool read_file(const std::string &path, std::string *bytes);
-std::string file_bytes(const std::string &path); // "" when unreadable
-bool write_file(const std::string &path, const std::string &bytes);
-bool path_exists(const std::string &path);
-void make_dirs(const std::string &path);
-
-// Relative path -> bytes of every regular file below `root` (symbolic links
-// are listed with the bytes "->target").
-std::map<std::string, std::string> tree_files(const std::string &root);
 
 // Bytes of payload entry `name`; fails the test when it is absent.
 std::string payload_bytes(const char *name);
 int payload_index(const char *name);
-
-// Runs `argv` and returns its exit status (-1 when it could not run) and
-// everything it wrote to stdout and stderr.
-int run_command(const std::vector<std::string> &argv, std::string *output);
 
 // Runs this test program again with "--child" and `args`: under the
 // unprivileged user id 65534 when the tests run as root, as the current user

@@ -77,6 +77,12 @@ command_result run_copy_of_this_program(const std::string &dir, const std::strin
                                         const std::vector<std::string> &args, bool unprivileged,
                                         const std::vector<std::string> &env = {});
 
+// ---- The payload table the program is linked with ---------------------------
+
+// Tests compare written files with the entry they came from; the bytes of
+// payload entry `name`, "" when the table has no such entry.
+std::string payload_entry_bytes(const std::string &name);
+
 // ---- ZIP archives ------------------------------------------------------------
 
 struct zip_contents {
