@@ -19,15 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <functional>
 #include <string>
-
-extern char **environ;
 
 using namespace driver_test;
 
@@ -55,45 +50,18 @@ const point update_button = {30 + 60, 260 + 13};
 const int top_left_wrapped = FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP;   // 0x95
 const int centred_wrapped = FL_ALIGN_INSIDE | FL_ALIGN_WRAP;                                  // 144
 
-double now(void)
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-void pump(double seconds)
-{
-    double end = now() + seconds;
-    while (now() < end)
-        Fl::wait(0.01);
-}
+using test_support::pump;
 
 bool pump_until(const std::function<bool()> &done, double timeout = 10)
 {
-    double end = now() + timeout;
-    while (now() < end) {
-        if (done())
-            return true;
-        Fl::wait(0.01);
-    }
-    return done();
+    return test_support::pump_until(done, timeout);
 }
 
 // A real pointer click at a point of the window, made by xdotool while the
 // event loop keeps running here.
 void click(point p)
 {
-    char window[32];
-    snprintf(window, sizeof window, "%lu", (unsigned long)fl_xid(main_window));
-    std::string x = std::to_string(p.x), y = std::to_string(p.y);
-    const char *argv[] = {"xdotool", "mousemove", "--window", window, x.c_str(), y.c_str(), "click", "1", nullptr};
-    pid_t child;
-    ASSERT_EQ(posix_spawnp(&child, "xdotool", nullptr, nullptr, (char **)argv, environ), 0);
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0)
-        Fl::wait(0.01);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed";
+    ASSERT_TRUE(test_support::click_in_window(main_window, p.x, p.y)) << "xdotool failed";
     pump(0.3);
 }
 
@@ -163,16 +131,6 @@ void expect_installed(bool update_active)
     EXPECT_TRUE(driver_next_button->callback() == wizard_next);
 }
 
-int store_files(const scratch_store &store)
-{
-    if (!exists(store.inf_dir()))
-        return 0;
-    int n = 0;
-    for (auto &e : std::filesystem::directory_iterator(store.inf_dir()))
-        n += e.is_regular_file() ? 1 : 0;
-    return n;
-}
-
 bool inner_run(void)
 {
     return getenv("CORVEXA_DRIVER_PAGE_INNER") != nullptr;
@@ -182,25 +140,13 @@ bool inner_run(void)
 // store and temporary directory that user owns below `user_dir`.
 void run_as_unprivileged_user(const scratch_store &store, const std::string &user_dir)
 {
-    const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-    std::string copy = store.root + "/driver_page_tests";
-    std::filesystem::copy_file("/proc/self/exe", copy);
-    chmod(copy.c_str(), 0755);
-    std::string command = "chown -R 65534:65534 '" + user_dir + "' && cd '" + user_dir +
-                          "' && env CORVEXA_DRIVER_PAGE_INNER=1 HOME='" + user_dir +
-                          "' CORVEXA_SYSTEM_DIR='" + user_dir + "/system' CORVEXA_TEMP_DIR='" + user_dir +
-                          "/temp' setpriv --reuid=65534 --regid=65534 --clear-groups '" + copy + "' " + filter +
-                          " 2>&1";
-    FILE *out = popen(command.c_str(), "r");
-    ASSERT_NE(out, nullptr);
-    std::string output;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, out)) > 0)
-        output.append(buffer, n);
-    int status = pclose(out);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "unprivileged run failed:\n" << output;
+    ASSERT_EQ(test_support::run_shell("chown -R 65534:65534 " + test_support::shell_quote(user_dir)), 0);
+    test_support::command_result run = test_support::run_copy_of_this_program(
+        store.root, "driver_page_tests", {"--gtest_filter=" + test_support::current_test_name()}, true,
+        {"CORVEXA_DRIVER_PAGE_INNER=1", "HOME=" + user_dir, "CORVEXA_SYSTEM_DIR=" + user_dir + "/system",
+         "CORVEXA_TEMP_DIR=" + user_dir + "/temp"});
+    const std::string &output = run.output;
+    EXPECT_TRUE(run.status == 0) << "unprivileged run failed:\n" << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
@@ -250,7 +196,7 @@ TEST_F(Admin, MissingDriverInstallsThenShowsInstalledOnReturn)
 
 TEST_F(Admin, DriverAlreadyPresentShowsInstalledAndUpdateCounts)
 {
-    write_file(store.inf_dir() + "/oem5.inf", fixture_inf());
+    write_file_making_dirs(store.inf_dir() + "/oem5.inf", fixture_inf());
     store.add_device("remembered", "USB\\VID_2341&PID_0043", cdc_id, 0, "0x00000000");
     show_window();
     enter_from_welcome();
@@ -275,7 +221,7 @@ TEST_F(Admin, FailedInstallShowsMessageAndNextRetries)
 {
     // A plain file where the store's INF directory belongs: the scan finds
     // nothing and the installation cannot put the INF anywhere.
-    write_file(store.system_dir + "/inf", "not a directory");
+    write_file_making_dirs(store.system_dir + "/inf", "not a directory");
     show_window();
     enter_from_welcome();
     expect_needs_install_admin();
@@ -319,7 +265,7 @@ TEST_F(Admin, SkipAndReturnShowsNeedsInstallWithoutNewScan)
     EXPECT_EQ(store_files(store), 0);
 
     // Installed meanwhile by other means: the page does not scan again.
-    write_file(store.inf_dir() + "/oem0.inf", fixture_inf());
+    write_file_making_dirs(store.inf_dir() + "/oem0.inf", fixture_inf());
     click(back_button);
     ASSERT_TRUE(pump_until([] { return message() == admin_text && Fl::focus() == driver_next_button; }));
     expect_needs_install_admin();
@@ -340,7 +286,7 @@ TEST_F(Admin, UnwritableTemporaryDirectoryShowsInstalled)
     enter_from_welcome();
     expect_installed(true);
     EXPECT_EQ(inf_list.count, 0);
-    EXPECT_FALSE(exists(store.temp_copy()));
+    EXPECT_FALSE(path_exists(store.temp_copy()));
 
     click(update_button);   // no INF flagged installed: nothing to refresh
     pump_until([] { return message() != installed_text; });
@@ -365,8 +311,8 @@ TEST_F(User, MissingDriverTellsToRunAsAdministrator)
         std::string user_dir = store.root + "/user";
         std::filesystem::create_directories(user_dir);
         run_as_unprivileged_user(store, user_dir);
-        EXPECT_FALSE(exists(user_dir + "/system/inf"));   // nothing was installed
-        EXPECT_TRUE(exists(user_dir + "/temp/cdc_acm_class.inf"));
+        EXPECT_FALSE(path_exists(user_dir + "/system/inf"));   // nothing was installed
+        EXPECT_TRUE(path_exists(user_dir + "/temp/cdc_acm_class.inf"));
         return;
     }
     ASSERT_EQ(is_admin(), 0);
@@ -400,7 +346,7 @@ TEST_F(User, PresentDriverShowsUpdateVisibleButInactive)
     if (!inner_run()) {
         scratch_store store;
         std::string user_dir = store.root + "/user";
-        write_file(user_dir + "/system/inf/oem0.inf", fixture_inf());
+        write_file_making_dirs(user_dir + "/system/inf/oem0.inf", fixture_inf());
         run_as_unprivileged_user(store, user_dir);
         return;
     }

@@ -4,6 +4,8 @@
 
 #include "driver/driver.h"
 
+#include "tests/support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -17,26 +19,9 @@
 
 namespace driver_test {
 
-inline std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void write_file(const std::string &path, const std::string &bytes)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline bool exists(const std::string &path)
-{
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
-}
+using test_support::path_exists;
+using test_support::read_file;
+using test_support::write_file_making_dirs;
 
 // Forgets the INF copies of an earlier test in this process.
 inline void reset_inf_list(void)
@@ -56,23 +41,15 @@ class scratch_store {
 public:
     scratch_store()
     {
-        char pattern[] = "/tmp/corvexa-driver-test-XXXXXX";
-        char *dir = mkdtemp(pattern);
-        if (!dir)
+        root = test_support::make_scratch_dir("driver-test");   // an unprivileged run can enter it
+        if (root.empty())
             abort();
-        root = dir;
-        chmod(root.c_str(), 0755);   // an unprivileged run must be able to enter it
         system_dir = root + "/system";
         temp_dir = root + "/temp";
         setenv("CORVEXA_SYSTEM_DIR", system_dir.c_str(), 1);
         setenv("CORVEXA_TEMP_DIR", temp_dir.c_str(), 1);
     }
-    ~scratch_store()
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(root, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(root, ignored);
-    }
+    ~scratch_store() { test_support::remove_tree(root); }
     std::string inf_dir() const { return system_dir + "/inf"; }
     std::string devices_dir() const { return system_dir + "/devices"; }
     std::string temp_copy(const char *name = "cdc_acm_class.inf") const { return temp_dir + "/" + name; }
@@ -89,7 +66,7 @@ public:
         text += "connected=" + std::to_string(connected) + "\n";
         if (!config_flags.empty())
             text += "config_flags=" + config_flags + "\n";
-        write_file(devices_dir() + "/" + name, text);
+        write_file_making_dirs(devices_dir() + "/" + name, text);
     }
     std::string device_value(const std::string &name, const std::string &key) const
     {
@@ -103,6 +80,17 @@ public:
 
     std::string root, system_dir, temp_dir;
 };
+
+// Regular files in the store's INF directory (0 when it is not there).
+inline int store_files(const scratch_store &store)
+{
+    if (!path_exists(store.inf_dir()))
+        return 0;
+    int n = 0;
+    for (auto &e : std::filesystem::directory_iterator(store.inf_dir()))
+        n += e.is_regular_file() ? 1 : 0;
+    return n;
+}
 
 // The payload's INF as the fixture payload holds it (CR LF line ends).
 inline std::string fixture_inf(void)

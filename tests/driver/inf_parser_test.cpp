@@ -28,7 +28,7 @@ std::string corpus_dir(void)
 
 bool have_corpus(void)
 {
-    return exists(corpus_dir() + "/MANIFEST.tsv");
+    return path_exists(corpus_dir() + "/MANIFEST.tsv");
 }
 
 std::string version_text(const std::string &path)
@@ -190,7 +190,7 @@ TEST_P(InfRule, LineTexts)
 {
     const rule_case &c = GetParam();
     std::string path = store.root + "/fixture.inf";
-    write_file(path, c.bytes);
+    write_file_making_dirs(path, c.bytes);
     std::string got = lines_of(path, c.section);
     EXPECT_EQ(got, c.expected) << "case: " << c.name << "\nfile:\n" << c.bytes << "\nsection: " << c.section;
 }
@@ -258,7 +258,7 @@ TEST(InfReader, MissingFileIsRefusedWithFileNotFound)
 TEST(InfReader, BareNameIsLookedUpInTheSystemInfDirectory)
 {
     scratch_store store;
-    write_file(store.inf_dir() + "/oem3.inf", sig + "Class=Ports\n");
+    write_file_making_dirs(store.inf_dir() + "/oem3.inf", sig + "Class=Ports\n");
     char buffer[8192];
     int n = read_version_text("oem3.inf", buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer, (size_t)n), "$Windows NT$Ports");
@@ -268,7 +268,7 @@ TEST(InfReader, LineTextThatDoesNotFitFails)
 {
     scratch_store store;
     std::string path = store.root + "/fit.inf";
-    write_file(path, sig + "[S]\nk=abcdef\n");
+    write_file_making_dirs(path, sig + "[S]\nk=abcdef\n");
     platform_inf *inf = platform_inf_open(path.c_str());
     ASSERT_NE(inf, nullptr);
     platform_inf_line line;
@@ -285,7 +285,7 @@ TEST(InfReader, MissingSectionAndEmptySectionHaveNoFirstLine)
 {
     scratch_store store;
     std::string path = store.root + "/empty.inf";
-    write_file(path, sig + "[Empty]\n; nothing\n");
+    write_file_making_dirs(path, sig + "[Empty]\n; nothing\n");
     platform_inf *inf = platform_inf_open(path.c_str());
     ASSERT_NE(inf, nullptr);
     platform_inf_line line;
@@ -301,7 +301,7 @@ TEST(VersionText, LineThatDoesNotFitIsLeftOut)
     scratch_store store;
     std::string path = store.root + "/long.inf";
     std::string long_value(8190, 'x');
-    write_file(path, sig + "Class=Ports\nLong=" + long_value + "\nProvider=Me\n");
+    write_file_making_dirs(path, sig + "Class=Ports\nLong=" + long_value + "\nProvider=Me\n");
     char buffer[8192];
     int n = read_version_text(path.c_str(), buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer, (size_t)n), "$Windows NT$PortsMe");
@@ -312,7 +312,7 @@ TEST(VersionText, UnopenableFileGivesZeroAndEmptyText)
 {
     scratch_store store;
     std::string path = store.root + "/bad.inf";
-    write_file(path, "[Version]\nClass=Ports\n");
+    write_file_making_dirs(path, "[Version]\nClass=Ports\n");
     char buffer[8192];
     buffer[0] = 'x';
     EXPECT_EQ(read_version_text(path.c_str(), buffer, sizeof buffer), 0);

@@ -28,15 +28,7 @@ protected:
         inf_list.entries[inf_list.count].installed = 0;
         inf_list.count++;
     }
-    int store_files()
-    {
-        if (!exists(store.inf_dir()))
-            return 0;
-        int n = 0;
-        for (auto &e : std::filesystem::directory_iterator(store.inf_dir()))
-            n += e.is_regular_file() ? 1 : 0;
-        return n;
-    }
+    int store_files() { return driver_test::store_files(store); }
 
     scratch_store store;
 };
@@ -56,8 +48,8 @@ TEST_F(Install, WithNoDeviceInstallSucceedsAndRefreshCountsZero)
 
 TEST_F(Install, SameInfTwiceKeepsOneCopyAndANewOneTakesTheLowestFreeNumber)
 {
-    write_file(store.inf_dir() + "/oem0.inf", "[Version]\nSignature=\"$Windows NT$\"\nClass=Net\n");
-    write_file(store.inf_dir() + "/oem2.inf", "[Version]\nSignature=\"$Windows NT$\"\nClass=Image\n");
+    write_file_making_dirs(store.inf_dir() + "/oem0.inf", "[Version]\nSignature=\"$Windows NT$\"\nClass=Net\n");
+    write_file_making_dirs(store.inf_dir() + "/oem2.inf", "[Version]\nSignature=\"$Windows NT$\"\nClass=Image\n");
     ASSERT_EQ(extract_infs(), 1);
     ASSERT_EQ(install_infs(), 0);
     EXPECT_EQ(read_file(store.inf_dir() + "/oem1.inf"), fixture_inf());
@@ -75,7 +67,7 @@ TEST_F(Install, OemNamesTakenByADirectoryOrALinkArePassedOver)
     ASSERT_EQ(symlink(target.c_str(), (store.inf_dir() + "/oem1.inf").c_str()), 0);
     ASSERT_EQ(extract_infs(), 1);
     ASSERT_EQ(install_infs(), 0);
-    EXPECT_FALSE(exists(target)) << "the copy was written through a link";
+    EXPECT_FALSE(path_exists(target)) << "the copy was written through a link";
     EXPECT_EQ(read_file(store.inf_dir() + "/oem2.inf"), fixture_inf());
 }
 
@@ -147,7 +139,7 @@ TEST_P(DeviceListLines, OnlyDriverInstallLinesWithOneIdCount)
     const device_list_case &c = GetParam();
     store.add_device("board", "USB\\VID_2341&PID_0043", cdc_id, 1, "0x0");
     std::string inf = store.root + "/list.inf";
-    write_file(inf, std::string("[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Ports\r\n") + c.lines +
+    write_file_making_dirs(inf, std::string("[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Ports\r\n") + c.lines +
                         "[Strings]\r\nDEVNAME=\"Serial\"\r\n");
     EXPECT_EQ(refresh_inf_devices(inf.c_str()), c.expected) << "case " << c.name << ", INF lines:\n" << c.lines;
 }
@@ -175,8 +167,8 @@ TEST_F(Install, SecondOfTwoFailsAndRetryTriesOnlyTheSecond)
 {
     std::string first = store.root + "/first.inf";
     std::string second = store.root + "/second.inf";
-    write_file(first, fixture_inf());
-    write_file(second, replace_once(fixture_inf(), "$Windows NT$", "$Windows 3.1$"));
+    write_file_making_dirs(first, fixture_inf());
+    write_file_making_dirs(second, replace_once(fixture_inf(), "$Windows NT$", "$Windows 3.1$"));
     add_entry(first);
     add_entry(second);
 
@@ -196,7 +188,7 @@ TEST_F(Install, SecondOfTwoFailsAndRetryTriesOnlyTheSecond)
     EXPECT_EQ(store_files(), 0);
 
     std::string fixed = replace_once(fixture_inf(), "Fixture Boards Ltd", "Second Boards");
-    write_file(second, fixed);
+    write_file_making_dirs(second, fixed);
     EXPECT_EQ(install_infs(), 0);
     EXPECT_EQ(inf_list.entries[1].installed, 1);
     EXPECT_EQ(store_files(), 1);

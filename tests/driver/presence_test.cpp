@@ -33,8 +33,8 @@ TEST_F(Presence, ExtractCopiesOnlyLowerCaseInfEntriesIntoThePrivateDirectory)
     EXPECT_EQ(inf_list.entries[0].installed, 0);
     EXPECT_EQ(read_file(store.temp_copy()), fixture_inf());
     // "UPPER.INF" ends in the same letters in capitals: not taken.
-    EXPECT_FALSE(exists(store.temp_copy("UPPER.INF")));
-    EXPECT_FALSE(exists(store.temp_copy("readme.txt")));
+    EXPECT_FALSE(path_exists(store.temp_copy("UPPER.INF")));
+    EXPECT_FALSE(path_exists(store.temp_copy("readme.txt")));
 
     struct stat st;
     ASSERT_EQ(lstat(store.temp_dir.c_str(), &st), 0);
@@ -46,7 +46,7 @@ TEST_F(Presence, ExtractCopiesOnlyLowerCaseInfEntriesIntoThePrivateDirectory)
 TEST_F(Presence, SecondExtractWritesNothingAndReturnsTheSameCount)
 {
     ASSERT_EQ(extract_infs(), 1);
-    write_file(store.temp_copy(), "changed by the test");
+    write_file_making_dirs(store.temp_copy(), "changed by the test");
     EXPECT_EQ(extract_infs(), 1);
     EXPECT_EQ(inf_list.count, 1);
     EXPECT_EQ(read_file(store.temp_copy()), "changed by the test");
@@ -54,8 +54,8 @@ TEST_F(Presence, SecondExtractWritesNothingAndReturnsTheSameCount)
 
 TEST_F(Presence, FoundUnderAGeneratedOemName)
 {
-    write_file(store.inf_dir() + "/oem12.inf", fixture_inf());
-    write_file(store.inf_dir() + "/other.inf", "[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Net\r\n");
+    write_file_making_dirs(store.inf_dir() + "/oem12.inf", fixture_inf());
+    write_file_making_dirs(store.inf_dir() + "/other.inf", "[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Net\r\n");
     ASSERT_EQ(extract_infs(), 1);
     EXPECT_EQ(count_missing_infs(), 0);
     EXPECT_EQ(inf_list.entries[0].installed, 1);
@@ -81,7 +81,7 @@ TEST_P(PresenceNearMiss, DifferentVersionTextIsNotAMatch)
     const near_miss &c = GetParam();
     std::string changed = replace_once(fixture_inf(), c.from, c.to);
     ASSERT_NE(changed, fixture_inf()) << "case " << c.name << ": the fixture lacks \"" << c.from << "\"";
-    write_file(store.inf_dir() + "/oem0.inf", changed);
+    write_file_making_dirs(store.inf_dir() + "/oem0.inf", changed);
     ASSERT_EQ(extract_infs(), 1);
     EXPECT_EQ(count_missing_infs(), 1) << "case " << c.name << ": a store copy with \"" << c.to
                                        << "\" in place of \"" << c.from << "\" was taken as ours";
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Presence, DifferenceOutsideVersionStillMatches)
 {
-    write_file(store.inf_dir() + "/oem0.inf",
+    write_file_making_dirs(store.inf_dir() + "/oem0.inf",
                replace_once(fixture_inf(), "DefaultDestDir=12", "DefaultDestDir=11"));
     ASSERT_EQ(extract_infs(), 1);
     EXPECT_EQ(count_missing_infs(), 0);
@@ -106,7 +106,7 @@ TEST_F(Presence, DifferenceOutsideVersionStillMatches)
 
 TEST_F(Presence, CountingTwiceRewritesEveryFlag)
 {
-    write_file(store.inf_dir() + "/oem0.inf", fixture_inf());
+    write_file_making_dirs(store.inf_dir() + "/oem0.inf", fixture_inf());
     ASSERT_EQ(extract_infs(), 1);
     EXPECT_EQ(count_missing_infs(), 0);
     EXPECT_EQ(inf_list.entries[0].installed, 1);
@@ -122,7 +122,7 @@ TEST_F(Presence, CountingTwiceRewritesEveryFlag)
 
 TEST_F(Presence, EmptyListCountsNothing)
 {
-    write_file(store.inf_dir() + "/oem0.inf", fixture_inf());
+    write_file_making_dirs(store.inf_dir() + "/oem0.inf", fixture_inf());
     EXPECT_EQ(inf_list.count, 0);
     EXPECT_EQ(count_missing_infs(), 0);
 }
@@ -140,10 +140,10 @@ TEST_F(Presence, LongVersionLineIsLeftOutOnBothSidesSoCopiesStillMatch)
     std::string with_long = replace_once(fixture_inf(), "Class=Ports\r\n",
                                          "Class=Ports\r\nLong=" + std::string(8300, 'y') + "\r\n");
     std::string mine = store.root + "/long.inf";
-    write_file(mine, with_long);
-    write_file(store.inf_dir() + "/oem4.inf", with_long);
+    write_file_making_dirs(mine, with_long);
+    write_file_making_dirs(store.inf_dir() + "/oem4.inf", with_long);
     EXPECT_EQ(inf_is_present(mine.c_str()), 1);
-    write_file(store.inf_dir() + "/oem4.inf", fixture_inf());   // the same text once the long line is out
+    write_file_making_dirs(store.inf_dir() + "/oem4.inf", fixture_inf());   // the same text once the long line is out
     EXPECT_EQ(inf_is_present(mine.c_str()), 1);
 }
 
@@ -157,22 +157,22 @@ TEST_F(Presence, OddEntriesInTheStoreAreSkippedAndTheScanGoesOn)
     std::string junk(4096, '\0');
     for (size_t i = 0; i < junk.size(); i++)
         junk[i] = (char)((i * 131 + 7) & 0xFF);
-    write_file(store.inf_dir() + "/ccc.inf", junk);
-    write_file(store.inf_dir() + "/ddd.inf", "");
-    write_file(store.inf_dir() + "/eee.inf", "[Version]\r\nClass=Ports\r\n");
-    write_file(store.inf_dir() + "/fff.inf", std::string("\xFF\xFE", 2));
+    write_file_making_dirs(store.inf_dir() + "/ccc.inf", junk);
+    write_file_making_dirs(store.inf_dir() + "/ddd.inf", "");
+    write_file_making_dirs(store.inf_dir() + "/eee.inf", "[Version]\r\nClass=Ports\r\n");
+    write_file_making_dirs(store.inf_dir() + "/fff.inf", std::string("\xFF\xFE", 2));
     ASSERT_EQ(extract_infs(), 1);
     EXPECT_EQ(count_missing_infs(), 1) << "an odd entry was taken for the driver";
 
-    write_file(store.inf_dir() + "/oem9.inf", fixture_inf());
+    write_file_making_dirs(store.inf_dir() + "/oem9.inf", fixture_inf());
     EXPECT_EQ(count_missing_infs(), 0) << "the scan stopped at an odd entry";
 }
 
 TEST_F(Presence, UnopenableCopyIsMissing)
 {
     std::string mine = store.root + "/nosig.inf";
-    write_file(mine, "[Version]\r\nClass=Ports\r\n");
-    write_file(store.inf_dir() + "/oem0.inf", "[Version]\r\nClass=Ports\r\n");
+    write_file_making_dirs(mine, "[Version]\r\nClass=Ports\r\n");
+    write_file_making_dirs(store.inf_dir() + "/oem0.inf", "[Version]\r\nClass=Ports\r\n");
     EXPECT_EQ(inf_is_present(mine.c_str()), 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(Presence, PreExistingDirectoryOpenToOthersIsRefusedAndNothingIsWritten)
         EXPECT_EQ(platform_last_error(), 5ul);
         reset_inf_list();
         EXPECT_EQ(extract_infs(), 0) << "mode " << std::oct << mode;
-        EXPECT_FALSE(exists(store.temp_copy())) << "mode " << std::oct << mode;
+        EXPECT_FALSE(path_exists(store.temp_copy())) << "mode " << std::oct << mode;
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(Presence, LinkInPlaceOfTheDirectoryIsRefused)
     char path[1024];
     EXPECT_EQ(platform_temp_path(path, sizeof path), 0u);
     EXPECT_EQ(extract_infs(), 0);
-    EXPECT_FALSE(exists(real + "/cdc_acm_class.inf"));
+    EXPECT_FALSE(path_exists(real + "/cdc_acm_class.inf"));
 }
 
 TEST_F(Presence, DirectoryOwnedByAnotherUserIsRefused)
@@ -225,7 +225,7 @@ TEST_F(Presence, AnotherUserCannotPlantALinkInTheDirectory)
     ASSERT_GT(platform_temp_path(path, sizeof path), 0u);
     std::string link = std::string(path) + "cdc_acm_class.inf";
     std::string victim = store.root + "/victim";
-    write_file(victim, "precious");
+    write_file_making_dirs(victim, "precious");
     chmod(victim.c_str(), 0666);
 
     pid_t child = fork();
@@ -240,7 +240,7 @@ TEST_F(Presence, AnotherUserCannotPlantALinkInTheDirectory)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "another user could create a name in the private directory";
-    EXPECT_FALSE(exists(link));
+    EXPECT_FALSE(path_exists(link));
 
     ASSERT_EQ(extract_infs(), 1);
     EXPECT_EQ(read_file(victim), "precious");
@@ -255,7 +255,7 @@ TEST_F(Presence, LinkPlantedAtTheCopysNameIsNotFollowed)
     ASSERT_GT(platform_temp_path(path, sizeof path), 0u);
     std::string link = std::string(path) + "cdc_acm_class.inf";
     std::string victim = store.root + "/victim";
-    write_file(victim, "precious");
+    write_file_making_dirs(victim, "precious");
     ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
 
     ASSERT_EQ(extract_infs(), 1);
@@ -293,7 +293,7 @@ TEST(RemoveLink, RemovesOnlyALink)
     scratch_store store;
     std::string victim = store.root + "/victim";
     std::string link = store.root + "/link";
-    write_file(victim, "precious");
+    write_file_making_dirs(victim, "precious");
     ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
     EXPECT_EQ(platform_remove_link(link.c_str()), 0);
     struct stat st;

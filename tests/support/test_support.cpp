@@ -58,6 +58,13 @@ bool write_file(const std::string &path, const std::string &bytes)
     return (bool)out;
 }
 
+bool write_file_making_dirs(const std::string &path, const std::string &bytes)
+{
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    return write_file(path, bytes);
+}
+
 bool make_dirs(const std::string &path)
 {
     std::error_code error;

@@ -30,6 +30,10 @@ std::string read_file(const std::string &path, bool *ok = nullptr);
 // Tests set files up in one call; false when the file could not be written.
 bool write_file(const std::string &path, const std::string &bytes);
 
+// Tests put files where the program would make the folders; the missing
+// folders of `path` are made first.
+bool write_file_making_dirs(const std::string &path, const std::string &bytes);
+
 // Tests build folder trees; every missing folder of `path` is made.
 bool make_dirs(const std::string &path);
 
