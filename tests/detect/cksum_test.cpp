@@ -31,11 +31,11 @@ TEST_P(CksumKnown, EqualsCoreutils)
                                << " bytes gave " << got << ", wanted " << row.wanted;
 
     // The same bytes through the real utility.
-    std::string dir = scratch::make_temp_dir("cksum");
+    std::string dir = test_support::make_scratch_dir("cksum");
     ASSERT_FALSE(dir.empty());
-    ASSERT_TRUE(scratch::write_file(dir + "/in", row.input));
+    ASSERT_TRUE(test_support::write_file(dir + "/in", row.input));
     std::string tool = scratch::coreutils_cksum(dir + "/in");
-    scratch::remove_tree(dir);
+    test_support::remove_tree(dir);
     EXPECT_EQ(tool, std::to_string(row.wanted) + " " + std::to_string(row.input.size()))
         << "row " << row.label << ": coreutils cksum disagrees with the table";
 }
@@ -59,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CksumKnown,
 TEST(Cksum, RandomMegabyteFileEqualsCoreutils)
 {
     std::string bytes = scratch::pseudo_random_bytes(1 << 20, 7);
-    std::string dir = scratch::make_temp_dir("cksum");
+    std::string dir = test_support::make_scratch_dir("cksum");
     ASSERT_FALSE(dir.empty());
-    ASSERT_TRUE(scratch::write_file(dir + "/random.bin", bytes));
+    ASSERT_TRUE(test_support::write_file(dir + "/random.bin", bytes));
     std::string tool = scratch::coreutils_cksum(dir + "/random.bin");
-    scratch::remove_tree(dir);
+    test_support::remove_tree(dir);
     EXPECT_EQ(std::to_string(cksum_of(bytes)) + " " + std::to_string(bytes.size()), tool);
 }
 
@@ -90,9 +90,9 @@ TEST(Cksum, EveryPayloadEntryEqualsCoreutils)
     std::string files = CORVEXA_TEST_PAYLOAD_FILES;
     std::string list;
     for (int i = 0; i < payload_count; i++)
-        list += " " + scratch::shell_quote(files + "/" + payload_names[i]);
+        list += " " + test_support::shell_quote(files + "/" + payload_names[i]);
     // One run of the utility over all files: "<crc> <size> <path>" per line.
-    std::string out = scratch::output_of("cksum" + list);
+    std::string out = test_support::shell_output("cksum" + list);
     size_t at = 0;
     for (int i = 0; i < payload_count; i++) {
         size_t eol = out.find('\n', at);

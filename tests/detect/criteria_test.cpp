@@ -12,7 +12,7 @@
 
 namespace {
 
-using scratch::shell_quote;
+using test_support::shell_quote;
 
 // The scratch folder, shared by every row:
 //   a.txt, sub/, good.zip (m/small.txt, m/big.bin, dir/with space.bin),
@@ -30,34 +30,34 @@ criteria_folder *folder_data;
 bool fill_folder(const std::string &dir)
 {
     std::string stage = dir + "/.stage";
-    if (!scratch::make_dirs(dir + "/sub") || !scratch::make_dirs(stage + "/m") || !scratch::make_dirs(stage + "/dir"))
+    if (!test_support::make_dirs(dir + "/sub") || !test_support::make_dirs(stage + "/m") || !test_support::make_dirs(stage + "/dir"))
         return false;
-    if (!scratch::write_file(dir + "/a.txt", "a\n") || !scratch::write_file(dir + "/notzip.zip", "not an archive\n"))
+    if (!test_support::write_file(dir + "/a.txt", "a\n") || !test_support::write_file(dir + "/notzip.zip", "not an archive\n"))
         return false;
-    if (!scratch::write_file(stage + "/m/small.txt", "hello\n") ||
-        !scratch::write_file(stage + "/m/big.bin", scratch::pseudo_random_bytes(100000, 11)) ||
-        !scratch::write_file(stage + "/dir/with space.bin", "spaced member\n"))
+    if (!test_support::write_file(stage + "/m/small.txt", "hello\n") ||
+        !test_support::write_file(stage + "/m/big.bin", scratch::pseudo_random_bytes(100000, 11)) ||
+        !test_support::write_file(stage + "/dir/with space.bin", "spaced member\n"))
         return false;
-    if (scratch::run("cd " + shell_quote(stage) + " && zip -q -X -r ../good.zip m dir") != 0)
+    if (test_support::run_shell("cd " + shell_quote(stage) + " && zip -q -X -r ../good.zip m dir") != 0)
         return false;
     // bad.zip: the first local header names another member than the
     // central directory does.
-    std::string zip = scratch::read_file(dir + "/good.zip");
+    std::string zip = test_support::read_file(dir + "/good.zip");
     if (zip.size() < 40 || zip.compare(0, 4, "PK\x03\x04") != 0)
         return false;
     zip[30] = zip[30] == 'x' ? 'y' : 'x';
-    if (!scratch::write_file(dir + "/bad.zip", zip))
+    if (!test_support::write_file(dir + "/bad.zip", zip))
         return false;
-    return scratch::run("rm -rf " + shell_quote(stage)) == 0;
+    return test_support::run_shell("rm -rf " + shell_quote(stage)) == 0;
 }
 
 // "<crc> <size>" of a staged file through coreutils cksum, split in two.
 void sum_and_size(const std::string &bytes, const char *sum_key, const char *size_key)
 {
-    std::string dir = scratch::make_temp_dir("sum");
-    scratch::write_file(dir + "/f", bytes);
+    std::string dir = test_support::make_scratch_dir("sum");
+    test_support::write_file(dir + "/f", bytes);
     std::string out = scratch::coreutils_cksum(dir + "/f");
-    scratch::remove_tree(dir);
+    test_support::remove_tree(dir);
     size_t space = out.find(' ');
     unsigned long sum = strtoul(out.substr(0, space).c_str(), nullptr, 10);
     unsigned long size = strtoul(out.substr(space + 1).c_str(), nullptr, 10);
@@ -72,7 +72,7 @@ public:
     void SetUp() override
     {
         folder_data = new criteria_folder;
-        folder_data->root = scratch::make_temp_dir("criteria");
+        folder_data->root = test_support::make_scratch_dir("criteria");
         ASSERT_FALSE(folder_data->root.empty());
         folder_data->main = folder_data->root + "/main/";
         folder_data->spaced = folder_data->root + "/sp ace  dir/";
@@ -84,7 +84,7 @@ public:
     }
     void TearDown() override
     {
-        scratch::remove_tree(folder_data->root);
+        test_support::remove_tree(folder_data->root);
         delete folder_data;
         folder_data = nullptr;
     }
@@ -108,28 +108,14 @@ std::string expand(const std::string &text)
     return out;
 }
 
-std::string printable(const std::string &s)
-{
-    std::string out;
-    for (char c : s) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
-    }
-    return out;
-}
+using scratch::printable;
 
 TEST(CriteriaFixture, ArchivesAreWhatTheRowsAssume)
 {
     // good.zip is sound for another reader; bad.zip is rejected by it and
     // opens without the consistency check, so only that check can refuse it.
-    EXPECT_EQ(scratch::run("unzip -tq " + shell_quote(folder_data->main + "good.zip") + " >/dev/null"), 0);
-    EXPECT_NE(scratch::run("unzip -tq " + shell_quote(folder_data->main + "bad.zip") + " >/dev/null 2>&1"), 0);
+    EXPECT_EQ(test_support::run_shell("unzip -tq " + shell_quote(folder_data->main + "good.zip") + " >/dev/null"), 0);
+    EXPECT_NE(test_support::run_shell("unzip -tq " + shell_quote(folder_data->main + "bad.zip") + " >/dev/null 2>&1"), 0);
     int error_code = 0;
     zip_t *za = zip_open((folder_data->main + "bad.zip").c_str(), ZIP_RDONLY, &error_code);
     ASSERT_NE(za, nullptr);
@@ -268,36 +254,36 @@ std::string make_long_folder(const std::string &root, size_t length)
             n = 150;
         path += std::string(n, 'd') + "/";
     }
-    return scratch::make_dirs(path) ? path : std::string();
+    return test_support::make_dirs(path) ? path : std::string();
 }
 
 // The folder part keeps at most 731 characters: a longer folder is cut, and
 // the argument continues from there.
 TEST(CriteriaBuffer, FolderPartIsCutAt731)
 {
-    std::string root = scratch::make_temp_dir("long");
+    std::string root = test_support::make_scratch_dir("long");
     std::string folder = make_long_folder(root, 731);
     ASSERT_EQ(folder.size(), 731u);
-    ASSERT_TRUE(scratch::write_file(folder + "x.txt", "x"));
+    ASSERT_TRUE(test_support::write_file(folder + "x.txt", "x"));
     std::string deeper = folder + "e/";
-    ASSERT_TRUE(scratch::make_dirs(deeper));
+    ASSERT_TRUE(test_support::make_dirs(deeper));
     std::string text = "file:x.txt\n";
     // From the deeper folder only its first 731 characters count, which
     // name the folder that holds x.txt.
     EXPECT_EQ(criteria_text_passes(deeper.c_str(), (const unsigned char *)text.data(), (uint32_t)text.size()), 1);
     EXPECT_EQ(criteria_text_passes(folder.c_str(), (const unsigned char *)text.data(), (uint32_t)text.size()), 1);
-    scratch::remove_tree(root);
+    test_support::remove_tree(root);
 }
 
 // The whole path holds at most 770 characters: what is beyond is cut from
 // the argument.
 TEST(CriteriaBuffer, PathIsCutAt770)
 {
-    std::string root = scratch::make_temp_dir("long");
+    std::string root = test_support::make_scratch_dir("long");
     std::string folder = make_long_folder(root, 700);
     ASSERT_EQ(folder.size(), 700u);
     std::string name(70, 'n');
-    ASSERT_TRUE(scratch::write_file(folder + name, "n"));
+    ASSERT_TRUE(test_support::write_file(folder + name, "n"));
     std::string longer = "file:" + name + std::string(300, 'z') + "\n";
     std::string exact = "file:" + name + "\n";
     std::string shorter = "file:" + name.substr(1) + "\n";
@@ -310,7 +296,7 @@ TEST(CriteriaBuffer, PathIsCutAt770)
     // A zipcksum line cut inside its numbers is malformed.
     std::string cut_zip = "zipcksum:" + std::string(65, 'j') + " 1 1 1 1 m\n";
     EXPECT_EQ(passes(cut_zip), 0);
-    scratch::remove_tree(root);
+    test_support::remove_tree(root);
 }
 
 } // namespace

@@ -32,14 +32,14 @@ class FixtureOrder : public ::testing::TestWithParam<order_case> {};
 TEST_P(FixtureOrder, FirstPassingReleaseWins)
 {
     const order_case &row = GetParam();
-    std::string root = scratch::make_temp_dir("fixture");
+    std::string root = test_support::make_scratch_dir("fixture");
     ASSERT_FALSE(root.empty());
     std::string dirs = row.dirs;
     for (size_t at = 0; at < dirs.size();) {
         size_t end = dirs.find(' ', at);
         if (end == std::string::npos)
             end = dirs.size();
-        ASSERT_TRUE(scratch::make_dirs(root + "/" + dirs.substr(at, end - at)));
+        ASSERT_TRUE(test_support::make_dirs(root + "/" + dirs.substr(at, end - at)));
         at = end + 1;
     }
     EXPECT_EQ(recognise_folder((root + "/").c_str()), 1) << "row " << row.label;
@@ -47,7 +47,7 @@ TEST_P(FixtureOrder, FirstPassingReleaseWins)
     const char *v = location_value("KEY");
     EXPECT_EQ(std::string(v ? v : "(null)"), std::string(row.key_value ? row.key_value : "(null)"))
         << "row " << row.label;
-    scratch::remove_tree(root);
+    test_support::remove_tree(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FixtureOrder,

@@ -26,57 +26,32 @@
 // After the test framework: the X headers define names such as None.
 #include <FL/x.H>
 
-#include <sys/wait.h>
-#include <time.h>
-
 #include <string>
 #include <vector>
 
 namespace {
 
-using scratch::shell_quote;
+using test_support::shell_quote;
 
 std::string scenario;
 std::string root; // scratch directory
 std::string docs; // the documents folder, ending in '/'
 
-double now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-void pump(double seconds)
-{
-    double end = now() + seconds;
-    while (now() < end)
-        Fl::wait(0.01);
-}
+using test_support::pump;
 
 // Runs shell commands (xdotool) in a child process while the event loop
 // keeps running, so that menus, which run a loop of their own, can be driven
 // too; then lets the window settle.
 void drive(const std::string &commands)
 {
-    fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-        execl("/bin/sh", "sh", "-c", commands.c_str(), (char *)nullptr);
-        _exit(127);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    double give_up = now() + 20;
-    while (waitpid(pid, &status, WNOHANG) == 0 && now() < give_up)
-        Fl::wait(0.01);
+    int status = test_support::run_while_pumping({"/bin/sh", "-c", commands}, nullptr, 20);
     pump(0.3);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed: " << commands;
+    ASSERT_EQ(status, 0) << "xdotool failed: " << commands;
 }
 
 std::string window_id()
 {
-    return std::to_string((unsigned long)fl_xid(main_window));
+    return test_support::window_id(main_window);
 }
 
 // Moves the pointer away first, so a click at the spot of the previous one
@@ -187,7 +162,7 @@ void screenshot(const char *name)
 {
     const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS");
     if (dir && *dir)
-        scratch::run("import -window root " + shell_quote(std::string(dir) + "/" + name + ".png"));
+        test_support::run_shell("import -window root " + shell_quote(std::string(dir) + "/" + name + ".png"));
 }
 
 // ---- Documents folder with several folders ----------------------------------
@@ -432,15 +407,15 @@ TEST(NoHome, StartsAtTheRoot)
 
 bool prepare(void)
 {
-    root = scratch::make_temp_dir("folderpage");
+    root = test_support::make_scratch_dir("folderpage");
     if (root.empty())
         return false;
     std::string home = root + "/home";
     docs = home + "/docs/";
-    if (!scratch::make_dirs(home + "/config") || !scratch::make_dirs(root + "/system") ||
-        !scratch::make_dirs(root + "/temp"))
+    if (!test_support::make_dirs(home + "/config") || !test_support::make_dirs(root + "/system") ||
+        !test_support::make_dirs(root + "/temp"))
         return false;
-    if (!scratch::write_file(home + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/docs\"\n"))
+    if (!test_support::write_file(home + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/docs\"\n"))
         return false;
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
@@ -453,8 +428,8 @@ bool prepare(void)
     if (scenario == "ide_home")
         return make_sample_ide(docs.c_str(), "0022") == 0;
     return make_sample_ide((docs + "arduino-0022").c_str(), "0022") == 0 &&
-           scratch::make_dirs(docs + "odd_name & more/inner") && scratch::make_dirs(docs + "plain/sub1") &&
-           scratch::make_dirs(docs + "plain/sub2") && scratch::make_dirs(docs + "plain/Sub10");
+           test_support::make_dirs(docs + "odd_name & more/inner") && test_support::make_dirs(docs + "plain/sub1") &&
+           test_support::make_dirs(docs + "plain/sub2") && test_support::make_dirs(docs + "plain/Sub10");
 }
 
 } // namespace
@@ -475,6 +450,6 @@ int main(int argc, char **argv)
         Fl::wait(0.05);
     pump(0.5);
     int result = RUN_ALL_TESTS();
-    scratch::remove_tree(root);
+    test_support::remove_tree(root);
     return result;
 }

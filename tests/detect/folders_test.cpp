@@ -68,21 +68,21 @@ class DocumentsFolder : public ::testing::TestWithParam<documents_case> {};
 TEST_P(DocumentsFolder, Determined)
 {
     const documents_case &row = GetParam();
-    std::string root = scratch::make_temp_dir("docs");
+    std::string root = test_support::make_scratch_dir("docs");
     ASSERT_FALSE(root.empty());
-    ASSERT_TRUE(scratch::make_dirs(root + "/home/.config") && scratch::make_dirs(root + "/cfg"));
+    ASSERT_TRUE(test_support::make_dirs(root + "/home/.config") && test_support::make_dirs(root + "/cfg"));
     if (row.home_dirs) {
-        ASSERT_TRUE(scratch::write_file(root + "/home/.config/user-dirs.dirs", with_root(row.home_dirs, root)));
+        ASSERT_TRUE(test_support::write_file(root + "/home/.config/user-dirs.dirs", with_root(row.home_dirs, root)));
     }
     if (row.xdg_dirs) {
-        ASSERT_TRUE(scratch::write_file(root + "/cfg/user-dirs.dirs", with_root(row.xdg_dirs, root)));
+        ASSERT_TRUE(test_support::write_file(root + "/cfg/user-dirs.dirs", with_root(row.xdg_dirs, root)));
     }
     std::string make = row.make ? with_root(row.make, root) : (row.wanted ? with_root(row.wanted, root) : "");
     for (size_t start = 0; start < make.size();) {
         size_t end = make.find(';', start);
         if (end == std::string::npos)
             end = make.size();
-        ASSERT_TRUE(scratch::make_dirs(make.substr(start, end - start)));
+        ASSERT_TRUE(test_support::make_dirs(make.substr(start, end - start)));
         start = end + 1;
     }
     std::string home = row.home ? with_root(row.home, root) : "";
@@ -96,7 +96,7 @@ TEST_P(DocumentsFolder, Determined)
     std::string wanted = row.wanted ? "\"" + with_root(row.wanted, root) + "\"" : "failure";
     EXPECT_EQ(got, wanted) << "row " << row.label << ": HOME=" << (row.home ? home : "(unset)")
                            << " XDG_CONFIG_HOME=" << (row.config_home ? config_home : "(unset)");
-    scratch::remove_tree(root);
+    test_support::remove_tree(root);
 }
 
 const std::string long_dir = "/" + std::string(300, 'l');
@@ -176,11 +176,11 @@ class DefaultFolder : public ::testing::TestWithParam<default_case> {};
 TEST_P(DefaultFolder, Starts)
 {
     const default_case &row = GetParam();
-    std::string root = scratch::make_temp_dir("default");
-    ASSERT_TRUE(scratch::make_dirs(root + "/cfg"));
+    std::string root = test_support::make_scratch_dir("default");
+    ASSERT_TRUE(test_support::make_dirs(root + "/cfg"));
     std::string documents = row.documents ? expand(row.documents, root) : "";
     if (row.documents && !row.missing) {
-        ASSERT_TRUE(scratch::make_dirs(documents)) << documents;
+        ASSERT_TRUE(test_support::make_dirs(documents)) << documents;
     }
     std::string escaped;
     for (char ch : documents) {
@@ -188,14 +188,14 @@ TEST_P(DefaultFolder, Starts)
             escaped += '\\';
         escaped += ch;
     }
-    ASSERT_TRUE(scratch::write_file(root + "/cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + escaped + "\"\n"));
+    ASSERT_TRUE(test_support::write_file(root + "/cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + escaped + "\"\n"));
     env_setting h("HOME", row.documents ? root.c_str() : nullptr);
     env_setting c("XDG_CONFIG_HOME", (root + "/cfg").c_str());
     std::string got = default_folder();
     std::string wanted = expand(row.wanted, root);
     EXPECT_EQ(got, wanted) << "row " << row.label << ": documents \"" << documents << "\" ("
                            << documents.size() << " characters)";
-    scratch::remove_tree(root);
+    test_support::remove_tree(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DefaultFolder,

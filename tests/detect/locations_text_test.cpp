@@ -1,5 +1,6 @@
 // The layout lookup over locations text of the test's own, and version_path.
 #include "detect/detect.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -42,21 +43,7 @@ void PrintTo(const lookup_case &c, std::ostream *os)
     *os << c.label;
 }
 
-std::string printable(const std::string &s)
-{
-    std::string out;
-    for (char c : s) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\r')
-            out += "\\r";
-        else
-            out += c;
-    }
-    return out;
-}
+using scratch::printable;
 
 class LocationText : public ::testing::TestWithParam<lookup_case> {};
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using scratch::shell_quote;
+using test_support::shell_quote;
 
 const char *const releases[] = {"0018", "0021", "0022"};
 
@@ -57,7 +57,7 @@ public:
     void SetUp() override
     {
         samples = new samples_t;
-        samples->root = scratch::make_temp_dir("recognise");
+        samples->root = test_support::make_scratch_dir("recognise");
         ASSERT_FALSE(samples->root.empty());
         for (const char *rel : releases) {
             std::string dir = samples->root + "/stock/arduino-" + rel + "/";
@@ -67,7 +67,7 @@ public:
     }
     void TearDown() override
     {
-        scratch::remove_tree(samples->root);
+        test_support::remove_tree(samples->root);
         delete samples;
         samples = nullptr;
     }
@@ -79,26 +79,20 @@ public:
 bool copy_sample(const std::string &release, const std::string &path)
 {
     std::string to = path.substr(0, path.size() - 1);
-    return scratch::make_dirs(to.substr(0, to.rfind('/'))) &&
-           scratch::run("rm -rf " + shell_quote(to) + " && cp -a " + shell_quote(samples->folder[release]) + " " +
+    return test_support::make_dirs(to.substr(0, to.rfind('/'))) &&
+           test_support::run_shell("rm -rf " + shell_quote(to) + " && cp -a " + shell_quote(samples->folder[release]) + " " +
                         shell_quote(to)) == 0;
 }
 
 // Puts `bytes` into `jar` as member `member`, with the zip utility.
 bool replace_member(const std::string &jar, const std::string &member, const std::string &bytes)
 {
-    std::string stage = scratch::make_temp_dir("stage");
+    std::string stage = test_support::make_scratch_dir("stage");
     std::string file = stage + "/" + member;
-    bool ok = scratch::make_dirs(file.substr(0, file.rfind('/'))) && scratch::write_file(file, bytes) &&
-              scratch::run("cd " + shell_quote(stage) + " && zip -q " + shell_quote(jar) + " " + shell_quote(member)) == 0;
-    scratch::remove_tree(stage);
+    bool ok = test_support::make_dirs(file.substr(0, file.rfind('/'))) && test_support::write_file(file, bytes) &&
+              test_support::run_shell("cd " + shell_quote(stage) + " && zip -q " + shell_quote(jar) + " " + shell_quote(member)) == 0;
+    test_support::remove_tree(stage);
     return ok;
-}
-
-std::string payload_bytes(const std::string &name)
-{
-    int i = find_payload_entry(name.c_str());
-    return i < 0 ? std::string() : std::string((const char *)payload_data[i], payload_sizes[i]);
 }
 
 std::string release_name(const ::testing::TestParamInfo<const char *> &i)
@@ -152,19 +146,19 @@ TEST_P(RecognisedAfterReplacement, StillItsOwnRelease)
         if ((cls[0] == 'B' && !row.base) || (cls[0] == 'E' && !row.editor))
             continue;
         std::string member = std::string("processing/app/") + cls + ".class";
-        std::string ours = payload_bytes(rel + "/WINDOWS/" + member);
+        std::string ours = test_support::payload_entry_bytes(rel + "/WINDOWS/" + member);
         ASSERT_FALSE(ours.empty()) << "payload lacks " << rel << "/WINDOWS/" << member;
-        ASSERT_NE(ours, scratch::output_of("unzip -p " + shell_quote(jar) + " " + member))
+        ASSERT_NE(ours, test_support::shell_output("unzip -p " + shell_quote(jar) + " " + member))
             << "the payload's class should differ from the stock one";
         ASSERT_TRUE(replace_member(jar, member, ours));
-        ASSERT_EQ(ours, scratch::output_of("unzip -p " + shell_quote(jar) + " " + member));
+        ASSERT_EQ(ours, test_support::shell_output("unzip -p " + shell_quote(jar) + " " + member));
     }
-    ASSERT_EQ(scratch::run("unzip -tq " + shell_quote(jar) + " >/dev/null"), 0);
+    ASSERT_EQ(test_support::run_shell("unzip -tq " + shell_quote(jar) + " >/dev/null"), 0);
     EXPECT_EQ(recognise_folder(folder.c_str()), 1)
         << "release " << rel << " with Base " << (row.base ? "replaced" : "stock") << ", Editor "
         << (row.editor ? "replaced" : "stock");
     EXPECT_STREQ(version_prefix(), rel.c_str());
-    scratch::remove_tree(folder);
+    test_support::remove_tree(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, RecognisedAfterReplacement,
@@ -215,7 +209,7 @@ TEST_P(MissingItem, IsNotRecognisedAndClearsThePrefix)
     std::string path = folder + row.path;
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
-    ASSERT_TRUE(scratch::exists(path)) << path;
+    ASSERT_TRUE(test_support::path_exists(path)) << path;
     ASSERT_EQ(recognise_folder(folder.c_str()), 1);
     ASSERT_STREQ(version_prefix(), row.release.c_str());
 
@@ -286,7 +280,7 @@ TEST_P(JarMemberPairs, ComparesSizeAndChecksumIndependently)
     ASSERT_TRUE(release_numbers(row.release, "processing/app/Base.class", &n));
     // The stock member really has checksum 1 and size 1.
     std::string jar = samples->folder[row.release] + n.jar;
-    EXPECT_EQ(scratch::output_of("unzip -p " + shell_quote(jar) + " " + n.member + " | cksum"),
+    EXPECT_EQ(test_support::shell_output("unzip -p " + shell_quote(jar) + " " + n.member + " | cksum"),
               std::to_string(n.sum1) + " " + std::to_string(n.size1) + "\n");
     unsigned long no_sum = (n.sum1 + 1) == n.sum2 ? n.sum1 + 2 : n.sum1 + 1;
     unsigned long no_size = n.size1 + 1 == n.size2 ? n.size1 + 2 : n.size1 + 1;
@@ -323,7 +317,7 @@ void PrintTo(const damage_case &c, std::ostream *os)
 
 bool same_size_other_bytes(const std::string &jar)
 {
-    std::string stock = scratch::output_of("unzip -p " + shell_quote(jar) + " processing/app/Editor.class");
+    std::string stock = test_support::shell_output("unzip -p " + shell_quote(jar) + " processing/app/Editor.class");
     if (stock.size() < 100)
         return false;
     stock[stock.size() / 2] ^= 0x5A;
@@ -333,28 +327,28 @@ bool same_size_other_bytes(const std::string &jar)
 bool inconsistent_header(const std::string &jar)
 {
     // The first local header's name no longer matches the central directory.
-    std::string bytes = scratch::read_file(jar);
+    std::string bytes = test_support::read_file(jar);
     if (bytes.size() < 40 || bytes.compare(0, 4, "PK\x03\x04") != 0)
         return false;
     bytes[30] ^= 0x01;
-    return scratch::write_file(jar, bytes) &&
-           scratch::run("unzip -tq " + shell_quote(jar) + " >/dev/null 2>&1") != 0;
+    return test_support::write_file(jar, bytes) &&
+           test_support::run_shell("unzip -tq " + shell_quote(jar) + " >/dev/null 2>&1") != 0;
 }
 
 bool truncated(const std::string &jar)
 {
-    std::string bytes = scratch::read_file(jar);
-    return bytes.size() > 1000 && scratch::write_file(jar, bytes.substr(0, bytes.size() / 2));
+    std::string bytes = test_support::read_file(jar);
+    return bytes.size() > 1000 && test_support::write_file(jar, bytes.substr(0, bytes.size() / 2));
 }
 
 bool not_a_zip(const std::string &jar)
 {
-    return scratch::write_file(jar, "this is no archive\n");
+    return test_support::write_file(jar, "this is no archive\n");
 }
 
 bool member_missing(const std::string &jar)
 {
-    return scratch::run("zip -q -d " + shell_quote(jar) + " processing/app/Base.class") == 0;
+    return test_support::run_shell("zip -q -d " + shell_quote(jar) + " processing/app/Base.class") == 0;
 }
 
 class DamagedJar : public ::testing::TestWithParam<damage_case> {};
@@ -368,7 +362,7 @@ TEST_P(DamagedJar, IsNotRecognised)
     ASSERT_TRUE(row.damage(folder + "lib/pde.jar")) << row.label;
     EXPECT_EQ(recognise_folder(folder.c_str()), 0) << "release " << row.release << ", jar " << row.label;
     EXPECT_STREQ(version_prefix(), "");
-    scratch::remove_tree(folder);
+    test_support::remove_tree(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, DamagedJar,
@@ -392,7 +386,7 @@ TEST_P(FolderWithSpaces, IsRecognised)
     ASSERT_TRUE(copy_sample(rel, folder));
     EXPECT_EQ(recognise_folder(folder.c_str()), 1) << folder;
     EXPECT_STREQ(version_prefix(), rel.c_str());
-    scratch::remove_tree(folder);
+    test_support::remove_tree(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, FolderWithSpaces, ::testing::ValuesIn(releases), release_name);
@@ -440,7 +434,7 @@ TEST(RecogniseFolder, WritesNoMessageAnywhere)
     close(saved);
     EXPECT_TRUE(copied);
     EXPECT_STREQ(error_text, "untouched");
-    EXPECT_EQ(scratch::read_file(log), "");
+    EXPECT_EQ(test_support::read_file(log), "");
 }
 
 // ---- Layout lookups of the recognised release -------------------------------

@@ -1,101 +1,31 @@
-// Scratch folders and files for the detect tests: everything is made for real
-// below a fresh temporary directory and removed afterwards.
+// Helpers of the detect tests only; scratch folders, files and commands come
+// from tests/support.
 #ifndef CORVEXA_TESTS_DETECT_SCRATCH_H
 #define CORVEXA_TESTS_DETECT_SCRATCH_H
 
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "tests/support/test_support.h"
+
+#include <stddef.h>
 
 #include <string>
 
 namespace scratch {
 
-inline std::string shell_quote(const std::string &s)
+// Text with its line ends and tabs shown, for failure messages.
+inline std::string printable(const std::string &s)
 {
-    std::string out = "'";
+    std::string out;
     for (char c : s) {
-        if (c == '\'')
-            out += "'\\''";
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
         else
             out += c;
     }
-    return out + "'";
-}
-
-// Runs a shell command; its exit status.
-inline int run(const std::string &command)
-{
-    int status = system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs a shell command; its standard output.
-inline std::string output_of(const std::string &command)
-{
-    std::string out;
-    FILE *p = popen(command.c_str(), "r");
-    if (!p)
-        return out;
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, p)) > 0)
-        out.append(chunk, n);
-    pclose(p);
     return out;
-}
-
-inline std::string make_temp_dir(const char *tag)
-{
-    const char *tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/corvexa-" + tag + "-XXXXXX";
-    char *p = mkdtemp(&pattern[0]);
-    if (!p)
-        return std::string();
-    chmod(p, 0755);
-    return pattern;
-}
-
-inline void remove_tree(const std::string &dir)
-{
-    if (!dir.empty() && dir != "/")
-        run("rm -rf " + shell_quote(dir));
-}
-
-inline bool make_dirs(const std::string &dir)
-{
-    return run("mkdir -p " + shell_quote(dir)) == 0;
-}
-
-inline bool write_file(const std::string &path, const std::string &bytes)
-{
-    FILE *f = fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return fclose(f) == 0 && ok;
-}
-
-inline std::string read_file(const std::string &path)
-{
-    std::string out;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f)
-        return out;
-    char chunk[65536];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
-        out.append(chunk, n);
-    fclose(f);
-    return out;
-}
-
-inline bool exists(const std::string &path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
 }
 
 // Bytes that do not compress away, the same for the same seed.
@@ -115,7 +45,7 @@ inline std::string pseudo_random_bytes(size_t count, unsigned seed)
 // `cksum` of a file as coreutils computes it: "<crc> <size>".
 inline std::string coreutils_cksum(const std::string &path)
 {
-    std::string out = output_of("cksum < " + shell_quote(path));
+    std::string out = test_support::shell_output("cksum < " + test_support::shell_quote(path));
     while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
         out.pop_back();
     return out;
