@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -29,8 +28,6 @@
 #include <FL/Fl_Wizard.H>
 #include <FL/x.H>
 
-#include <chrono>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -40,7 +37,7 @@
 #include "tools/sample_ide.h"
 #include "ui/ui.h"
 
-extern char **environ;
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -79,53 +76,21 @@ const page_case page_cases[] = {
 
 bool wizard_built = false;
 
-std::string current_test_name()
-{
-    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(info->test_suite_name()) + "." + info->name();
-}
-
-std::string make_scratch_dir(const char *prefix)
-{
-    std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
-    std::string dir(pattern);
-    if (!mkdtemp(&dir[0]) || chmod(dir.c_str(), 0755) != 0)
-        return "";
-    return dir;
-}
-
-bool write_file(const std::string &path, const std::string &text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return (bool)out;
-}
+using test_support::write_file;
 
 // Runs this one test in a copy of this program, as user 65534 when
 // `unprivileged`. Returns the exit status; the output goes to `output`.
 int run_in_copy(bool unprivileged, std::string &output)
 {
-    std::string dir = make_scratch_dir("corvexa-page");
+    std::string dir = test_support::make_scratch_dir("page");
     if (dir.empty())
         return -1;
-    std::string copy = dir + "/install_page_test";
-    std::string command = "cp /proc/" + std::to_string(getpid()) + "/exe '" + copy + "' && chmod 0755 '" + copy +
-                          "' && cd '" + dir + "' && " +
-                          (unprivileged ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "'" + copy +
-                          "' --gtest_filter='" + current_test_name() + "' 2>&1";
-    FILE *pipe = popen(command.c_str(), "r");
-    int status = -1;
-    if (pipe) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        status = pclose(pipe);
-    }
-    std::string cleanup = "rm -rf '" + dir + "'";
-    if (system(cleanup.c_str()) != 0)
+    test_support::command_result run = test_support::run_copy_of_this_program(
+        dir, "install_page_test", {"--gtest_filter=" + test_support::current_test_name()}, unprivileged);
+    output.append(run.output);
+    if (!test_support::remove_tree(dir))
         ADD_FAILURE() << "could not remove " << dir;
-    return status;
+    return run.status;
 }
 
 // Called after every turn of the event loop, to watch the page as it runs.
@@ -134,16 +99,7 @@ std::function<void()> watcher;
 // Lets the event loop run until `done` holds or `seconds` pass.
 bool pump_until(const std::function<bool()> &done, double seconds)
 {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        if (watcher)
-            watcher();
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        Fl::wait(0.01);
-    }
+    return test_support::pump_until(done, seconds, watcher);
 }
 
 void pump_for(double seconds)
@@ -155,26 +111,9 @@ void pump_for(double seconds)
 // server while this process keeps handling events.
 bool click(int x, int y, int count = 1)
 {
-    std::string window = std::to_string((unsigned long)fl_xid(main_window));
-    std::string xs = std::to_string(x), ys = std::to_string(y), counts = std::to_string(count);
-    const char *argv[] = {"xdotool", "mousemove", "--window", window.c_str(), xs.c_str(), ys.c_str(),
-                          "click", "--repeat", counts.c_str(), "--delay", "80", "1", nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, (char *const *)argv, environ) != 0)
-        return false;
-    int status = 0;
-    for (;;) {
-        pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid)
-            break;
-        if (r < 0)
-            return false;
-        Fl::wait(0.01);
-        if (watcher)
-            watcher();
-    }
+    bool ok = test_support::click_in_window(main_window, x, y, count, watcher);
     pump_for(0.2);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ok;
 }
 
 // The middle of a button of the 90x26 row at y = 323.
@@ -187,7 +126,7 @@ struct scratch_home {
     // stand-in system store and temporary directory.
     bool make(const char *release)
     {
-        root = make_scratch_dir("corvexa-home");
+        root = test_support::make_scratch_dir("home");
         if (root.empty())
             return false;
         std::string home = root + "/home";
@@ -212,9 +151,7 @@ struct scratch_home {
     {
         if (root.empty())
             return;
-        std::string unlock = "chmod -R u+w '" + root + "' 2>/dev/null";
-        std::string cleanup = "rm -rf '" + root + "'";
-        if (system(unlock.c_str()) != 0 || system(cleanup.c_str()) != 0)
+        if (!test_support::remove_tree(root))
             fprintf(stderr, "could not remove %s\n", root.c_str());
     }
 };

@@ -16,6 +16,8 @@
 #include "driver/driver.h"
 #include "install/install.h"
 
+#include "tests/support/test_support.h"
+
 namespace {
 
 const char admin_paragraph[] =
@@ -73,27 +75,15 @@ std::string expected_advice(const advice_case &c)
 // user can reach it; returns the exit status and fills `output`.
 int run_unprivileged(const std::string &test_name, std::string &output)
 {
-    char dir[] = "/tmp/corvexa-advice-XXXXXX";
-    if (!mkdtemp(dir) || chmod(dir, 0755) != 0)
+    std::string dir = test_support::make_scratch_dir("advice");
+    if (dir.empty())
         return -1;
-    std::string copy = std::string(dir) + "/install_run_test";
-    std::string command = "cp /proc/" + std::to_string(getpid()) + "/exe '" + copy + "' && chmod 0755 '" +
-                          copy + "' && cd '" + dir +
-                          "' && setpriv --reuid=65534 --regid=65534 --clear-groups '" + copy +
-                          "' --gtest_filter='" + test_name + "' 2>&1";
-    FILE *pipe = popen(command.c_str(), "r");
-    int status = -1;
-    if (pipe) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        status = pclose(pipe);
-    }
-    std::string cleanup = std::string("rm -rf '") + dir + "'";
-    if (system(cleanup.c_str()) != 0)
+    test_support::command_result run =
+        test_support::run_copy_of_this_program(dir, "install_run_test", {"--gtest_filter=" + test_name}, true);
+    output.append(run.output);
+    if (!test_support::remove_tree(dir))
         ADD_FAILURE() << "could not remove " << dir;
-    return status;
+    return run.status;
 }
 
 void PrintTo(const advice_case &c, std::ostream *os) { *os << c.name; }

@@ -27,19 +27,15 @@
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
 
+#include "tests/support/test_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const std::string &path, bool *ok = nullptr)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (ok)
-        *ok = (bool)in;
-    return text.str();
-}
+using test_support::read_file;
+using test_support::shell_quote;
+using test_support::tree_files;
 
 bool starts_with(const std::string &s, const std::string &prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 bool ends_with(const std::string &s, const std::string &suffix)
@@ -114,42 +110,16 @@ std::vector<std::string> library_lines()
     return lines;
 }
 
-// Every file below `root`: relative path to contents.
-std::map<std::string, std::string> tree_of(const std::string &root)
-{
-    std::map<std::string, std::string> tree;
-    for (const auto &e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file())
-            tree[fs::relative(e.path(), root).generic_string()] = read_file(e.path().string());
-    return tree;
-}
-
+// Every member of the jar, read back; a jar that does not read back in full
+// fails the test.
 std::map<std::string, std::string> jar_members(const std::string &jar)
 {
-    std::map<std::string, std::string> members;
-    int error = 0;
-    zip_t *archive = zip_open(jar.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!archive) {
-        ADD_FAILURE() << "cannot open " << jar << " as a ZIP archive (libzip error " << error << ")";
-        return members;
-    }
-    zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; i++) {
-        zip_stat_t st;
-        zip_file_t *file;
-        if (zip_stat_index(archive, i, 0, &st) != 0 || !(file = zip_fopen_index(archive, i, 0))) {
-            ADD_FAILURE() << "cannot read member " << i << " of " << jar;
-            continue;
-        }
-        std::string bytes(st.size, '\0');
-        zip_int64_t got = st.size ? zip_fread(file, &bytes[0], st.size) : 0;
-        zip_fclose(file);
-        if (got != (zip_int64_t)st.size)
-            ADD_FAILURE() << "short read of " << st.name << " in " << jar;
-        members[st.name] = bytes;
-    }
-    zip_discard(archive);
-    return members;
+    test_support::zip_contents zip = test_support::read_zip(jar);
+    if (!zip.opened)
+        ADD_FAILURE() << "cannot open " << jar << " as a ZIP archive";
+    if (!zip.problems.empty())
+        ADD_FAILURE() << "cannot read " << jar << " in full:\n" << zip.problems;
+    return zip.members;
 }
 
 // The lines a boards.txt merge carries over: every line but those that begin
@@ -189,23 +159,14 @@ const release_case release_cases[] = {
 
 void PrintTo(const release_case &c, std::ostream *os) { *os << "release " << c.release << ", libraries " << c.libraries; }
 
-std::string shell_quote(const std::string &s)
-{
-    std::string q = "'";
-    for (char ch : s)
-        q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return q + "'";
-}
-
 class WizardRun : public ::testing::TestWithParam<release_case> {
 protected:
     std::string root, home, documents, ide, shots;
 
     void SetUp() override
     {
-        char dir[] = "/tmp/corvexa-e2e-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(dir));
-        root = dir;
+        root = test_support::make_scratch_dir("e2e");
+        ASSERT_FALSE(root.empty()) << "mkdtemp failed";
         home = root + "/home";
         documents = home + "/Documents";
         ide = documents + "/arduino-" + GetParam().release;
@@ -225,7 +186,7 @@ protected:
     void TearDown() override
     {
         if (!root.empty() && !HasFailure())
-            fs::remove_all(root);
+            test_support::remove_tree(root);
         else if (!root.empty())
             fprintf(stderr, "kept for inspection: %s (screens in %s)\n", root.c_str(), shots.c_str());
     }
@@ -233,17 +194,10 @@ protected:
     // One walk through the wizard; the output of the walk goes to `log`.
     int walk(std::string &log)
     {
-        std::string command = "bash " + shell_quote(CORVEXA_WIZARD_RUN) + " " + shell_quote(CORVEXA_SETUP) +
-                              " 2 " + shell_quote(GetParam().libraries) + " " + shell_quote(shots) + " 2>&1";
-        FILE *pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return -1;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            log.append(buffer, n);
-        int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        test_support::command_result run =
+            test_support::run_command({"bash", CORVEXA_WIZARD_RUN, CORVEXA_SETUP, "2", GetParam().libraries, shots});
+        log.append(run.output);
+        return run.status;
     }
 
     std::set<std::string> chosen() const
@@ -266,7 +220,7 @@ protected:
     {
         const release_case &c = GetParam();
         std::set<std::string> libs = chosen();
-        std::map<std::string, std::string> after = tree_of(ide);
+        std::map<std::string, std::string> after = tree_files(ide);
         std::map<std::string, std::string> jar_after = jar_members(ide + "/lib/pde.jar");
         std::set<std::string> targets = {"hardware/mirubo/boards.txt", "lib/pde.jar"};
         int written[10] = {0}, expected[10] = {0}, replaced = 0, added = 0;
@@ -373,7 +327,7 @@ TEST_P(WizardRun, InstallsTwiceThroughAllPages)
 
     for (int run = 1; run <= 2; run++) {
         SCOPED_TRACE("run " + std::to_string(run));
-        std::map<std::string, std::string> before = tree_of(ide);
+        std::map<std::string, std::string> before = tree_files(ide);
         std::map<std::string, std::string> jar_before = jar_members(ide + "/lib/pde.jar");
         std::string boards_before = read_file(boards_path);
         std::string log;

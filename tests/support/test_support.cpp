@@ -25,10 +25,10 @@ std::string make_scratch_dir(const char *tag)
     return pattern;
 }
 
-void remove_tree(const std::string &path)
+bool remove_tree(const std::string &path)
 {
     if (path.empty() || path == "/")
-        return;
+        return false;
     std::error_code error;
     struct stat st;
     if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -38,6 +38,7 @@ void remove_tree(const std::string &path)
         if (it->is_directory(error) && !it->is_symlink(error))
             chmod(it->path().c_str(), 0755);
     fs::remove_all(path, error);
+    return !path_exists(path);
 }
 
 std::string read_file(const std::string &path, bool *ok)

@@ -21,8 +21,9 @@ namespace test_support {
 std::string make_scratch_dir(const char *tag);
 
 // Tests make folders read-only; this makes them writable again, then
-// removes everything below and including `path` ("" and "/" are ignored).
-void remove_tree(const std::string &path);
+// removes everything below and including `path` ("" and "/" are ignored);
+// false when something is left.
+bool remove_tree(const std::string &path);
 
 // Tests compare whole files; "" when unreadable (`ok` says which).
 std::string read_file(const std::string &path, bool *ok = nullptr);
