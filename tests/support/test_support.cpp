@@ -94,6 +94,16 @@ std::map<std::string, std::string> tree_files(const std::string &root)
     return files;
 }
 
+void use_scratch_home(const std::string &root, const std::string &home, const std::string &config_home)
+{
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config_home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
+    setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
+}
+
 std::string shell_quote(const std::string &s)
 {
     std::string out = "'";

@@ -45,6 +45,12 @@ bool path_exists(const std::string &path);
 // below `root` (a symbolic link is listed as "->target").
 std::map<std::string, std::string> tree_files(const std::string &root);
 
+// The program must read and touch nothing real: HOME is `home`, the XDG
+// config folder `config_home`, the XDG data folder below `home`, and the
+// stand-in system store and private temporary directory are <root>/system and
+// <root>/temp (XDG_RUNTIME_DIR is unset). Nothing is created.
+void use_scratch_home(const std::string &root, const std::string &home, const std::string &config_home);
+
 // ---- Commands --------------------------------------------------------------
 
 // Tests put paths into shell commands; this keeps them one word.

@@ -17,20 +17,13 @@
 // After the test framework: Xlib defines macros such as None and Bool.
 #include <X11/Xlib.h>
 
+#include "tests/support/test_support.h"
+
 namespace {
 
 const char title[] = "Corvexa 0.96-prerelease Installer";
 
-std::string run_capture(const std::string &command)
-{
-    std::string out;
-    FILE *p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, p)) out += buffer;
-    pclose(p);
-    return out;
-}
+using test_support::shell_quote;
 
 // One run of the program with a home, documents folder, system store and
 // temporary directory of its own.
@@ -46,17 +39,14 @@ struct session {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!root.empty()) {
-            std::string cleanup = "rm -rf '" + root + "'";
-            if (system(cleanup.c_str()) != 0) fprintf(stderr, "could not remove %s\n", root.c_str());
-        }
+        if (!root.empty() && !test_support::remove_tree(root))
+            fprintf(stderr, "could not remove %s\n", root.c_str());
     }
 
     bool start(bool sample_ide_as_documents)
     {
-        char pattern[] = "/tmp/corvexa-ui-exit-XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        root = pattern;
+        root = test_support::make_scratch_dir("ui-exit");
+        if (root.empty()) return false;
         std::string home = root + "/home";
         documents = home + "/Documents";
         mkdir(home.c_str(), 0755);
@@ -64,23 +54,18 @@ struct session {
         mkdir((root + "/system").c_str(), 0755);
         mkdir((root + "/temp").c_str(), 0700);
         if (sample_ide_as_documents) {
-            std::string make = std::string("'") + MAKE_SAMPLE_IDE_EXE + "' '" + documents + "' 0022 >/dev/null";
-            if (system(make.c_str()) != 0) return false;
+            std::string make = shell_quote(MAKE_SAMPLE_IDE_EXE) + " " + shell_quote(documents) + " 0022 >/dev/null";
+            if (test_support::run_shell(make) != 0) return false;
         }
         pid = fork();
         if (pid == 0) {
-            setenv("HOME", home.c_str(), 1);
-            setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-            setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-            unsetenv("XDG_RUNTIME_DIR");
-            setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
-            setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
+            test_support::use_scratch_home(root, home, home + "/.config");
             if (chdir(root.c_str()) != 0) _exit(126);
             execl(CORVEXA_SETUP_EXE, CORVEXA_SETUP_EXE, (char *)nullptr);
             _exit(127);
         }
         if (pid < 0) return false;
-        std::string found = run_capture(std::string("timeout 20 xdotool search --sync --name '") + title + "'");
+        std::string found = test_support::shell_output("timeout 20 xdotool search --sync --name " + shell_quote(title));
         std::istringstream lines(found);
         std::getline(lines, window);
         return !window.empty();
@@ -90,7 +75,7 @@ struct session {
     {
         std::string command = "xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
                               std::to_string(y) + " click 1";
-        if (system(command.c_str()) != 0) ADD_FAILURE() << "xdotool failed: " << command;
+        if (test_support::run_shell(command) != 0) ADD_FAILURE() << "xdotool failed: " << command;
     }
 
     // Waits until the window shows `page` (or, with `change`, anything but
@@ -109,7 +94,7 @@ struct session {
     void escape()
     {
         std::string command = "xdotool mousemove --window " + window + " 250 30 key Escape";
-        if (system(command.c_str()) != 0) ADD_FAILURE() << "xdotool failed: " << command;
+        if (test_support::run_shell(command) != 0) ADD_FAILURE() << "xdotool failed: " << command;
     }
 
     // What a window manager sends when the title bar's close box is pressed.
@@ -241,7 +226,7 @@ TEST_P(ProgramExit, StatusZero)
     if (c.page == finish) {
         // The page left was the finished page, not the install page after a
         // failed run: the complete installation merged the boards.
-        std::string merged = run_capture("grep -rl --include=boards.txt mirubo '" + s.documents + "'");
+        std::string merged = test_support::shell_output("grep -rl --include=boards.txt mirubo '" + s.documents + "'");
         EXPECT_FALSE(merged.empty()) << c << ": no merged boards.txt below the Arduino folder";
     }
 }

@@ -27,6 +27,8 @@
 #include "payload/payload.h"
 #include "ui/ui.h"
 
+#include "tests/support/test_support.h"
+
 namespace {
 
 // How each widget stood right after start-up, before any test pressed
@@ -423,20 +425,14 @@ TEST(Navigation, NextBackAndTheDriverCheckTimer)
 // read or touched.
 std::string make_scratch(void)
 {
-    char pattern[] = "/tmp/corvexa-ui-window-XXXXXX";
-    const char *dir = mkdtemp(pattern);
-    if (!dir) abort();
-    std::string root = dir;
+    std::string root = test_support::make_scratch_dir("ui-window");
+    if (root.empty()) abort();
     std::string home = root + "/home";
     mkdir(home.c_str(), 0755);
     mkdir((home + "/Documents").c_str(), 0755);
     mkdir((root + "/system").c_str(), 0755);
     mkdir((root + "/temp").c_str(), 0700);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
-    setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
+    test_support::use_scratch_home(root, home, home + "/.config");
     return root;
 }
 
@@ -453,7 +449,6 @@ int main(int argc, char **argv)
     main_window->show();
     Fl::wait(0.1);
     int status = RUN_ALL_TESTS();
-    std::string cleanup = "rm -rf '" + scratch + "'";
-    if (system(cleanup.c_str()) != 0) fprintf(stderr, "could not remove %s\n", scratch.c_str());
+    if (!test_support::remove_tree(scratch)) fprintf(stderr, "could not remove %s\n", scratch.c_str());
     return status;
 }
