@@ -138,12 +138,7 @@ struct scratch_home {
         std::string config = home + "/.config";
         mkdir(config.c_str(), 0755);
         write_file(config + "/user-dirs.dirs", std::string("XDG_DOCUMENTS_DIR=\"$HOME/arduino-") + release + "\"\n");
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-        setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
-        setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
-        unsetenv("XDG_RUNTIME_DIR");
+        test_support::use_scratch_home(root, home, config);
         return true;
     }
 

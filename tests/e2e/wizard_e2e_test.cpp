@@ -174,12 +174,7 @@ protected:
         fs::create_directories(home + "/.config");
         fs::create_directories(shots);
         std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n";
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-        setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
-        setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
-        unsetenv("XDG_RUNTIME_DIR");
+        test_support::use_scratch_home(root, home, home + "/.config");
         ASSERT_EQ(0, make_sample_ide(ide.c_str(), GetParam().release)) << sample_ide_error();
     }
 
