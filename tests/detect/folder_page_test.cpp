@@ -417,14 +417,11 @@ bool prepare(void)
         return false;
     if (!test_support::write_file(home + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/docs\"\n"))
         return false;
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
-    setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
+    test_support::use_scratch_home(root, home, home + "/config");
     if (scenario == "no_home") {
         unsetenv("HOME");
         return true;
     }
-    setenv("HOME", home.c_str(), 1);
     if (scenario == "ide_home")
         return make_sample_ide(docs.c_str(), "0022") == 0;
     return make_sample_ide((docs + "arduino-0022").c_str(), "0022") == 0 &&
