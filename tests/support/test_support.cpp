@@ -132,20 +132,21 @@ std::string shell_output(const std::string &command)
     return out;
 }
 
-command_result run_command(const std::vector<std::string> &argv, const std::string &work_dir)
+int start_command(const std::vector<std::string> &argv, bool with_stderr, const std::string &work_dir,
+                  int *read_fd)
 {
-    command_result result{-1, ""};
     if (argv.empty())
-        return result;
+        return -1;
     int fds[2];
     if (pipe(fds) != 0)
-        return result;
+        return -1;
     fflush(stdout);
     fflush(stderr);
     pid_t pid = fork();
     if (pid == 0) {
         dup2(fds[1], 1);
-        dup2(fds[1], 2);
+        if (with_stderr)
+            dup2(fds[1], 2);
         close(fds[0]);
         close(fds[1]);
         if (!work_dir.empty() && chdir(work_dir.c_str()) != 0)
@@ -160,13 +161,31 @@ command_result run_command(const std::vector<std::string> &argv, const std::stri
     close(fds[1]);
     if (pid < 0) {
         close(fds[0]);
-        return result;
+        return -1;
     }
+    *read_fd = fds[0];
+    return pid;
+}
+
+std::string read_to_end(int fd)
+{
+    std::string out;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        result.output.append(buffer, (size_t)n);
-    close(fds[0]);
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        out.append(buffer, (size_t)n);
+    close(fd);
+    return out;
+}
+
+command_result run_command(const std::vector<std::string> &argv, const std::string &work_dir)
+{
+    command_result result{-1, ""};
+    int fd = -1;
+    pid_t pid = start_command(argv, true, work_dir, &fd);
+    if (pid < 0)
+        return result;
+    result.output = read_to_end(fd);
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         result.status = WEXITSTATUS(status);

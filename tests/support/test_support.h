@@ -68,6 +68,16 @@ struct command_result {
     std::string output; // stdout and stderr together
 };
 
+// The one place that starts a child for the helpers here: `argv` in
+// `work_dir` (when not empty) with its stdout, and stderr too when
+// `with_stderr`, going into a pipe whose reading end is *read_fd. The
+// child's pid, -1 when it could not start.
+int start_command(const std::vector<std::string> &argv, bool with_stderr, const std::string &work_dir,
+                  int *read_fd);
+
+// Everything left to read from `fd`, which is then closed.
+std::string read_to_end(int fd);
+
 // Tests run programs with exact arguments, no shell between; in `work_dir`
 // when it is not empty.
 command_result run_command(const std::vector<std::string> &argv, const std::string &work_dir = "");

@@ -7,7 +7,6 @@
 #include <FL/x.H>
 
 #include <signal.h>
-#include <stdio.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -45,31 +44,10 @@ bool pump_until(const std::function<bool()> &done, double seconds, const std::fu
 int run_while_pumping(const std::vector<std::string> &argv, std::string *output, double give_up,
                       const std::function<void()> &each_turn)
 {
-    if (argv.empty())
+    int fd = -1;
+    pid_t pid = start_command(argv, false, "", &fd);
+    if (pid < 0)
         return -1;
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    fflush(stdout);
-    fflush(stderr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char *> args;
-        for (const std::string &a : argv)
-            args.push_back(const_cast<char *>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    if (pid < 0) {
-        close(fds[0]);
-        return -1;
-    }
-    std::string out;
     int status = 0;
     double end = seconds_now() + give_up;
     bool exited = false;
@@ -89,11 +67,7 @@ int run_while_pumping(const std::vector<std::string> &argv, std::string *output,
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        out.append(buffer, (size_t)n);
-    close(fds[0]);
+    std::string out = read_to_end(fd);
     if (output)
         *output = out;
     return exited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
