@@ -33,16 +33,7 @@ namespace {
 // ---------------------------------------------------------------- helpers
 
 // A scratch directory per test, removed afterwards.
-class Scratch : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = make_scratch_dir("install-test");
-        ASSERT_FALSE(dir.empty()) << "mkdtemp failed";
-    }
-    void TearDown() override { remove_tree(dir); }
-    std::string dir;
-};
+class Scratch : public with_scratch_dir<::testing::Test> {};
 
 // Makes `folder` (ending in '/') an Arduino folder of fixture release
 // `release` and recognises it, so the layout lookups answer for it.
@@ -479,6 +470,23 @@ TEST_F(Scratch, MergingTwiceReplacesEveryBoardLine)
               std::string(menu_lines) + menu_lines + entry);
 }
 
+// An IDE folder of fixture release 0022 below `dir` (`folder`, ending in
+// '/') with the folder of its boards.txt (`target`) made.
+void boards_txt_folder(const std::string &dir, std::string *folder, std::string *target)
+{
+    *folder = dir + "/ide/";
+    recognise_fixture_folder(*folder, "0022");
+    *target = *folder + "hardware/mirubo/boards.txt";
+    make_dirs(*folder + "hardware/mirubo");
+}
+
+// Installs the boards.txt entry into `folder` from a child run as the
+// unprivileged user (when the tests run as root).
+ChildResult merge_as_user(const std::string &dir, const std::string &folder)
+{
+    return parse_child(run_unprivileged_child(dir, {"entry", folder, "0022/boards.txt"}));
+}
+
 // Runs the merge in a child whose file size limit is `limit` bytes, so the
 // write of the merged result fails for real; returns the child's message.
 std::string merge_with_file_size_limit(const std::string &folder, rlim_t limit)
@@ -507,10 +515,8 @@ std::string merge_with_file_size_limit(const std::string &folder, rlim_t limit)
 
 TEST_F(Scratch, FailedMergeWriteLeavesTheOldFileByteIdentical)
 {
-    std::string folder = dir + "/ide/";
-    recognise_fixture_folder(folder, "0022");
-    std::string target = folder + "hardware/mirubo/boards.txt";
-    make_dirs(folder + "hardware/mirubo");
+    std::string folder, target;
+    boards_txt_folder(dir, &folder, &target);
 
     // Small result: it sits in the stream buffer until the flush fails.
     std::string small_old = "uno.name=Arduino Uno\r\nmirubo2.name=old\r\nuno.build.mcu=atmega328p\r\n";
@@ -532,21 +538,19 @@ TEST_F(Scratch, FailedMergeWriteLeavesTheOldFileByteIdentical)
 
 TEST_F(Scratch, MergeInReadOnlyDirectoryOrUnreadableFileKeepsTheFile)
 {
-    std::string folder = dir + "/ide/";
-    recognise_fixture_folder(folder, "0022");
-    std::string target = folder + "hardware/mirubo/boards.txt";
-    make_dirs(folder + "hardware/mirubo");
+    std::string folder, target;
+    boards_txt_folder(dir, &folder, &target);
     std::string old = "uno.name=Arduino Uno\nmirubo1.name=old\n";
     write_file(target, old);
     chmod(target.c_str(), 0666);
     chmod((folder + "hardware/mirubo").c_str(), 0555);
-    ChildResult ro = parse_child(run_unprivileged_child(dir, {"entry", folder, "0022/boards.txt"}));
+    ChildResult ro = merge_as_user(dir, folder);
     EXPECT_EQ(ro.result, -1);
     EXPECT_EQ(ro.message, "Unable to write \"hardware/mirubo/boards.txt\".");
     EXPECT_EQ(read_file(target), old);
 
     chmod(target.c_str(), 0);
-    ChildResult unreadable = parse_child(run_unprivileged_child(dir, {"entry", folder, "0022/boards.txt"}));
+    ChildResult unreadable = merge_as_user(dir, folder);
     EXPECT_EQ(unreadable.result, -1);
     EXPECT_EQ(unreadable.message, "Unable to read \"hardware/mirubo/boards.txt\".");
     chmod(target.c_str(), 0644);
@@ -555,10 +559,8 @@ TEST_F(Scratch, MergeInReadOnlyDirectoryOrUnreadableFileKeepsTheFile)
 
 TEST_F(Scratch, MergeRefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne)
 {
-    std::string folder = dir + "/ide/";
-    recognise_fixture_folder(folder, "0022");
-    std::string target = folder + "hardware/mirubo/boards.txt";
-    make_dirs(folder + "hardware/mirubo");
+    std::string folder, target;
+    boards_txt_folder(dir, &folder, &target);
     std::string old = "uno.name=Arduino Uno\nmirubo1.name=old\n";
 
     // The merged copy replaces the file by a rename, which a read-only file
@@ -566,7 +568,7 @@ TEST_F(Scratch, MergeRefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne)
     write_file(target, old);
     chmod(target.c_str(), 0444);
     chmod((folder + "hardware/mirubo").c_str(), 0777);
-    ChildResult ro = parse_child(run_unprivileged_child(dir, {"entry", folder, "0022/boards.txt"}));
+    ChildResult ro = merge_as_user(dir, folder);
     EXPECT_EQ(ro.result, -1);
     EXPECT_EQ(ro.message, "Unable to write \"hardware/mirubo/boards.txt\".");
     EXPECT_EQ(read_file(target), old);

@@ -75,16 +75,7 @@ struct OutcomeCase {
 
 void PrintTo(const OutcomeCase &c, std::ostream *os) { *os << c.release; }
 
-class RoutingOutcome : public ::testing::TestWithParam<OutcomeCase> {
-protected:
-    void SetUp() override
-    {
-        dir = make_scratch_dir("install-test");
-        ASSERT_FALSE(dir.empty()) << "mkdtemp failed";
-    }
-    void TearDown() override { remove_tree(dir); }
-    std::string dir;
-};
+class RoutingOutcome : public with_scratch_dir<::testing::TestWithParam<OutcomeCase>> {};
 
 TEST_P(RoutingOutcome, EveryLibraryTicked)
 {
