@@ -16,18 +16,10 @@
 #include "driver/driver.h"
 #include "install/install.h"
 
+#include "tests/e2e/advice_paragraphs.h"
 #include "tests/support/test_support.h"
 
 namespace {
-
-const char admin_paragraph[] =
-    "\n\nThe files or directories may have write permissions blocked or may be stored on a read-only disc or network drive.  Please try installing on a fresh copy of Arduino in your directory.\n";
-const char user_paragraph[] =
-    "\n\nYou may need to run this installer with administrator access to install all files.  Please right click on this program and select \"Run as Administrator\"\n";
-const char running_paragraph[] =
-    "\nPlease make sure you do not have a copy of Arduino running, as this can block writing to certain files.\n";
-const char anti_virus_paragraph[] =
-    "\nAnti-virus software can sometimes falsely interfere with writing this type of file.  If you are running an anti-virus program, you may need to temporarily disable it.\n";
 
 const int longest_message = 511;
 
