@@ -229,6 +229,18 @@ command_result run_copy_of_this_program(const std::string &dir, const std::strin
     return run_command(argv, dir);
 }
 
+int run_test_in_copy(const char *program, const std::string &test_name, bool unprivileged, std::string *output)
+{
+    std::string dir = make_scratch_dir(program);
+    if (dir.empty())
+        return -1;
+    command_result run = run_copy_of_this_program(dir, program, {"--gtest_filter=" + test_name}, unprivileged);
+    output->append(run.output);
+    if (!remove_tree(dir))
+        ADD_FAILURE() << "could not remove " << dir;
+    return run.status;
+}
+
 zip_contents read_zip(const std::string &path)
 {
     zip_contents zip;

@@ -104,6 +104,12 @@ command_result run_copy_of_this_program(const std::string &dir, const std::strin
 // payload entry `name`, "" when the table has no such entry.
 std::string payload_entry_bytes(const std::string &name);
 
+// A case that needs a fresh process, or user 65534, runs again as the test
+// `test_name` alone in a copy of this program (named `program`) in a scratch
+// directory of its own, removed afterwards (a failure when it cannot be).
+// The exit status; what the copy printed goes to `output`.
+int run_test_in_copy(const char *program, const std::string &test_name, bool unprivileged, std::string *output);
+
 // ---- ZIP archives ------------------------------------------------------------
 
 struct zip_contents {
