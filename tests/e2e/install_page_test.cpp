@@ -74,15 +74,8 @@ using test_support::write_file;
 // `unprivileged`. Returns the exit status; the output goes to `output`.
 int run_in_copy(bool unprivileged, std::string &output)
 {
-    std::string dir = test_support::make_scratch_dir("page");
-    if (dir.empty())
-        return -1;
-    test_support::command_result run = test_support::run_copy_of_this_program(
-        dir, "install_page_test", {"--gtest_filter=" + test_support::current_test_name()}, unprivileged);
-    output.append(run.output);
-    if (!test_support::remove_tree(dir))
-        ADD_FAILURE() << "could not remove " << dir;
-    return run.status;
+    return test_support::run_test_in_copy("install_page_test", test_support::current_test_name(), unprivileged,
+                                          &output);
 }
 
 // Called after every turn of the event loop, to watch the page as it runs.

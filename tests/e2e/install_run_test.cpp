@@ -67,15 +67,7 @@ std::string expected_advice(const advice_case &c)
 // user can reach it; returns the exit status and fills `output`.
 int run_unprivileged(const std::string &test_name, std::string &output)
 {
-    std::string dir = test_support::make_scratch_dir("advice");
-    if (dir.empty())
-        return -1;
-    test_support::command_result run =
-        test_support::run_copy_of_this_program(dir, "install_run_test", {"--gtest_filter=" + test_name}, true);
-    output.append(run.output);
-    if (!test_support::remove_tree(dir))
-        ADD_FAILURE() << "could not remove " << dir;
-    return run.status;
+    return test_support::run_test_in_copy("install_run_test", test_name, true, &output);
 }
 
 void PrintTo(const advice_case &c, std::ostream *os) { *os << c.name; }
