@@ -70,9 +70,3 @@ TEST_F(LibraryFixture, LongDescriptionEntryIsLongerThanShown)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
