@@ -104,6 +104,16 @@ void use_scratch_home(const std::string &root, const std::string &home, const st
     setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
 }
 
+bool starts_with(const std::string &s, const std::string &prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool ends_with(const std::string &s, const std::string &suffix)
+{
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 std::string shell_quote(const std::string &s)
 {
     std::string out = "'";

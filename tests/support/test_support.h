@@ -51,6 +51,10 @@ std::map<std::string, std::string> tree_files(const std::string &root);
 // <root>/temp (XDG_RUNTIME_DIR is unset). Nothing is created.
 void use_scratch_home(const std::string &root, const std::string &home, const std::string &config_home);
 
+// Tests sort payload names and lines by how they begin and end.
+bool starts_with(const std::string &s, const std::string &prefix);
+bool ends_with(const std::string &s, const std::string &suffix);
+
 // ---- Commands --------------------------------------------------------------
 
 // Tests put paths into shell commands; this keeps them one word.
