@@ -39,31 +39,25 @@ struct Expected {
     std::string destination; // file below the folder, or jar member name
 };
 
-bool starts(const std::string &s, const std::string &p) { return s.compare(0, p.size(), p) == 0; }
-bool ends(const std::string &s, const std::string &x)
-{
-    return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
-}
-
 // Where an entry belongs, from its name and the release alone, as a user
 // reading the payload's layout would put it.
 Expected expected_for(const std::string &name, const std::string &P)
 {
     const std::string first = name.substr(0, name.find('/'));
     if (isdigit((unsigned char)name[0]) && first != P) return {other_release, ""};
-    if (ends(name, ".inf")) return {inf, ""};
+    if (ends_with(name, ".inf")) return {inf, ""};
     if (name == P + "/boards.txt") return {boards_merge, "hardware/mirubo/boards.txt"};
-    if (first == name && starts(name, "mirubo") && ends(name, ".exe")) return {tool, "hardware/tools/avr/bin/" + name};
-    if (starts(name, "volsmith")) return {tool, "hardware/tools/avr/bin/" + name};
-    if (first == P && ends(name, ".java")) return {java, "src/" + name.substr(P.size() + 1)};
+    if (first == name && starts_with(name, "mirubo") && ends_with(name, ".exe")) return {tool, "hardware/tools/avr/bin/" + name};
+    if (starts_with(name, "volsmith")) return {tool, "hardware/tools/avr/bin/" + name};
+    if (first == P && ends_with(name, ".java")) return {java, "src/" + name.substr(P.size() + 1)};
     if (name == P + "/keywords.txt") return {keywords, "lib/keywords.txt"};
-    if (starts(name, P + "/WINDOWS/"))
-        return ends(name, ".class") ? Expected{jar_class, name.substr(P.size() + 9)} : Expected{windows_skip, ""};
-    if (starts(name, "cores/")) return {core, "hardware/mirubo/cores/" + name.substr(6)};
-    if (starts(name, P + "/libraries/")) return {release_library, "libraries/" + name.substr(P.size() + 11)};
-    if (starts(name, "examples/")) return {example, name};
-    if (starts(name, P + "/examples/")) return {example, name.substr(P.size() + 1)};
-    if (starts(name, "libraries/"))
+    if (starts_with(name, P + "/WINDOWS/"))
+        return ends_with(name, ".class") ? Expected{jar_class, name.substr(P.size() + 9)} : Expected{windows_skip, ""};
+    if (starts_with(name, "cores/")) return {core, "hardware/mirubo/cores/" + name.substr(6)};
+    if (starts_with(name, P + "/libraries/")) return {release_library, "libraries/" + name.substr(P.size() + 11)};
+    if (starts_with(name, "examples/")) return {example, name};
+    if (starts_with(name, P + "/examples/")) return {example, name.substr(P.size() + 1)};
+    if (starts_with(name, "libraries/"))
         return name.find('/', 10) == std::string::npos ? Expected{library_extra, ""} : Expected{chosen_library, name};
     return {wizard_picture, ""};
 }
