@@ -37,11 +37,8 @@ using test_support::read_file;
 using test_support::shell_quote;
 using test_support::tree_files;
 
-bool starts_with(const std::string &s, const std::string &prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-bool ends_with(const std::string &s, const std::string &suffix)
-{
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
+using test_support::ends_with;
+using test_support::starts_with;
 
 // Where each entry goes, worked out here from the name alone.
 enum group { skipped, tools, sources, keywords, jar, cores, release_libraries, examples, chosen_libraries, boards };
