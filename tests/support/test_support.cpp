@@ -208,7 +208,8 @@ std::string current_test_name(void)
     return std::string(info->test_suite_name()) + "." + info->name();
 }
 
-std::vector<std::string> unprivileged_prefix(void)
+// Paths that need a user without administrator rights run as user 65534 with no groups.
+static std::vector<std::string> unprivileged_prefix(void)
 {
     return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
 }

@@ -13,7 +13,8 @@
 
 namespace test_support {
 
-double seconds_now(void)
+// Timeouts are measured on a clock that never jumps.
+static double seconds_now(void)
 {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
