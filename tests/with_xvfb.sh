@@ -3,26 +3,49 @@
 #   with_xvfb.sh <command> [args...]
 # The server accepts any local client (-ac), so a test may also start parts
 # of itself under an unprivileged user id. DISPLAY is set for the command.
+#
+# The display number is drawn at random from a wide range instead of taking
+# the lowest free one: a server that is still shutting down removes its
+# socket after it has given up its number, and a new server on that same
+# number would lose its socket to it.
 set -u
-fifo_dir=$(mktemp -d)
-mkfifo "$fifo_dir/fd"
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1024x768x24 3>"$fifo_dir/fd" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r display_number <"$fifo_dir/fd"
-rm -rf "$fifo_dir"
-if [ -z "${display_number:-}" ]; then
-  echo "with_xvfb.sh: Xvfb did not start" >&2
+
+xvfb_pid=""
+stop_server() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  fi
+}
+trap stop_server EXIT
+
+ready=""
+for _ in $(seq 30); do
+  number=$(( RANDOM % 30000 + 100 ))
+  [ -e "/tmp/.X$number-lock" ] && continue
+  Xvfb ":$number" -ac -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  # Up to ten seconds for the server to answer; it exits at once when
+  # another server holds the number.
+  for _ in $(seq 200); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+      ready=1
+      break
+    fi
+    sleep 0.05
+  done
+  [ -n "$ready" ] && break
+  stop_server
+done
+if [ -z "$ready" ]; then
+  echo "with_xvfb.sh: no Xvfb server could be started" >&2
   exit 1
 fi
-export DISPLAY=":$display_number"
-# The server names its display once it listens; still, give it a moment to
-# answer before the test's first client connects.
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
+
+export DISPLAY=":$number"
 "$@"
 status=$?
-kill "$xvfb_pid" 2>/dev/null
-wait "$xvfb_pid" 2>/dev/null
+stop_server
 exit $status
