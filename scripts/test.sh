@@ -9,7 +9,13 @@ corvexa_install_packages || { echo "could not install the packages this project 
 build="$corvexa_root/build"
 asan="$corvexa_root/build-asan"
 corvexa_build "$build" || exit 1
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 900) || exit 1
+# Windowed tests run a few at a time: each brings its own X server, and a
+# server starved of processor time refuses new clients (connect gives EAGAIN
+# once its queue is full), which would fail a test for no fault of its own.
+jobs=$(nproc)
+gui_jobs=$(( jobs / 2 > 4 ? 4 : (jobs / 2 > 0 ? jobs / 2 : 1) ))
+(cd "$build" && ctest --output-on-failure -j "$jobs" -LE 'gui|e2e' --timeout 900) || exit 1
+(cd "$build" && ctest --output-on-failure -j "$gui_jobs" -L 'gui|e2e' --timeout 900) || exit 1
 
 corvexa_build "$asan" -DCORVEXA_SANITIZE=ON -DCORVEXA_BENCH=OFF || exit 1
 (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)" -L unit --timeout 900) || exit 1

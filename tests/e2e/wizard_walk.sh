@@ -31,7 +31,8 @@ walk_start() {
       return 0
     fi
     if ! kill -0 "$walk_pid" 2>/dev/null; then
-      echo "walk: the wizard ended before its window appeared" >&2
+      wait "$walk_pid"
+      echo "walk: the wizard ended before its window appeared (exit status $?)" >&2
       return 1
     fi
     sleep 0.05
