@@ -30,7 +30,10 @@ for _ in $(seq 30); do
   # another server holds the number.
   for _ in $(seq 200); do
     kill -0 "$xvfb_pid" 2>/dev/null || break
-    if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+    # The server answering must be ours: the lock names the server that
+    # holds the number.
+    if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 &&
+       [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
       ready=1
       break
     fi
