@@ -17,9 +17,6 @@
 #include <filesystem>
 #include <system_error>
 
-// Path buffers: at most 259 characters and a terminator (see writer.cpp).
-enum { path_size = 260 };
-
 static const char temp_suffix[] = ".corvexa-new";
 
 // Copies the lines of old[0..size) that do not begin with the family prefix
@@ -95,32 +92,22 @@ static int replace_file(const char *target, const char *temp, const char *boards
 
 int merge_boards_txt(const char *arduino_folder, int index)
 {
-    const char *location = install_location("BOARDS_SUBDIR");
-    if (!location) return -1;
-    char boards[path_size];
-    bounded_copy(boards, sizeof boards, location);
-
-    if (strlen(arduino_folder) + strlen(boards) + strlen("boards.txt") >= path_size) {
-        set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
-                       path_size - 1);
-        return -1;
-    }
-    char target[path_size], temp[path_size];
-    char *end = bounded_copy(target, sizeof target, arduino_folder);
-    end = bounded_copy(end, sizeof target - (size_t)(end - target), boards);
-    bounded_copy(end, sizeof target - (size_t)(end - target), "boards.txt");
+    char boards[install_path_size];
+    if (install_location("BOARDS_SUBDIR", boards) != 0) return -1;
+    char target[install_path_size], temp[install_path_size];
+    if (join_install_path(target, arduino_folder, boards, "boards.txt") != 0) return -1;
 
     std::error_code error;
     uintmax_t reported = std::filesystem::file_size(target, error);
     if (error) return write_payload_file(arduino_folder, boards, "boards.txt", index);
 
     // The merged copy is written beside the target first, so its name must fit too.
-    if (strlen(target) + strlen(temp_suffix) >= path_size) {
+    if (strlen(target) + strlen(temp_suffix) >= install_path_size) {
         set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
-                       path_size - 1 - (int)strlen(temp_suffix));
+                       install_path_size - 1 - (int)strlen(temp_suffix));
         return -1;
     }
-    end = bounded_copy(temp, sizeof temp, target);
+    char *end = bounded_copy(temp, sizeof temp, target);
     bounded_copy(end, sizeof temp - (size_t)(end - temp), temp_suffix);
 
     size_t entry_size = payload_sizes[index];

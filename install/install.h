@@ -24,9 +24,16 @@ int make_dirs_within(const char *path, const char *base);
 int write_payload_file(const char *base, const char *subdir, const char *rel, int index);
 int write_examples_file(const char *base, const char *rel, int index);
 int write_library_file(const char *base, const char *rel, int index);
-// location_value for the recognised release; when it gives none, writes
-// error_text and returns null, so no entry is written to an unintended place.
-const char *install_location(const char *key);
+// Paths below a base: at most 259 characters and a terminator, the longest
+// path the target system's narrow file functions accept.
+enum { install_path_size = 260 };
+// location_value of `key` for the recognised release, copied into `out`.
+// When there is none, writes error_text and returns -1, so no entry is
+// written to an unintended place.
+int install_location(const char *key, char out[install_path_size]);
+// base + subdir + rel into `out`; -1 with a message naming subdir + rel when
+// the whole would not fit, so nothing is made at a cut-short path.
+int join_install_path(char out[install_path_size], const char *base, const char *subdir, const char *rel);
 
 // String helpers.
 const char *has_prefix(const char *s, const char *prefix);

@@ -9,9 +9,6 @@
 
 #include <zip.h>
 
-// Path buffers: at most 259 characters and a terminator (see writer.cpp).
-enum { path_size = 260 };
-
 // 1 when the existing file at `path` may be opened for writing (nothing is
 // changed: no truncation, no creation).
 static int jar_is_writable(const char *path)
@@ -24,19 +21,10 @@ static int jar_is_writable(const char *path)
 
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
 {
-    const char *location = install_location("ARDUINO_JAR_FILE");
-    if (!location) return -1;
-    char jar[path_size];
-    bounded_copy(jar, sizeof jar, location);
-
-    if (strlen(arduino_folder) + strlen(jar) >= path_size) {
-        set_error_text("Path of file \"%s\" is too long (more than %d characters).", jar,
-                       path_size - 1);
-        return -1;
-    }
-    char path[path_size];
-    char *end = bounded_copy(path, sizeof path, arduino_folder);
-    bounded_copy(end, sizeof path - (size_t)(end - path), jar);
+    char jar[install_path_size];
+    if (install_location("ARDUINO_JAR_FILE", jar) != 0) return -1;
+    char path[install_path_size];
+    if (join_install_path(path, arduino_folder, jar, "") != 0) return -1;
 
     int open_error = 0;
     zip_t *archive = zip_open(path, 0, &open_error);

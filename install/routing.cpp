@@ -13,22 +13,10 @@
 #include <filesystem>
 #include <system_error>
 
-// Path buffers: at most 259 characters and a terminator (see writer.cpp).
-enum { path_size = 260 };
 // A library directory name is listed only up to this length.
 enum { library_name_max = 255 };
 
 int av_hint;
-
-// Copies the location of `key` into `out` (a path buffer); -1 with a message
-// when the release defines none.
-static int copy_location(const char *key, char out[path_size])
-{
-    const char *value = install_location(key);
-    if (!value) return -1;
-    bounded_copy(out, path_size, value);
-    return 0;
-}
 
 // A retired core file: the payload carries 28 bytes beginning with this text
 // instead of the file, so an earlier installation's copy is removed.
@@ -40,15 +28,8 @@ static int is_retired_core(int index)
 
 static int remove_retired_core(const char *arduino_folder, const char *cores, const char *rest)
 {
-    if (strlen(arduino_folder) + strlen(cores) + strlen(rest) >= path_size) {
-        set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", cores, rest,
-                       path_size - 1);
-        return -1;
-    }
-    char target[path_size];
-    char *end = bounded_copy(target, sizeof target, arduino_folder);
-    end = bounded_copy(end, sizeof target - (size_t)(end - target), cores);
-    bounded_copy(end, sizeof target - (size_t)(end - target), rest);
+    char target[install_path_size];
+    if (join_install_path(target, arduino_folder, cores, rest) != 0) return -1;
     // A directory is no installed file: some systems open one for reading,
     // and removing it would take a folder of the user's.
     if (dir_exists(target)) return 0;
@@ -65,8 +46,8 @@ static int remove_retired_core(const char *arduino_folder, const char *cores, co
 
 static int install_core_file(const char *arduino_folder, const char *name, const char *rest, int index)
 {
-    char cores[path_size];
-    if (copy_location("CORES_SUBDIR", cores) != 0) return -1;
+    char cores[install_path_size];
+    if (install_location("CORES_SUBDIR", cores) != 0) return -1;
     if (is_retired_core(index)) return remove_retired_core(arduino_folder, cores, rest);
     const char *slash = strrchr(rest, '/');
     if (!slash) {
@@ -75,12 +56,12 @@ static int install_core_file(const char *arduino_folder, const char *name, const
     }
     size_t dir_length = (size_t)(slash - rest) + 1;
     size_t cores_length = strlen(cores);
-    if (cores_length + dir_length >= path_size) {
+    if (cores_length + dir_length >= install_path_size) {
         set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", cores, rest,
-                       path_size - 1);
+                       install_path_size - 1);
         return -1;
     }
-    char subdir[path_size];
+    char subdir[install_path_size];
     memcpy(subdir, cores, cores_length);
     memcpy(subdir + cores_length, rest, dir_length);
     subdir[cores_length + dir_length] = '\0';
@@ -121,15 +102,15 @@ int install_entry(const char *arduino_folder, int index)
     if (release_name_equals(name, "/boards.txt")) return merge_boards_txt(arduino_folder, index);
     if (is_tool_name(name)) {
         av_hint = 1;
-        char tools[path_size];
-        if (copy_location("TOOL_SUBDIR", tools) != 0) return -1;
+        char tools[install_path_size];
+        if (install_location("TOOL_SUBDIR", tools) != 0) return -1;
         return write_payload_file(arduino_folder, tools, name, index);
     }
     if ((rest = release_rest(name, "/")) && has_suffix(name, ".java"))
         return write_payload_file(arduino_folder, "src/", rest, index);
     if (release_name_equals(name, "/keywords.txt")) {
-        char keywords[path_size];
-        if (copy_location("KEYWORDS_SUBDIR", keywords) != 0) return -1;
+        char keywords[install_path_size];
+        if (install_location("KEYWORDS_SUBDIR", keywords) != 0) return -1;
         return write_payload_file(arduino_folder, keywords, "keywords.txt", index);
     }
     if ((rest = release_rest(name, "/WINDOWS/"))) {

@@ -12,10 +12,6 @@
 #include <filesystem>
 #include <system_error>
 
-// A path buffer holds at most 259 characters and a terminator, the longest
-// path the target system's narrow file functions accept.
-enum { path_size = 260 };
-
 int dir_exists(const char *path)
 {
     if (!path || path[0] == '\0') return 0;
@@ -43,13 +39,13 @@ int make_dirs_within(const char *path, const char *base)
         return -1;
     }
     size_t length = strlen(path);
-    if (length >= path_size) {
+    if (length >= install_path_size) {
         // Creating the levels that fit would leave a cut-short path behind.
         set_error_text("Directory \"%s\" is too long to create (more than %d characters).", path,
-                       path_size - 1);
+                       install_path_size - 1);
         return -1;
     }
-    char level[path_size];
+    char level[install_path_size];
     for (size_t i = base_length; i < length; ++i) {
         if (path[i] != '/') continue;
         memcpy(level, path, i + 1);
@@ -79,25 +75,21 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
         set_error_text("No payload entry %d.", index);
         return -1;
     }
-    if (strlen(base) + strlen(subdir) + strlen(rel) >= path_size) {
-        set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", subdir, rel,
-                       path_size - 1);
-        return -1;
+    char path[install_path_size];
+    if (join_install_path(path, base, subdir, rel) != 0) return -1;
+    // The directories first: base + subdir, then each level of rel's, every
+    // one tested again from the base down.
+    size_t cut = strlen(base) + strlen(subdir);
+    for (;;) {
+        char kept = path[cut];
+        path[cut] = '\0';
+        int made = make_dirs_within(path, base);
+        path[cut] = kept;
+        if (made != 0) return -1;
+        const char *slash = strchr(path + cut, '/');
+        if (!slash) break;
+        cut = (size_t)(slash - path) + 1;
     }
-    char path[path_size];
-    char *end = bounded_copy(path, sizeof path, base);
-    end = bounded_copy(end, sizeof path - (end - path), subdir);
-    if (make_dirs_within(path, base) != 0) return -1;
-
-    // Each level of rel's directories, tested again from the base down.
-    size_t rel_length = strlen(rel);
-    for (size_t i = 0; i < rel_length; ++i) {
-        if (rel[i] != '/') continue;
-        memcpy(end, rel, i + 1);
-        end[i + 1] = '\0';
-        if (make_dirs_within(path, base) != 0) return -1;
-    }
-    bounded_copy(end, sizeof path - (end - path), rel);
 
     FILE *file = fopen(path, "wb");
     if (!file) {
@@ -124,23 +116,19 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
 
 int write_examples_file(const char *base, const char *rel, int index)
 {
-    const char *location = install_location("EXAMPLES_SUBDIR");
-    if (!location) return -1;
-    char subdir[path_size];
-    bounded_copy(subdir, sizeof subdir, location);
+    char subdir[install_path_size];
+    if (install_location("EXAMPLES_SUBDIR", subdir) != 0) return -1;
     return write_payload_file(base, subdir, rel, index);
 }
 
 int write_library_file(const char *base, const char *rel, int index)
 {
-    const char *location = install_location("LIBRARY_SUBDIR");
-    if (!location) return -1;
-    char subdir[path_size];
-    bounded_copy(subdir, sizeof subdir, location);
+    char subdir[install_path_size];
+    if (install_location("LIBRARY_SUBDIR", subdir) != 0) return -1;
     return write_payload_file(base, subdir, rel, index);
 }
 
-const char *install_location(const char *key)
+int install_location(const char *key, char out[install_path_size])
 {
     const char *value = location_value(key);
     if (!value) {
@@ -149,6 +137,21 @@ const char *install_location(const char *key)
             set_error_text("The layout of Arduino %s names no location \"%s\".", release, key);
         else
             set_error_text("No Arduino release is recognised, so location \"%s\" is unknown.", key);
+        return -1;
     }
-    return value;
+    bounded_copy(out, install_path_size, value);
+    return 0;
+}
+
+int join_install_path(char out[install_path_size], const char *base, const char *subdir, const char *rel)
+{
+    if (strlen(base) + strlen(subdir) + strlen(rel) >= install_path_size) {
+        set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", subdir, rel,
+                       install_path_size - 1);
+        return -1;
+    }
+    char *end = bounded_copy(out, install_path_size, base);
+    end = bounded_copy(end, install_path_size - (size_t)(end - out), subdir);
+    bounded_copy(end, install_path_size - (size_t)(end - out), rel);
+    return 0;
 }
