@@ -10,11 +10,10 @@
 #include "detect/detect.h"
 
 #include "payload/payload.h"
+#include "platform/platform.h"
 
-#include <dirent.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <zip.h>
 
 // The release directory name, e.g. "0022"; at most 63 characters.
@@ -80,28 +79,6 @@ static char *after_spaces(char *p)
     while (*p == ' ')
         p++;
     return p;
-}
-
-static int directory_exists(const char *path)
-{
-    DIR *d = opendir(path);
-    if (!d)
-        return 0;
-    closedir(d);
-    return 1;
-}
-
-// A directory opens for reading on this system but not on Windows, where
-// the installer's folders come from; it is not a file for a criterion.
-static int file_opens(const char *path)
-{
-    FILE *f = fopen(path, "r");
-    if (!f)
-        return 0;
-    struct stat st;
-    int ok = fstat(fileno(f), &st) == 0 && !S_ISDIR(st.st_mode);
-    fclose(f);
-    return ok;
 }
 
 static void close_archive(zip_t *za)
@@ -220,8 +197,8 @@ int criteria_text_passes(const char *folder, const unsigned char *text, uint32_t
 
             int ok = 0;
             switch (kind) {
-            case dir_criterion: ok = directory_exists(buffer); break;
-            case file_criterion: ok = file_opens(buffer); break;
+            case dir_criterion: ok = platform_is_directory(buffer); break;
+            case file_criterion: ok = platform_opens_as_file(buffer); break;
             case zipfile_criterion: ok = archive_opens(buffer); break;
             case zipcksum_criterion: ok = zip_member_matches(buffer, folder_length); break;
             case not_a_criterion: break;

@@ -1,10 +1,10 @@
 // USB serial driver: administrator check, presence of the driver INF,
-// installation through the setup services, device refresh, and the
-// behaviour of the driver page.
+// installation through the setup services and device refresh. No widgets:
+// the driver page (ui/) calls these and shows what they return.
 #ifndef CORVEXA_DRIVER_H
 #define CORVEXA_DRIVER_H
 
-class Fl_Widget;
+#include "base/base.h"
 
 #define INF_LIST_MAX 250
 
@@ -34,12 +34,12 @@ int multi_sz_contains(const char *list, const char *id);
 // mark_for_reinstall takes a device set and a device of the platform layer;
 // it is declared in driver/ beside its callers.
 
-// Driver page.
-extern int driver_checked;
-extern int driver_done;
-void driver_check(void *data);
-void driver_next_install(Fl_Widget *w, void *data);
-void skip_driver(Fl_Widget *w, void *data);
-void update_driver(Fl_Widget *w, void *data);
+// The native window the system's own dialogs of a driver update are
+// parented on (null: none); the window sets it once it is shown.
+extern void *driver_parent_window;
+
+// Empties inf_list, releasing its paths, so the next extract_infs copies
+// the INF files again.
+void reset_inf_list(void);
 
 #endif

@@ -1,9 +1,7 @@
 // Putting the payload's INF files into the driver store, and making devices
 // that carry the INF's hardware IDs use it.
 #include "driver/driver.h"
-#include "install/install.h"
 #include "platform/platform.h"
-#include "ui/ui.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -12,6 +10,8 @@
 #define LINE_TEXT_SIZE 8192
 // A device's ID lists are read into this much room; longer ones match nothing.
 #define PROPERTY_SIZE 32768
+
+void *driver_parent_window;
 
 int multi_sz_contains(const char *list, const char *id)
 {
@@ -77,7 +77,7 @@ static int mark_for_reinstall(platform_device_set *set, platform_device *device)
 
 int refresh_devices_for_id(const char *inf_path, const char *id)
 {
-    int count = platform_update_driver(main_window_handle, id, inf_path) ? 1 : 0;
+    int count = platform_update_driver(driver_parent_window, id, inf_path) ? 1 : 0;
 
     platform_device_set *set = platform_device_set_open();
     if (!set)

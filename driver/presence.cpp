@@ -11,6 +11,16 @@
 
 inf_list_t inf_list;
 
+void reset_inf_list(void)
+{
+    for (int i = 0; i < inf_list.count; i++) {
+        free(inf_list.entries[i].path);
+        inf_list.entries[i].path = nullptr;
+        inf_list.entries[i].installed = 0;
+    }
+    inf_list.count = 0;
+}
+
 // A version text: what the setup services return for one section is at most
 // this long, and both sides of a comparison use the same room.
 #define VERSION_TEXT_SIZE 8192
@@ -46,7 +56,7 @@ int extract_infs(void)
             size_t dir_length = strlen(temp_dir);
             memcpy(copy, temp_dir, dir_length);
             memcpy(copy + dir_length, name, size - dir_length);
-            if (platform_remove_link(copy) != 0)
+            if (!platform_remove_link(copy))
                 continue;
         }
         if (write_payload_file(temp_dir, "", name, i) != 0)

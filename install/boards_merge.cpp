@@ -8,14 +8,12 @@
 #include "install/install.h"
 
 #include "payload/payload.h"
+#include "platform/platform.h"
 
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
-#include <filesystem>
-#include <system_error>
 
 static const char temp_suffix[] = ".corvexa-new";
 
@@ -63,7 +61,6 @@ static int replace_file(const char *target, const char *temp, const char *boards
         return -1;
     }
     int result = -1;
-    std::error_code error;
     if (fwrite(bytes, 1, size, file) != size) {
         set_error_text("Error while writing \"%sboards.txt\".", boards);
         fclose(file);
@@ -73,38 +70,33 @@ static int replace_file(const char *target, const char *temp, const char *boards
     } else if (fclose(file) != 0) {
         set_error_text("Error closing file \"%sboards.txt\".", boards);
     } else {
-        // The merged file keeps the permissions the user's file had.
-        std::error_code status_error, mode_error;
-        std::filesystem::file_status old_status = std::filesystem::status(target, status_error);
-        if (!status_error && old_status.permissions() != std::filesystem::perms::unknown)
-            std::filesystem::permissions(temp,
-                                         old_status.permissions() & std::filesystem::perms::all,
-                                         mode_error);
-        std::filesystem::rename(temp, target, error);
-        if (error)
+        // The merged file keeps the access rights the user's file had; a
+        // copy that cannot take them still replaces it.
+        platform_copy_access(target, temp);
+        if (!platform_replace_file(temp, target))
             set_error_text("Unable to replace \"%sboards.txt\" with its merged copy.", boards);
         else
             result = 0;
     }
-    if (result != 0) std::filesystem::remove(temp, error);
+    if (result != 0) platform_remove_file(temp);
     return result;
 }
 
 int merge_boards_txt(const char *arduino_folder, int index)
 {
-    char boards[install_path_size];
+    char boards[path_size];
     if (install_location("BOARDS_SUBDIR", boards) != 0) return -1;
-    char target[install_path_size], temp[install_path_size];
+    char target[path_size], temp[path_size];
     if (join_install_path(target, arduino_folder, boards, "boards.txt") != 0) return -1;
 
-    std::error_code error;
-    uintmax_t reported = std::filesystem::file_size(target, error);
-    if (error) return write_payload_file(arduino_folder, boards, "boards.txt", index);
+    unsigned long long reported = 0;
+    if (!platform_file_size(target, &reported))
+        return write_payload_file(arduino_folder, boards, "boards.txt", index);
 
     // The merged copy is written beside the target first, so its name must fit too.
-    if (strlen(target) + strlen(temp_suffix) >= install_path_size) {
+    if (strlen(target) + strlen(temp_suffix) >= path_size) {
         set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
-                       install_path_size - 1 - (int)strlen(temp_suffix));
+                       path_size - 1 - (int)strlen(temp_suffix));
         return -1;
     }
     char *end = bounded_copy(temp, sizeof temp, target);
@@ -112,7 +104,7 @@ int merge_boards_txt(const char *arduino_folder, int index)
 
     size_t entry_size = payload_sizes[index];
     // A file too large to address here could be neither held nor merged.
-    if (reported > (uintmax_t)(SIZE_MAX - entry_size - 1)) {
+    if (reported > (unsigned long long)(SIZE_MAX - entry_size - 1)) {
         set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)reported);
         return -1;
     }

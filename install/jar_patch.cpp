@@ -21,9 +21,9 @@ static int jar_is_writable(const char *path)
 
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
 {
-    char jar[install_path_size];
+    char jar[path_size];
     if (install_location("ARDUINO_JAR_FILE", jar) != 0) return -1;
-    char path[install_path_size];
+    char path[path_size];
     if (join_install_path(path, arduino_folder, jar, "") != 0) return -1;
 
     int open_error = 0;

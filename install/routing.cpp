@@ -1,17 +1,15 @@
 // Routing: decides from an entry's name, the recognised release and the
 // library choices where a payload entry goes, and hands it to the writer, the
-// boards.txt merge or the jar patching, or skips it.
+// boards.txt merge or the jar patching, or skips it. The caller says which
+// add-on libraries were chosen.
 #include "install/install.h"
 
 #include "detect/detect.h"
 #include "payload/payload.h"
-#include "ui/ui.h"
+#include "platform/platform.h"
 
 #include <stdio.h>
 #include <string.h>
-
-#include <filesystem>
-#include <system_error>
 
 // A library directory name is listed only up to this length.
 enum { library_name_max = 255 };
@@ -28,7 +26,7 @@ static int is_retired_core(int index)
 
 static int remove_retired_core(const char *arduino_folder, const char *cores, const char *rest)
 {
-    char target[install_path_size];
+    char target[path_size];
     if (join_install_path(target, arduino_folder, cores, rest) != 0) return -1;
     // A directory is no installed file: some systems open one for reading,
     // and removing it would take a folder of the user's.
@@ -36,8 +34,7 @@ static int remove_retired_core(const char *arduino_folder, const char *cores, co
     FILE *file = fopen(target, "rb");
     if (!file) return 0; // nothing installed there
     fclose(file);
-    std::error_code error;
-    if (!std::filesystem::remove(target, error) || error) {
+    if (!platform_remove_file(target)) {
         set_error_text("Unable to delete \"%s%s\".", cores, rest);
         return -1;
     }
@@ -46,7 +43,7 @@ static int remove_retired_core(const char *arduino_folder, const char *cores, co
 
 static int install_core_file(const char *arduino_folder, const char *name, const char *rest, int index)
 {
-    char cores[install_path_size];
+    char cores[path_size];
     if (install_location("CORES_SUBDIR", cores) != 0) return -1;
     if (is_retired_core(index)) return remove_retired_core(arduino_folder, cores, rest);
     const char *slash = strrchr(rest, '/');
@@ -56,12 +53,12 @@ static int install_core_file(const char *arduino_folder, const char *name, const
     }
     size_t dir_length = (size_t)(slash - rest) + 1;
     size_t cores_length = strlen(cores);
-    if (cores_length + dir_length >= install_path_size) {
+    if (cores_length + dir_length >= path_size) {
         set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", cores, rest,
-                       install_path_size - 1);
+                       path_size - 1);
         return -1;
     }
-    char subdir[install_path_size];
+    char subdir[path_size];
     memcpy(subdir, cores, cores_length);
     memcpy(subdir + cores_length, rest, dir_length);
     subdir[cores_length + dir_length] = '\0';
@@ -90,7 +87,7 @@ static int release_name_equals(const char *name, const char *suffix)
     return strcmp(name, version_path(version_prefix(), suffix)) == 0;
 }
 
-int install_entry(const char *arduino_folder, int index)
+int install_entry(const char *arduino_folder, int index, library_choice chosen)
 {
     av_hint = 0;
     if (index < 0 || index >= payload_count) return -1;
@@ -102,14 +99,14 @@ int install_entry(const char *arduino_folder, int index)
     if (release_name_equals(name, "/boards.txt")) return merge_boards_txt(arduino_folder, index);
     if (is_tool_name(name)) {
         av_hint = 1;
-        char tools[install_path_size];
+        char tools[path_size];
         if (install_location("TOOL_SUBDIR", tools) != 0) return -1;
         return write_payload_file(arduino_folder, tools, name, index);
     }
     if ((rest = release_rest(name, "/")) && has_suffix(name, ".java"))
         return write_payload_file(arduino_folder, "src/", rest, index);
     if (release_name_equals(name, "/keywords.txt")) {
-        char keywords[install_path_size];
+        char keywords[path_size];
         if (install_location("KEYWORDS_SUBDIR", keywords) != 0) return -1;
         return write_payload_file(arduino_folder, keywords, "keywords.txt", index);
     }
@@ -130,7 +127,7 @@ int install_entry(const char *arduino_folder, int index)
         char library[library_name_max + 1];
         memcpy(library, rest, length);
         library[length] = '\0';
-        if (!library_is_chosen(library)) return 0;
+        if (!chosen || !chosen(library)) return 0;
         return write_library_file(arduino_folder, rest, index);
     }
     return 0; // the wizard's own pictures

@@ -5,25 +5,14 @@
 
 #include "detect/detect.h"
 #include "payload/payload.h"
+#include "platform/platform.h"
 
 #include <stdio.h>
 #include <string.h>
 
-#include <filesystem>
-#include <system_error>
-
 int dir_exists(const char *path)
 {
-    if (!path || path[0] == '\0') return 0;
-    std::error_code error;
-    return std::filesystem::is_directory(path, error) ? 1 : 0;
-}
-
-static int create_one_level(const char *path)
-{
-    std::error_code error;
-    std::filesystem::create_directory(path, error);
-    return error ? -1 : 0;
+    return platform_is_directory(path);
 }
 
 int make_dirs_within(const char *path, const char *base)
@@ -39,19 +28,19 @@ int make_dirs_within(const char *path, const char *base)
         return -1;
     }
     size_t length = strlen(path);
-    if (length >= install_path_size) {
+    if (length >= path_size) {
         // Creating the levels that fit would leave a cut-short path behind.
         set_error_text("Directory \"%s\" is too long to create (more than %d characters).", path,
-                       install_path_size - 1);
+                       path_size - 1);
         return -1;
     }
-    char level[install_path_size];
+    char level[path_size];
     for (size_t i = base_length; i < length; ++i) {
         if (path[i] != '/') continue;
         memcpy(level, path, i + 1);
         level[i + 1] = '\0';
         if (dir_exists(level)) continue;
-        if (create_one_level(level) != 0) {
+        if (!platform_make_directory(level)) {
             set_error_text("Unable to create directory \"%s\".", level);
             return -1;
         }
@@ -75,7 +64,7 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
         set_error_text("No payload entry %d.", index);
         return -1;
     }
-    char path[install_path_size];
+    char path[path_size];
     if (join_install_path(path, base, subdir, rel) != 0) return -1;
     // The directories first: base + subdir, then each level of rel's, every
     // one tested again from the base down.
@@ -116,19 +105,19 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
 
 int write_examples_file(const char *base, const char *rel, int index)
 {
-    char subdir[install_path_size];
+    char subdir[path_size];
     if (install_location("EXAMPLES_SUBDIR", subdir) != 0) return -1;
     return write_payload_file(base, subdir, rel, index);
 }
 
 int write_library_file(const char *base, const char *rel, int index)
 {
-    char subdir[install_path_size];
+    char subdir[path_size];
     if (install_location("LIBRARY_SUBDIR", subdir) != 0) return -1;
     return write_payload_file(base, subdir, rel, index);
 }
 
-int install_location(const char *key, char out[install_path_size])
+int install_location(const char *key, char out[path_size])
 {
     const char *value = location_value(key);
     if (!value) {
@@ -139,19 +128,19 @@ int install_location(const char *key, char out[install_path_size])
             set_error_text("No Arduino release is recognised, so location \"%s\" is unknown.", key);
         return -1;
     }
-    bounded_copy(out, install_path_size, value);
+    bounded_copy(out, path_size, value);
     return 0;
 }
 
-int join_install_path(char out[install_path_size], const char *base, const char *subdir, const char *rel)
+int join_install_path(char out[path_size], const char *base, const char *subdir, const char *rel)
 {
-    if (strlen(base) + strlen(subdir) + strlen(rel) >= install_path_size) {
+    if (strlen(base) + strlen(subdir) + strlen(rel) >= path_size) {
         set_error_text("Path of file \"%s%s\" is too long (more than %d characters).", subdir, rel,
-                       install_path_size - 1);
+                       path_size - 1);
         return -1;
     }
-    char *end = bounded_copy(out, install_path_size, base);
-    end = bounded_copy(end, install_path_size - (size_t)(end - out), subdir);
-    bounded_copy(end, install_path_size - (size_t)(end - out), rel);
+    char *end = bounded_copy(out, path_size, base);
+    end = bounded_copy(end, path_size - (size_t)(end - out), subdir);
+    bounded_copy(end, path_size - (size_t)(end - out), rel);
     return 0;
 }

@@ -12,10 +12,10 @@
 //
 // The tool refuses a manifest that names a missing file, names a file twice,
 // or holds a name that breaks the naming rules.
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -158,18 +158,21 @@ int main(int argc, char **argv)
             ++errors;
             continue;
         }
-        struct stat st;
-        if (stat((dir + line).c_str(), &st) != 0) {
+        std::error_code status_error;
+        std::filesystem::file_status status = std::filesystem::status(dir + line, status_error);
+        if (status_error || !std::filesystem::exists(status)) {
             std::cerr << manifest << ":" << line_no << ": missing file " << dir << line << "\n";
             ++errors;
             continue;
         }
-        if (!S_ISREG(st.st_mode)) {
+        if (!std::filesystem::is_regular_file(status)) {
             std::cerr << manifest << ":" << line_no << ": not a regular file: " << dir << line << "\n";
             ++errors;
             continue;
         }
-        if ((unsigned long long)st.st_size > 0xffffffffull) {
+        std::error_code size_error;
+        uintmax_t file_size = std::filesystem::file_size(dir + line, size_error);
+        if (size_error || file_size > 0xffffffffull) {
             std::cerr << manifest << ":" << line_no << ": file too large for a 32-bit size: " << dir << line << "\n";
             ++errors;
             continue;

@@ -151,12 +151,12 @@ int platform_remove_link(const char *path)
 {
     struct stat st;
     if (lstat(path, &st) != 0 || !S_ISLNK(st.st_mode))
-        return 0;
+        return 1;
     if (unlink(path) != 0) {
         host_set_errno_error(errno);
-        return -1;
+        return 0;
     }
-    return 0;
+    return 1;
 }
 
 // Creates `data` as a new file at `path`; never follows or replaces an

@@ -11,13 +11,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
-
-static int is_directory(const char *path)
-{
-    struct stat st;
-    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // Joins `head` and `tail` into `buffer`; -1 when the result does not fit.
 static int join(char *buffer, size_t size, const char *head, size_t head_length, const char *tail)
@@ -82,7 +75,7 @@ int platform_documents_folder(char *buffer, size_t size)
 {
     const char *home = getenv("HOME");
     if (!home || !*home || !buffer || size == 0)
-        return -1;
+        return 0;
     // "$HOME/Documents" with a home of "/" or "/home/me/" has one '/' only.
     size_t home_length = strlen(home);
     while (home_length > 0 && home[home_length - 1] == '/')
@@ -117,13 +110,13 @@ int platform_documents_folder(char *buffer, size_t size)
         }
         fclose(f);
     }
-    if (found == 1 && is_directory(buffer))
-        return 0;
+    if (found == 1 && platform_is_directory(buffer))
+        return 1;
     if (found == -1)
-        return -1;
-    if (join(buffer, size, home, home_length, "/Documents") != 0 || !is_directory(buffer))
-        return -1;
-    return 0;
+        return 0;
+    if (join(buffer, size, home, home_length, "/Documents") != 0 || !platform_is_directory(buffer))
+        return 0;
+    return 1;
 }
 
 const char *platform_fallback_folder(void)

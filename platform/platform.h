@@ -5,9 +5,12 @@
 // host_folders.cpp) is the stand-in used on Linux. No other file of the
 // program tests which system it is built for.
 //
-// Functions that can fail return 1 (or a handle) on success and 0 (or a null
-// handle) on failure, leaving a system error code for platform_last_error(),
-// as the Windows calls they stand for do.
+// One return convention for all of it, that of the Windows calls these stand
+// for: a function that can fail returns 1 (or a handle) on success and 0 (or
+// a null handle) on failure, leaving a system error code for
+// platform_last_error(). Predicates return 1 or 0. The one exception is
+// platform_temp_path, which returns a length (0 on failure), as
+// GetTempPathA does.
 #ifndef CORVEXA_PLATFORM_H
 #define CORVEXA_PLATFORM_H
 
@@ -17,7 +20,7 @@
 // ---- Folders ---------------------------------------------------------------
 
 // The user's documents folder, with the system's separators, into `buffer`
-// (260 bytes). 0 on success, -1 when it cannot be determined.
+// (260 bytes). 1 on success, 0 when it cannot be determined.
 int platform_documents_folder(char *buffer, size_t size);
 
 // The folder the page starts at when the documents folder is unknown
@@ -33,9 +36,44 @@ unsigned platform_temp_path(char *buffer, unsigned size);
 const char *platform_temp_fallback(void);
 
 // Removes `path` when it is a symbolic link, so that a file written there
-// next is created in place instead of through the link. 0 when no link is
-// left (none was there, or it was removed), -1 when one could not be removed.
+// next is created in place instead of through the link. 1 when no link is
+// left (none was there, or it was removed), 0 when one could not be removed.
 int platform_remove_link(const char *path);
+
+// ---- Files and directories -------------------------------------------------
+//
+// Paths are narrow, in the system's code page. The runtime's own fopen and
+// friends read them that way on both systems and stay in use for file
+// contents; these are the attribute queries, creations, deletions and
+// renames that differ between the systems.
+//
+// Why "is a directory" and "opens as a file" are two questions: on the host
+// a directory opens for reading like a file, on Windows it does not. The
+// wizard's rules come from Windows, so a directory is never a file here.
+
+// 1 when `path` (with or without a final separator) names an existing
+// directory, following links; an empty path is none.
+int platform_is_directory(const char *path);
+
+// 1 when `path` opens for reading and is not a directory.
+int platform_opens_as_file(const char *path);
+
+// Creates one directory level with default permissions. 1 on success, else 0.
+int platform_make_directory(const char *path);
+
+// Deletes the file at `path`. 1 on success, else 0.
+int platform_remove_file(const char *path);
+
+// Renames `from` to `to`, replacing a file already there. 1 on success, else 0.
+int platform_replace_file(const char *from, const char *to);
+
+// The size of the regular file at `path` into `*size`. 1 on success, 0 when
+// there is no such file, it is no regular file, or its size cannot be had.
+int platform_file_size(const char *path, unsigned long long *size);
+
+// Gives the file `to` the access rights of the file `from` (the host's mode
+// permission bits; Windows' read-only attribute). 1 on success, else 0.
+int platform_copy_access(const char *from, const char *to);
 
 // ---- Rights ----------------------------------------------------------------
 

@@ -2,8 +2,8 @@
 //
 // Each function makes the Windows call it stands for, with the arguments the
 // driver subsystem and the folder page rely on. Sections, in order: folders,
-// rights (the administrator check), INF files and the driver store, devices,
-// errors. Compiled only for Windows (see platform/CMakeLists.txt).
+// files and directories, rights (the administrator check), INF files and the
+// driver store, devices, errors. Compiled only for Windows (see platform/CMakeLists.txt).
 #ifdef _WIN32
 
 #ifndef WINVER
@@ -33,14 +33,14 @@ int platform_documents_folder(char *buffer, size_t size)
 {
     char path[MAX_PATH];   // the room SHGetSpecialFolderPathA requires
     if (!buffer || size == 0)
-        return -1;
+        return 0;
     if (!SHGetSpecialFolderPathA(NULL, path, CSIDL_PERSONAL, FALSE))
-        return -1;
+        return 0;
     size_t n = strlen(path);
     if (n + 1 > size)
-        return -1;
+        return 0;
     memcpy(buffer, path, n + 1);
-    return 0;
+    return 1;
 }
 
 const char *platform_fallback_folder(void)
@@ -65,7 +65,62 @@ const char *platform_temp_fallback(void)
 int platform_remove_link(const char *)
 {
     // The temporary directory of a Windows user is private to that user.
-    return 0;
+    return 1;
+}
+
+// ---- Files and directories -----------------------------------------------
+
+int platform_is_directory(const char *path)
+{
+    if (!path || path[0] == '\0') return 0;
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+}
+
+int platform_opens_as_file(const char *path)
+{
+    // A directory does not open as a file here, so opening is the whole test.
+    FILE *f = fopen(path, "r");
+    if (!f) return 0;
+    fclose(f);
+    return 1;
+}
+
+int platform_make_directory(const char *path)
+{
+    return CreateDirectoryA(path, NULL) ? 1 : 0;
+}
+
+int platform_remove_file(const char *path)
+{
+    return DeleteFileA(path) ? 1 : 0;
+}
+
+int platform_replace_file(const char *from, const char *to)
+{
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) ? 1 : 0;
+}
+
+int platform_file_size(const char *path, unsigned long long *size)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return 0;
+    }
+    *size = ((unsigned long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+    return 1;
+}
+
+int platform_copy_access(const char *from, const char *to)
+{
+    DWORD attributes = GetFileAttributesA(from);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    DWORD target = GetFileAttributesA(to);
+    if (target == INVALID_FILE_ATTRIBUTES) return 0;
+    target = (target & ~(DWORD)FILE_ATTRIBUTE_READONLY) | (attributes & FILE_ATTRIBUTE_READONLY);
+    return SetFileAttributesA(to, target) ? 1 : 0;
 }
 
 // ---- Rights ----------------------------------------------------------------

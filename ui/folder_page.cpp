@@ -17,29 +17,20 @@
 #include <string.h>
 
 // Paths of at most 259 characters, as everywhere in the installer.
-enum { path_max = 259 };
+enum { path_max = path_size - 1 };
 
-char browse_dir[260];
-char arduino_dir[260];
+char browse_dir[path_size];
+char arduino_dir[path_size];
 
 static const char all_drives_label[] = "[All Drives]";
-
-static void bounded_path_copy(char *to, const char *from)
-{
-    size_t n = strlen(from);
-    if (n > path_max)
-        n = path_max;
-    memcpy(to, from, n);
-    to[n] = '\0';
-}
 
 const char *default_folder(void)
 {
     // The documents folder as the system writes it, then with '/' separators
     // and a final '/'; held for the whole run.
-    static char folder[260];
-    if (platform_documents_folder(folder, sizeof folder) != 0) {
-        bounded_path_copy(folder, platform_fallback_folder());
+    static char folder[path_size];
+    if (!platform_documents_folder(folder, sizeof folder)) {
+        bounded_copy(folder, path_size, platform_fallback_folder());
         return folder;
     }
     size_t n = strlen(folder);
@@ -50,7 +41,7 @@ const char *default_folder(void)
         // A folder of 259 characters has no room for its '/': no path below
         // it could be used either, so the page starts at the fallback.
         if (n + 1 > path_max) {
-            bounded_path_copy(folder, platform_fallback_folder());
+            bounded_copy(folder, path_size, platform_fallback_folder());
             return folder;
         }
         folder[n++] = '/';
@@ -76,9 +67,9 @@ void fill_path_choice(void)
     // Every character may need an escape: twice the longest path, plus the
     // terminator.
     char label[2 * path_max + 1];
-    char p[260];
+    char p[path_size];
     folder_path_choice->clear();
-    bounded_path_copy(p, browse_dir);
+    bounded_copy(p, path_size, browse_dir);
     for (;;) {
         if (p[0] == '\0') {
             strcpy(label, all_drives_label);
@@ -121,10 +112,10 @@ void path_choice_changed(Fl_Widget *, void *)
     const char *text = folder_path_choice->text();
     if (!text)
         return;
-    bounded_path_copy(browse_dir, text);
+    bounded_copy(browse_dir, path_size, text);
     if (strcmp(browse_dir, all_drives_label) == 0)
         browse_dir[0] = '\0';
-    bounded_path_copy(arduino_dir, browse_dir);
+    bounded_copy(arduino_dir, path_size, browse_dir);
     folder_browser->load(browse_dir, fl_casenumericsort);
     test_folder();
 }
@@ -136,7 +127,7 @@ void folder_browser_changed(Fl_Widget *, void *)
     if (!text)
         return;
     int clicks = Fl::event_clicks();
-    bounded_path_copy(arduino_dir, browse_dir);
+    bounded_copy(arduino_dir, path_size, browse_dir);
     if (strcmp(text, "../") == 0) {
         cut_to_parent(arduino_dir);
     } else {
@@ -150,10 +141,21 @@ void folder_browser_changed(Fl_Widget *, void *)
     if (clicks > 0) {
         // A further quick click is then a first click in the new listing.
         Fl::event_clicks(-1);
-        bounded_path_copy(browse_dir, arduino_dir);
+        bounded_copy(browse_dir, path_size, arduino_dir);
         folder_browser->load(browse_dir, fl_casenumericsort);
         folder_browser->redraw();
         fill_path_choice();
     }
+    test_folder();
+}
+
+void reset_folder_page(void)
+{
+    bounded_copy(browse_dir, path_size, default_folder());
+    bounded_copy(arduino_dir, path_size, browse_dir);
+    if (folder_browser)
+        folder_browser->load(browse_dir, fl_casenumericsort);
+    if (folder_path_choice)
+        fill_path_choice();
     test_folder();
 }

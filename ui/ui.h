@@ -1,15 +1,18 @@
 // Wizard user interface: the window and its six pages, the folder and library
 // pages, and pictures decoded from the payload.
 //
-// Widgets are created once by build_wizard() and never deleted. The install
-// run and the driver page, which live in install/ and driver/, reach the
-// widgets they drive through the globals below.
+// Widgets are created once by build_wizard() and never deleted. Each page
+// keeps its own behaviour in its own file here (driver_page.cpp,
+// folder_page.cpp, library_page.cpp, install_page.cpp) and calls the engine
+// and the driver below for the work.
 #ifndef CORVEXA_UI_H
 #define CORVEXA_UI_H
 
 #include <stddef.h>
 
 #include <FL/Fl_RGB_Image.H>
+
+#include "base/base.h"
 
 class Fl_Window;
 class Fl_Wizard;
@@ -82,6 +85,16 @@ extern Fl_Box *library_image_box;
 extern Fl_Box *library_gap_box;
 extern Fl_Box *library_text_box;
 
+// Driver page: the check's state, kept for the whole run.
+extern int driver_checked;
+extern int driver_done;
+void driver_check(void *data);
+void driver_next_install(Fl_Widget *w, void *data);
+void skip_driver(Fl_Widget *w, void *data);
+void update_driver(Fl_Widget *w, void *data);
+// Forgets an earlier check, as at start-up.
+void reset_driver_page(void);
+
 // Install page.
 extern Fl_Box *install_status_label;
 extern Fl_Progress *install_progress;
@@ -89,6 +102,12 @@ extern Fl_Box *install_file_box;
 extern Fl_Button *install_back_button;
 extern Fl_Button *install_button;
 extern Fl_Button *install_cancel_button;
+// The run: a chain of one-shot timers started by the Install button.
+extern int current_entry;
+void install_start(Fl_Widget *w, void *data);
+void install_step(void *data);
+void install_finish(void *data);
+void install_failed(void *data);
 
 // Builds the window and all six pages (everything start-up does before the
 // window is shown). Tests call it, then show and drive the window.
@@ -105,9 +124,12 @@ Fl_Box *make_label_box(int x, int y, int font, int size, int mode, const char *t
 // edge (x itself in mode 0, x as the centre in mode 1) and the width.
 void label_box_geometry(int x, int mode, double text_width, int *left, int *width);
 
-// Folder page.
-extern char browse_dir[260];
-extern char arduino_dir[260];
+// Folder page: the listed folder and the candidate, the base of every
+// installed file.
+extern char browse_dir[path_size];
+extern char arduino_dir[path_size];
+// Both back at the default folder, as at start-up.
+void reset_folder_page(void);
 const char *default_folder(void);
 void cut_to_parent(char *path);
 void fill_path_choice(void);

@@ -2,9 +2,8 @@
 // Next/Back/Cancel handlers, and the program's entry.
 //
 // The layout is fixed pixels (window 500x360, button row at y = 323);
-// nothing resizes. Each page's own behaviour lives with the page (folder and
-// library pages here in ui/, the driver page in driver/, the install run in
-// install/); this file only lays the widgets out, sets their first state and
+// nothing resizes. Each page's own behaviour lives in its own file beside
+// this one; this file only lays the widgets out, sets their first state and
 // wires their handlers, in the order the pages need.
 #include "ui/ui.h"
 
@@ -28,7 +27,6 @@
 #include <FL/x.H>
 
 #include "driver/driver.h"
-#include "install/install.h"
 #include "payload/payload.h"
 
 Fl_Window *main_window;
@@ -226,21 +224,13 @@ static void build_driver_page(void)
     driver_page->end();
 }
 
-// Copies at most size - 1 characters and always terminates.
-static void copy_path(char *dst, size_t size, const char *src)
-{
-    size_t n = src ? strnlen(src, size - 1) : 0;
-    memcpy(dst, src, n);
-    dst[n] = '\0';
-}
-
 static void build_folder_page(void)
 {
     folder_page = begin_page();
     page_header("Select Arduino Folder", "Choose Arduino location to install Corvexa");
     const char *start = default_folder();
-    copy_path(browse_dir, sizeof browse_dir, start);
-    copy_path(arduino_dir, sizeof arduino_dir, start);
+    bounded_copy(browse_dir, sizeof browse_dir, start);
+    bounded_copy(arduino_dir, sizeof arduino_dir, start);
     folder_path_choice = new Fl_Choice(32, 75, 436, 30);
     fill_path_choice();
     folder_browser = new Fl_File_Browser(32, 112, 436, 186);
@@ -346,5 +336,6 @@ int corvexa_main(int argc, char **argv)
     main_window->show(argc, argv);
     // The driver installer parents its system dialogs on this window.
     main_window_handle = (void *)fl_xid(main_window);
+    driver_parent_window = main_window_handle;
     return Fl::run();
 }

@@ -6,9 +6,7 @@
 #include "install/install.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
-#include "ui/ui.h"
 
-#include <FL/Fl_Check_Browser.H>
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -49,25 +47,18 @@ std::string fresh_folder(const char *release)
     return folder;
 }
 
-void tick_every_library()
-{
-    if (!library_list) {
-        library_list = new Fl_Check_Browser(16, 100, 200, 180);
-        fill_library_list();
-    }
-    library_list->check_all();
-}
+// Every add-on library ticked, as with All on the library page.
+int every_library(const char *) { return 1; }
 
 void engine(benchmark::State &state)
 {
     const char *release = releases[state.range(0)];
-    tick_every_library();
     for (auto _ : state) {
         state.PauseTiming();
         std::string folder = fresh_folder(release);
         state.ResumeTiming();
         for (int i = 0; i < payload_count; ++i)
-            if (install_entry(folder.c_str(), i) != 0) {
+            if (install_entry(folder.c_str(), i, every_library) != 0) {
                 state.SkipWithError(error_text);
                 break;
             }
@@ -100,7 +91,7 @@ std::string stage(const char *release)
             name.compare(name.size() - 6, 6, ".class") == 0)
             save(staging + "/classes/" + name.substr(windows.size()), i);
     }
-    for (int i = 0; i < payload_count; ++i) install_entry(folder.c_str(), i);
+    for (int i = 0; i < payload_count; ++i) install_entry(folder.c_str(), i, every_library);
     // Every file the engine wrote (by comparing with a fresh sample) is a file to copy.
     std::string pristine = scratch_root() + "/pristine-" + release + "/";
     fs::remove_all(pristine, error);
@@ -133,7 +124,6 @@ std::string stage(const char *release)
 void by_hand(benchmark::State &state)
 {
     const char *release = releases[state.range(0)];
-    tick_every_library();
     std::string staging = stage(release);
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,7 +1,7 @@
 // Release recognition and layout lookups on sample IDE folders of all three
 // releases, against the product payload's criteria and locations entries.
 #include "detect/detect.h"
-#include "install/install.h"
+#include "base/base.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
 #include "scratch.h"

@@ -23,17 +23,6 @@ using test_support::path_exists;
 using test_support::read_file;
 using test_support::write_file_making_dirs;
 
-// Forgets the INF copies of an earlier test in this process.
-inline void reset_inf_list(void)
-{
-    for (int i = 0; i < inf_list.count; i++) {
-        free(inf_list.entries[i].path);
-        inf_list.entries[i].path = nullptr;
-        inf_list.entries[i].installed = 0;
-    }
-    inf_list.count = 0;
-}
-
 // A fresh scratch directory holding the stand-in system store (system/, not
 // created) and the private temporary directory (temp/, not created: the
 // program makes it), named through the environment.

@@ -8,9 +8,7 @@
 #include "install/install.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
-#include "ui/ui.h"
 
-#include <FL/Fl_Check_Browser.H>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -746,15 +744,12 @@ struct RouteCase {
 
 void PrintTo(const RouteCase &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
 
-void set_library_choices(const std::set<std::string> &chosen)
-{
-    if (!library_list) {
-        library_list = new Fl_Check_Browser(16, 100, 200, 180);
-        fill_library_list();
-    }
-    for (int line = 1; line <= library_list->nitems(); ++line)
-        library_list->checked(line, chosen.count(library_list->text(line)) ? 1 : 0);
-}
+// The libraries the user ticked, as the library page would answer for them.
+std::set<std::string> chosen_libraries;
+
+int library_chosen(const char *name) { return chosen_libraries.count(name) ? 1 : 0; }
+
+void set_library_choices(const std::set<std::string> &chosen) { chosen_libraries = chosen; }
 
 class Routing : public Scratch, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -771,7 +766,7 @@ TEST_P(Routing, Table)
     set_error_text("untouched");
     av_hint = 7;
     int index = payload_index(c.entry);
-    int result = install_entry(F.c_str(), index);
+    int result = install_entry(F.c_str(), index, library_chosen);
     EXPECT_EQ(result, c.want_result) << c.what << ": install_entry(\"" << F << "\", " << c.entry
                                      << ")\n  message: " << error_text;
     EXPECT_EQ(av_hint, c.want_hint) << c.what;
@@ -890,7 +885,7 @@ TEST_F(Scratch, IndexPastTheTableFailsWithoutMessage)
     std::string F = dir + "/ide/";
     recognise_fixture_folder(F, "0022");
     set_error_text("earlier text");
-    EXPECT_EQ(install_entry(F.c_str(), payload_count), -1);
+    EXPECT_EQ(install_entry(F.c_str(), payload_count, library_chosen), -1);
     EXPECT_STREQ(error_text, "earlier text");
     EXPECT_EQ(av_hint, 0);
 }
@@ -899,7 +894,7 @@ TEST_F(Scratch, NothingRecognisedMeansNoLocation)
 {
     recognise_folder((dir + "/").c_str()); // no marker: nothing recognised
     ASSERT_STREQ(version_prefix(), "");
-    EXPECT_EQ(install_entry((dir + "/").c_str(), payload_index("mirubo.exe")), -1);
+    EXPECT_EQ(install_entry((dir + "/").c_str(), payload_index("mirubo.exe"), library_chosen), -1);
     EXPECT_STREQ(error_text, "No Arduino release is recognised, so location \"TOOL_SUBDIR\" is unknown.");
     EXPECT_TRUE(tree_files(dir).empty());
 }
@@ -927,8 +922,8 @@ TEST_F(Scratch, RetiredCoreLeavesADirectoryOfThatName)
     make_dirs(cores + "retired_other.c");
     write_file(cores + "retired_other.c/notes.txt", "the user's own\n");
     set_error_text("untouched");
-    EXPECT_EQ(install_entry(F.c_str(), payload_index("cores/usb_serial/retired.c")), 0) << error_text;
-    EXPECT_EQ(install_entry(F.c_str(), payload_index("cores/usb_serial/retired_other.c")), 0) << error_text;
+    EXPECT_EQ(install_entry(F.c_str(), payload_index("cores/usb_serial/retired.c"), library_chosen), 0) << error_text;
+    EXPECT_EQ(install_entry(F.c_str(), payload_index("cores/usb_serial/retired_other.c"), library_chosen), 0) << error_text;
     EXPECT_STREQ(error_text, "untouched");
     EXPECT_EQ(dir_exists((cores + "retired.c").c_str()), 1) << "an empty folder was removed";
     EXPECT_EQ(read_file(cores + "retired_other.c/notes.txt"), "the user's own\n");

@@ -9,9 +9,7 @@
 #include "install/install.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
-#include "ui/ui.h"
 
-#include <FL/Fl_Check_Browser.H>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -23,6 +21,9 @@
 using namespace test_support;
 
 namespace {
+
+// Every add-on library ticked, as with All on the library page.
+int every_library(const char *) { return 1; }
 
 enum Outcome {
     other_release, inf, boards_merge, tool, java, keywords, jar_class, windows_skip, core, release_library,
@@ -80,11 +81,6 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
     ASSERT_EQ(recognise_folder(folder.c_str()), 1);
     ASSERT_EQ(std::string(version_prefix()), P);
 
-    if (!library_list) {
-        library_list = new Fl_Check_Browser(16, 100, 200, 180);
-        fill_library_list();
-    }
-    library_list->check_all();
 
     auto before = tree_files(folder);
     auto jar_before = read_zip(folder + "lib/pde.jar").members;
@@ -98,7 +94,7 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
     for (int i = 0; i < payload_count; ++i) {
         Expected want = expected_for(payload_names[i], P);
         ++counts[want.outcome];
-        int result = install_entry(folder.c_str(), i);
+        int result = install_entry(folder.c_str(), i, every_library);
         ASSERT_EQ(result, 0) << "entry " << i << " " << payload_names[i] << ": " << error_text;
         int hint_wanted = want.outcome == tool || want.outcome == jar_class;
         EXPECT_EQ(av_hint, hint_wanted) << payload_names[i];

@@ -51,7 +51,7 @@ int child_main(int argc, char **argv)
         result = write_payload_file(argv[3], argv[4], argv[5], find_payload_entry(argv[6]));
     } else if (strcmp(argv[2], "entry") == 0 && argc == 5) {
         recognise_folder(argv[3]);
-        result = install_entry(argv[3], find_payload_entry(argv[4]));
+        result = install_entry(argv[3], find_payload_entry(argv[4]), nullptr);
     } else {
         fprintf(stderr, "unknown child mode\n");
         return 2;

@@ -2,7 +2,7 @@
 // the parent-of-a-path rule.
 #include "platform/platform.h"
 #include "ui/ui.h"
-#include "scratch.h"
+#include "tests/detect/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST_P(DocumentsFolder, Determined)
 
     char buffer[260];
     int result = platform_documents_folder(buffer, sizeof buffer);
-    std::string got = result == 0 ? "\"" + std::string(buffer) + "\"" : "failure";
+    std::string got = result == 1 ? "\"" + std::string(buffer) + "\"" : "failure";
     std::string wanted = row.wanted ? "\"" + with_root(row.wanted, root) + "\"" : "failure";
     EXPECT_EQ(got, wanted) << "row " << row.label << ": HOME=" << (row.home ? home : "(unset)")
                            << " XDG_CONFIG_HOME=" << (row.config_home ? config_home : "(unset)");

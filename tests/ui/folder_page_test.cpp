@@ -14,7 +14,7 @@
 #include "detect/detect.h"
 #include "tools/sample_ide.h"
 #include "ui/ui.h"
-#include "scratch.h"
+#include "tests/detect/scratch.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -150,11 +150,7 @@ void choose_menu_item(int index)
 // The start-up state for the documents folder, as the window sets it up.
 void start_at_documents()
 {
-    snprintf(browse_dir, sizeof browse_dir, "%s", default_folder());
-    snprintf(arduino_dir, sizeof arduino_dir, "%s", browse_dir);
-    fill_path_choice();
-    folder_browser->load(browse_dir, fl_casenumericsort);
-    test_folder();
+    reset_folder_page();
     pump(0.2);
 }
 

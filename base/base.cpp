@@ -1,6 +1,6 @@
-// The shared failure message and the small string helpers that the
-// installation engine and the driver code use for names and paths.
-#include "install/install.h"
+// The shared failure message and the small string helpers used for names
+// and paths by every layer.
+#include "base/base.h"
 
 #include <stdarg.h>
 #include <stdio.h>

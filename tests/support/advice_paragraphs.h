@@ -1,7 +1,7 @@
 // The paragraphs of the failure advice the install page shows, as the
-// program words them; the install run and install page tests both expect them.
-#ifndef CORVEXA_TESTS_E2E_ADVICE_PARAGRAPHS_H
-#define CORVEXA_TESTS_E2E_ADVICE_PARAGRAPHS_H
+// program words them; the advice and install page tests both expect them.
+#ifndef CORVEXA_TESTS_SUPPORT_ADVICE_PARAGRAPHS_H
+#define CORVEXA_TESTS_SUPPORT_ADVICE_PARAGRAPHS_H
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "driver/driver.h"
 #include "install/install.h"
 
-#include "tests/e2e/advice_paragraphs.h"
+#include "tests/support/advice_paragraphs.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -37,7 +37,7 @@
 #include "tools/sample_ide.h"
 #include "ui/ui.h"
 
-#include "tests/e2e/advice_paragraphs.h"
+#include "tests/support/advice_paragraphs.h"
 #include "tests/support/test_support.h"
 
 namespace {

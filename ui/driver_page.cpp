@@ -1,7 +1,8 @@
-// What the driver page says and what its buttons do.
-#include "driver/driver.h"
-#include "install/install.h"
+// What the driver page says and what its buttons do: it asks the driver
+// subsystem to scan, extract and install, and shows what comes back.
 #include "ui/ui.h"
+
+#include "driver/driver.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -12,6 +13,12 @@
 
 int driver_checked;
 int driver_done;
+
+void reset_driver_page(void)
+{
+    driver_checked = 0;
+    driver_done = 0;
+}
 
 static const char admin_text[] =
     "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
