@@ -5,12 +5,21 @@
 //
 // Exactly one timer of the chain is pending while a run is under way; each
 // callback schedules its successor before it returns.
+//
+// The pause between entries is kept by the clock, not by the timer alone:
+// some systems fire a short timer late (FLTK 1.3 on Windows waits at least
+// about 10 ms for a 1.9 ms timeout), which would stretch the run's one second
+// of pauses to ten. A step that fires late owes the time it lost, and pays
+// it back by handling as many further entries at once as the pauses it
+// missed, never more.
 #include "ui/ui.h"
 
 #include "install/install.h"
 #include "payload/payload.h"
 
 #include <string.h>
+
+#include <chrono>
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -27,6 +36,35 @@ static const double failure_delay = 0.1;
 // Pause between two entries: about one second over the product's 521.
 static const double step_delay = 1.0 / 521;
 
+// The clock of the run's pauses: when the pending timer was asked for and
+// for how long, and the pause time lost to late timers not yet paid back.
+// Outside a run nothing is owed.
+static struct {
+    int running;
+    std::chrono::steady_clock::time_point asked_at;
+    double asked_for;
+    double owed;
+} pace;
+
+static void schedule(double delay, Fl_Timeout_Handler handler)
+{
+    pace.asked_at = std::chrono::steady_clock::now();
+    pace.asked_for = delay;
+    Fl::add_timeout(delay, handler);
+}
+
+int install_steps_due(double waited, double asked_for, double step, double *owed)
+{
+    if (waited > asked_for)
+        *owed += waited - asked_for;
+    int steps = 1;
+    while (*owed >= step) {
+        *owed -= step;
+        steps++;
+    }
+    return steps;
+}
+
 static void set_progress(int value)
 {
     install_progress->value((float)value);
@@ -41,35 +79,50 @@ void install_start(Fl_Widget *, void *)
     current_entry = 0;
     set_progress(0);
     install_status_label->label("Files to be installed:");
-    Fl::add_timeout(start_delay, install_step);
+    pace.running = 1;
+    pace.owed = 0;
+    schedule(start_delay, install_step);
 }
 
-void install_step(void *)
+// Handles entry current_entry: 1 when it succeeded and the run goes on.
+static int install_one_entry(void)
 {
-    // Only an empty payload gets here with nothing left to do.
-    if (current_entry >= payload_count) {
-        Fl::add_timeout(step_delay, install_finish);
-        return;
-    }
     const char *name = payload_names[current_entry];
     const char *slash = strrchr(name, '/');
     // The payload's names live for the whole run, so the box may refer to them.
     install_file_box->label(slash ? slash + 1 : name);
-
-    if (install_entry(arduino_dir, current_entry, library_is_chosen) < 0) {
-        Fl::add_timeout(failure_delay, install_failed);
-        return;
-    }
+    if (install_entry(arduino_dir, current_entry, library_is_chosen) < 0)
+        return 0;
     current_entry++;
     set_progress(current_entry);
+    return 1;
+}
+
+void install_step(void *)
+{
+    int steps = 1;
+    if (pace.running) {
+        std::chrono::duration<double> waited = std::chrono::steady_clock::now() - pace.asked_at;
+        steps = install_steps_due(waited.count(), pace.asked_for, step_delay, &pace.owed);
+    }
+    for (int i = 0; i < steps && current_entry < payload_count; i++) {
+        if (!install_one_entry()) {
+            pace.running = 0;
+            Fl::add_timeout(failure_delay, install_failed);
+            return;
+        }
+    }
+    // Only an empty payload gets here with nothing done; a run that is done
+    // still pauses once before the finished page.
     if (current_entry >= payload_count)
-        Fl::add_timeout(step_delay, install_finish);
+        schedule(step_delay, install_finish);
     else
-        Fl::add_timeout(step_delay, install_step);
+        schedule(step_delay, install_step);
 }
 
 void install_finish(void *)
 {
+    pace.running = 0;
     wizard->next();
     set_progress(0);
 }
