@@ -84,6 +84,7 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
         {HOST_ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long."},
         {HOST_ERROR_DIRECTORY, "The directory name is invalid."},
         {HOST_ERROR_CANT_RESOLVE_FILENAME, "The name of the file cannot be resolved by the system."},
+        {HOST_ERROR_EXPECTED_SECTION_NAME, "The INF has a line before its first section."},
         {HOST_ERROR_WRONG_INF_STYLE, "The style of the INF is invalid for this operation."},
         {HOST_ERROR_SECTION_NOT_FOUND, "The INF has no section of that name."},
         {HOST_ERROR_LINE_NOT_FOUND, "The INF section has no such line."},

@@ -300,7 +300,10 @@ TEST(VersionText, LineThatDoesNotFitIsLeftOut)
 {
     scratch_store store;
     std::string path = store.root + "/long.inf";
-    std::string long_value(8190, 'x');
+    // 17 fields of 500 characters: one field would be cut to 511.
+    std::string long_value(500, 'x');
+    for (int i = 1; i < 17; i++)
+        long_value += "," + std::string(500, 'x');
     write_file_making_dirs(path, sig + "Class=Ports\nLong=" + long_value + "\nProvider=Me\n");
     char buffer[8192];
     int n = read_version_text(path.c_str(), buffer, sizeof buffer);

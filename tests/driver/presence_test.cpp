@@ -137,8 +137,13 @@ TEST_F(Presence, EmptyOrMissingStoreMeansMissing)
 
 TEST_F(Presence, LongVersionLineIsLeftOutOnBothSidesSoCopiesStillMatch)
 {
+    // A field keeps at most 511 characters, so the line is long by its many
+    // fields: 17 of 500 characters.
+    std::string long_value(500, 'y');
+    for (int i = 1; i < 17; i++)
+        long_value += "," + std::string(500, 'y');
     std::string with_long = replace_once(fixture_inf(), "Class=Ports\r\n",
-                                         "Class=Ports\r\nLong=" + std::string(8300, 'y') + "\r\n");
+                                         "Class=Ports\r\nLong=" + long_value + "\r\n");
     std::string mine = store.root + "/long.inf";
     write_file_making_dirs(mine, with_long);
     write_file_making_dirs(store.inf_dir() + "/oem4.inf", with_long);
