@@ -31,9 +31,9 @@
 //     (any letter case); later Signature lines do not count;
 //   - files are ANSI (cp1252), or UTF-16LE, with or without a byte-order
 //     mark, converted to cp1252 (see looks_like_utf16le); UTF-16BE is not
-//     recognised and so reads as ANSI, which a file never survives; LF,
-//     CR LF and lone CR line ends are all accepted; a UTF-8 byte-order mark
-//     is passed over.
+//     recognised, so its bytes are read as ANSI and the file is refused;
+//     LF, CR LF and lone CR line ends are all accepted; a UTF-8 byte-order
+//     mark is passed over; a zero byte is a blank.
 #include "platform/platform.h"
 #include "platform/host_internal.h"
 

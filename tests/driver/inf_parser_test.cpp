@@ -245,6 +245,138 @@ INSTANTIATE_TEST_SUITE_P(
         rule_case{"commented_signature_refused", "[Version]\n;Signature=\"$Windows NT$\"\n", "Version", "REFUSED"},
         rule_case{"empty_file_refused", "", "Version", "REFUSED"}));
 
+// ---- Where the setup services read differently from a plain reading -----------
+//
+// Each expected result is what the Windows setup services give for the same
+// bytes: the line texts of `section` joined by '|', or the error that refuses
+// the file.
+
+struct windows_case {
+    const char *name;
+    std::string bytes;         // the whole file
+    const char *section;
+    std::string expected;      // line texts joined by '|' (when `refusal` is 0)
+    unsigned long refusal;     // the error of a refused file, else 0
+};
+
+std::ostream &operator<<(std::ostream &os, const windows_case &c)
+{
+    return os << c.name;
+}
+
+class InfAsWindowsReads : public testing::TestWithParam<windows_case> {
+protected:
+    scratch_store store;
+};
+
+TEST_P(InfAsWindowsReads, LineTextsOrRefusal)
+{
+    const windows_case &c = GetParam();
+    std::string path = store.root + "/fixture.inf";
+    write_file_making_dirs(path, c.bytes);
+    platform_inf *inf = platform_inf_open(path.c_str());
+    if (c.refusal) {
+        EXPECT_EQ(inf, nullptr) << "case: " << c.name << " opened";
+        EXPECT_EQ(platform_last_error(), c.refusal) << "case: " << c.name;
+        if (inf)
+            platform_inf_close(inf);
+        return;
+    }
+    ASSERT_NE(inf, nullptr) << "case: " << c.name << " refused, error " << std::hex << platform_last_error();
+    platform_inf_close(inf);
+    EXPECT_EQ(lines_of(path, c.section), c.expected) << "case: " << c.name << "\nsection: [" << c.section << "]";
+}
+
+static const unsigned long expected_section_name = 0xE0000000ul;   // ERROR_EXPECTED_SECTION_NAME
+static const unsigned long wrong_inf_style = 0xE0000100ul;         // ERROR_WRONG_INF_STYLE
+
+// UTF-16LE bytes of `text`, with or without the byte-order mark.
+static std::string utf16le_of(const std::u16string &text, bool mark)
+{
+    std::string out = mark ? std::string("\xFF\xFE", 2) : std::string();
+    for (char16_t unit : text) {
+        out.push_back((char)(unit & 0xFF));
+        out.push_back((char)(unit >> 8));
+    }
+    return out;
+}
+
+static std::string utf16be_of(const std::u16string &text)
+{
+    std::string out("\xFE\xFF", 2);
+    for (char16_t unit : text) {
+        out.push_back((char)(unit >> 8));
+        out.push_back((char)(unit & 0xFF));
+    }
+    return out;
+}
+
+static const std::u16string wide_sig = u"[Version]\r\nSignature=\"$Windows NT$\"\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Differences, InfAsWindowsReads,
+    testing::Values(
+        // [Strings]: a substitution is the first field of the string's line.
+        windows_case{"string_with_unquoted_comma_is_its_first_field",
+                     sig + "[S]\nk=%A%\n[Strings]\nA=x, y\n", "S", "x", 0},
+        windows_case{"string_with_quoted_comma_is_whole", sig + "[S]\nk=%A%\n[Strings]\nA=\"x, y\"\n", "S",
+                     "x, y", 0},
+        windows_case{"string_line_of_one_field_without_equals_defines_itself",
+                     sig + "[S]\nk=%B%,%C%\n[Strings]\nB\nC,c2\n", "S", "B,%C%", 0},
+        // Continuations.
+        windows_case{"blank_before_continuation_dropped", sig + "[S]\nk=ab \\\ncd\n", "S", "abcd", 0},
+        windows_case{"comment_after_continuation_mark", sig + "[S]\nk=ab \\ ; note\n  cd\n", "S", "abcd", 0},
+        windows_case{"quoted_blank_before_continuation_kept", sig + "[S]\nk=\"ab \"\\\ncd\n", "S", "ab cd", 0},
+        windows_case{"backslash_with_text_after_it_is_text", sig + "[S]\nk=ab \\ cd\n", "S", "ab \\ cd", 0},
+        // Text before the first section.
+        windows_case{"text_before_first_section_refused", "junk\n" + sig + "[S]\nk=v\n", "S", "",
+                     expected_section_name},
+        windows_case{"equals_sign_before_first_section_refused", "=\n" + sig + "[S]\nk=v\n", "S", "",
+                     expected_section_name},
+        windows_case{"text_before_first_section_refused_before_signature_test",
+                     "abcd\n[Version]\nSignature=foo\n", "Version", "", expected_section_name},
+        windows_case{"text_before_first_section_forgiven_with_strings_section",
+                     "/*++\n" + sig + "[S]\nk=v\n[Strings]\n", "S", "v", 0},
+        windows_case{"comments_and_blank_lines_before_first_section", "; note\n\n  \n" + sig + "[S]\nk=v\n", "S",
+                     "v", 0},
+        // Section names are not trimmed.
+        windows_case{"section_name_keeps_its_blanks", sig + "[ S ]\nk=v\n", " S ", "v", 0},
+        windows_case{"section_with_blanks_is_not_the_trimmed_name", sig + "[ S ]\nk=v\n", "S", "", 0},
+        // Only the first Signature line counts.
+        windows_case{"second_signature_line_does_not_count",
+                     "[Version]\nSignature=foo\nSignature=\"$Windows NT$\"\n", "Version", "", wrong_inf_style},
+        windows_case{"lines_after_a_valid_signature_do_not_matter",
+                     "[Version]\nSignature=\"$Windows NT$\"\nSignature=foo\n", "Version", "$Windows NT$|foo", 0},
+        windows_case{"bare_signature_line_is_the_first_signature",
+                     "[Version]\nSignature\nSignature=$Chicago$\n", "Version", "", wrong_inf_style},
+        // A field keeps at most 511 characters.
+        windows_case{"field_of_511_characters_kept", sig + "[S]\nk=" + std::string(511, 'b') + "\n", "S",
+                     std::string(511, 'b'), 0},
+        windows_case{"field_over_511_characters_cut", sig + "[S]\nk=" + std::string(512, 'b') + ",c\n", "S",
+                     std::string(511, 'b') + ",c", 0},
+        windows_case{"cut_counts_unquoted_and_quoted_pieces",
+                     sig + "[S]\nk=" + std::string(300, 'b') + "\"" + std::string(300, 'c') + "\"\n", "S",
+                     std::string(300, 'b') + std::string(211, 'c'), 0},
+        windows_case{"string_value_cut_to_511", sig + "[S]\nk=%A%\n[Strings]\nA=" + std::string(600, 'd') + "\n",
+                     "S", std::string(511, 'd'), 0},
+        // UTF-16 becomes the ANSI code page, cp1252.
+        windows_case{"utf16_to_cp1252", utf16le_of(wide_sig + u"[S]\r\nk=\u20ac\u0152\u00e9\u201a\u2122\u0081\u00ff\r\n", true),
+                     "S", "\x80\x8C\xE9\x82\x99\x81\xFF", 0},
+        windows_case{"utf16_outside_cp1252_is_question_mark",
+                     utf16le_of(wide_sig + u"[S]\r\nk=a\u4e00\u0080\U0001F600b\r\n", true), "S", "a????b", 0},
+        // Which bytes are UTF-16.
+        windows_case{"utf16le_without_mark_read", utf16le_of(wide_sig + u"[S]\r\nk=wide\r\n", false), "S", "wide", 0},
+        windows_case{"utf16le_without_mark_lf_read",
+                     utf16le_of(u"[Version]\nSignature=\"$Windows NT$\"\n[S]\nk=wide\n", false), "S", "wide", 0},
+        windows_case{"utf16be_with_mark_refused", utf16be_of(wide_sig + u"[S]\r\nk=wide\r\n"), "S", "",
+                     expected_section_name},
+        windows_case{"utf16le_with_odd_trailing_byte_is_no_utf16",
+                     utf16le_of(wide_sig + u"[S]\r\nk=wide\r\n", true) + "x", "S", "", expected_section_name},
+        windows_case{"utf16le_with_zero_unit_near_start_is_no_utf16",
+                     utf16le_of(wide_sig + u"[S]\r\nk=a" + std::u16string(1, u'\0') + u"b\r\n", true), "S", "",
+                     expected_section_name}),
+    [](const testing::TestParamInfo<windows_case> &info) { return std::string(info.param.name); });
+
 TEST(InfReader, MissingFileIsRefusedWithFileNotFound)
 {
     scratch_store store;
