@@ -92,6 +92,9 @@ static void close_archive(zip_t *za)
 static int archive_opens(const char *path)
 {
     int error_code = 0;
+    // The library's open would wait for ever on a FIFO; only a regular file can be an archive.
+    if (!platform_opens_as_file(path))
+        return 0;
     zip_t *za = zip_open(path, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);
     if (!za)
         return 0;
@@ -127,6 +130,8 @@ static int zip_member_matches(char *buffer, size_t folder_length)
     int result = 0;
     int error_code = 0;
     zip_file_t *zf = nullptr;
+    if (!platform_opens_as_file(buffer))
+        return 0;
     zip_t *za = zip_open(buffer, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);
     if (!za)
         return 0;

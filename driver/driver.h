@@ -26,6 +26,12 @@ int count_missing_infs(void);
 int inf_is_present(const char *path);
 int read_version_text(const char *file, char *buffer, int size);
 
+// The driver page's first check: extract_infs, then count_missing_infs into
+// *missing. -1 with error_text saying why when an INF could not be extracted
+// or the system's INF list cannot be read, so an unchecked driver is never
+// reported as installed; 0 otherwise.
+int check_driver_infs(int *missing);
+
 int install_infs(void);
 int refresh_installed_infs(void);
 int refresh_inf_devices(const char *inf_path);

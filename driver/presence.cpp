@@ -38,8 +38,13 @@ int extract_infs(void)
     char temp_dir[1024];   // the room GetTempPathA is given
     if (platform_temp_path(temp_dir, sizeof temp_dir) == 0) {
         const char *fallback = platform_temp_fallback();
-        if (!fallback)
+        if (!fallback) {
+            char system_text[800];
+            platform_error_text(platform_last_error(), system_text, sizeof system_text);
+            set_error_text("There is no private temporary directory to extract the driver's INF file "
+                           "into. %s", system_text);
             return inf_list.count;
+        }
         bounded_copy(temp_dir, sizeof temp_dir, fallback);
     }
 
@@ -56,11 +61,19 @@ int extract_infs(void)
             size_t dir_length = strlen(temp_dir);
             memcpy(copy, temp_dir, dir_length);
             memcpy(copy + dir_length, name, size - dir_length);
-            if (!platform_remove_link(copy))
+            if (!platform_remove_link(copy)) {
+                set_error_text("\"%s\" is a link that could not be removed; it was left alone.", copy);
                 continue;
+            }
         }
-        if (write_payload_file(temp_dir, "", name, i) != 0)
-            continue;   // the writer's message stays in error_text, unseen
+        if (write_payload_file(temp_dir, "", name, i) != 0) {
+            // The writer names the file only; say where it was to go.
+            char reason[sizeof error_text];
+            bounded_copy(reason, sizeof reason, error_text);
+            set_error_text("The driver's INF file could not be extracted into \"%s\". %s", temp_dir,
+                           reason);
+            continue;
+        }
         char *path = (char *)malloc(size);
         if (!path)
             continue;   // the copy stays written, but is not listed
@@ -137,4 +150,24 @@ int count_missing_infs(void)
         }
     }
     return missing;
+}
+
+int check_driver_infs(int *missing)
+{
+    *missing = 0;
+    int wanted = 0;
+    for (int i = 0; i < payload_count && wanted < INF_LIST_MAX; i++)
+        if (has_suffix(payload_names[i], ".inf"))
+            wanted++;
+    if (extract_infs() < wanted)
+        return -1;   // extract_infs said why
+    unsigned needed = 0;
+    if (inf_list.count > 0 && !platform_inf_file_list(NULL, 0, &needed)) {
+        char system_text[800];
+        platform_error_text(platform_last_error(), system_text, sizeof system_text);
+        set_error_text("The list of the system's INF files cannot be read. %s", system_text);
+        return -1;
+    }
+    *missing = count_missing_infs();
+    return 0;
 }

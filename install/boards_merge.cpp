@@ -15,7 +15,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-static const char temp_suffix[] = ".corvexa-new";
+// The most that platform_create_temp_beside adds to the name of the merged copy.
+static const char temp_suffix[] = ".corvexa-XXXXXXXX";
 
 // Copies the lines of old[0..size) that do not begin with the family prefix
 // "mirubo" or its comment form "#mirubo" to out; returns the bytes copied.
@@ -43,19 +44,22 @@ static size_t copy_other_lines(const unsigned char *old, size_t size, unsigned c
     return copied;
 }
 
-// Writes bytes to temp and renames it over target; removes temp on failure.
-static int replace_file(const char *target, const char *temp, const char *boards,
-                        const unsigned char *bytes, size_t size)
+// Writes bytes to a new temporary file beside target and renames it over
+// target; removes the temporary file on failure.
+static int replace_file(const char *target, const char *boards, const unsigned char *bytes,
+                        size_t size)
 {
     // The rename would replace even a file we may not write; refuse it as
-    // writing the target in place would. Opening it this way changes nothing.
-    FILE *file = fopen(target, "r+b");
-    if (!file) {
+    // writing the target in place would. Asking changes nothing.
+    if (!platform_may_replace(target)) {
         set_error_text("Unable to write \"%sboards.txt\".", boards);
         return -1;
     }
-    fclose(file);
-    file = fopen(temp, "wb");
+    // A new file under a name nobody can foresee: nothing planted beside the
+    // target can take the merged text, and a copy left by a crash is no
+    // obstacle.
+    char temp[path_size];
+    FILE *file = platform_create_temp_beside(target, temp, sizeof temp);
     if (!file) {
         set_error_text("Unable to write \"%sboards.txt\".", boards);
         return -1;
@@ -86,8 +90,10 @@ int merge_boards_txt(const char *arduino_folder, int index)
 {
     char boards[path_size];
     if (install_location("BOARDS_SUBDIR", boards) != 0) return -1;
-    char target[path_size], temp[path_size];
+    char target[path_size];
     if (join_install_path(target, arduino_folder, boards, "boards.txt") != 0) return -1;
+    // A link at boards.txt or at a folder on its way, or a FIFO there, is left alone.
+    if (refuse_links(target, strlen(arduino_folder)) != 0) return -1;
 
     unsigned long long reported = 0;
     if (!platform_file_size(target, &reported))
@@ -99,8 +105,6 @@ int merge_boards_txt(const char *arduino_folder, int index)
                        path_size - 1 - (int)strlen(temp_suffix));
         return -1;
     }
-    char *end = bounded_copy(temp, sizeof temp, target);
-    bounded_copy(end, sizeof temp - (size_t)(end - temp), temp_suffix);
 
     size_t entry_size = payload_sizes[index];
     // A file too large to address here could be neither held nor merged.
@@ -126,7 +130,7 @@ int merge_boards_txt(const char *arduino_folder, int index)
                        (unsigned long long)(old_size + entry_size));
         goto done;
     }
-    file = fopen(target, "rb");
+    file = platform_open_for_reading(target);
     if (!file) {
         set_error_text("Unable to read \"%sboards.txt\".", boards);
         goto done;
@@ -140,7 +144,7 @@ int merge_boards_txt(const char *arduino_folder, int index)
     {
         size_t kept = copy_other_lines(old, old_size, merged);
         memcpy(merged + kept, payload_data[index], entry_size);
-        result = replace_file(target, temp, boards, merged, kept + entry_size);
+        result = replace_file(target, boards, merged, kept + entry_size);
     }
 done:
     if (file) fclose(file);

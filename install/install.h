@@ -22,6 +22,12 @@ int install_location(const char *key, char out[path_size]);
 // base + subdir + rel into `out`; -1 with a message naming subdir + rel when
 // the whole would not fit, so nothing is made at a cut-short path.
 int join_install_path(char out[path_size], const char *base, const char *subdir, const char *rel);
+// Nothing is written through a link: -1 with a message naming the path below
+// the base when a directory level of `path` after its first `base_length`
+// characters, or `path` itself, is a symbolic link (a reparse point on
+// Windows), or when `path` is a FIFO, socket or device. The base itself may
+// be reached through links. 0 when the path may be written.
+int refuse_links(const char *path, size_t base_length);
 
 // Routing: 1 while a tool executable or a jar class file is being handled.
 extern int av_hint;

@@ -3,21 +3,11 @@
 #include "install/install.h"
 
 #include "payload/payload.h"
+#include "platform/platform.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include <zip.h>
-
-// 1 when the existing file at `path` may be opened for writing (nothing is
-// changed: no truncation, no creation).
-static int jar_is_writable(const char *path)
-{
-    FILE *file = fopen(path, "r+b");
-    if (!file) return 0;
-    fclose(file);
-    return 1;
-}
 
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
 {
@@ -25,6 +15,9 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
     if (install_location("ARDUINO_JAR_FILE", jar) != 0) return -1;
     char path[path_size];
     if (join_install_path(path, arduino_folder, jar, "") != 0) return -1;
+    // The commit renames a new archive over the jar: a link there (or at
+    // lib/) would have an outside file read into the folder, or written.
+    if (refuse_links(path, strlen(arduino_folder)) != 0) return -1;
 
     int open_error = 0;
     zip_t *archive = zip_open(path, 0, &open_error);
@@ -52,7 +45,7 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
     // The archive now owns the source; closing commits the change. The
     // commit writes a new file and renames it over the jar, which would
     // replace even a read-only jar, so a jar we may not write is refused here.
-    if (!jar_is_writable(path) || zip_close(archive) != 0) {
+    if (!platform_may_replace(path) || zip_close(archive) != 0) {
         set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
         goto done;
     }

@@ -28,12 +28,11 @@ static int remove_retired_core(const char *arduino_folder, const char *cores, co
 {
     char target[path_size];
     if (join_install_path(target, arduino_folder, cores, rest) != 0) return -1;
+    if (refuse_links(target, strlen(arduino_folder)) != 0) return -1;
     // A directory is no installed file: some systems open one for reading,
     // and removing it would take a folder of the user's.
     if (dir_exists(target)) return 0;
-    FILE *file = fopen(target, "rb");
-    if (!file) return 0; // nothing installed there
-    fclose(file);
+    if (!platform_opens_as_file(target)) return 0; // nothing installed there
     if (!platform_remove_file(target)) {
         set_error_text("Unable to delete \"%s%s\".", cores, rest);
         return -1;

@@ -66,9 +66,11 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
     }
     char path[path_size];
     if (join_install_path(path, base, subdir, rel) != 0) return -1;
+    size_t base_length = strlen(base);
+    if (refuse_links(path, base_length) != 0) return -1;
     // The directories first: base + subdir, then each level of rel's, every
     // one tested again from the base down.
-    size_t cut = strlen(base) + strlen(subdir);
+    size_t cut = base_length + strlen(subdir);
     for (;;) {
         char kept = path[cut];
         path[cut] = '\0';
@@ -80,8 +82,10 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
         cut = (size_t)(slash - path) + 1;
     }
 
-    FILE *file = fopen(path, "wb");
+    FILE *file = platform_open_for_writing(path);
     if (!file) {
+        // A link put there since the test above is named as such.
+        if (refuse_links(path, base_length) != 0) return -1;
         set_error_text("Unable to write file \"%s%s\".", subdir, rel);
         return -1;
     }
@@ -142,5 +146,42 @@ int join_install_path(char out[path_size], const char *base, const char *subdir,
     char *end = bounded_copy(out, path_size, base);
     end = bounded_copy(end, path_size - (size_t)(end - out), subdir);
     bounded_copy(end, path_size - (size_t)(end - out), rel);
+    return 0;
+}
+
+int refuse_links(const char *path, size_t base_length)
+{
+    size_t length = strlen(path);
+    if (base_length > length) return 0;
+    char level[path_size];
+    if (length >= sizeof level) {
+        set_error_text("Path \"%s\" is too long (more than %d characters).", path + base_length,
+                       path_size - 1);
+        return -1;
+    }
+    memcpy(level, path, length + 1);
+    for (size_t i = base_length; i <= length; ++i) {
+        int at_end = i == length;
+        if (!at_end && path[i] != '/') continue;
+        if (i == base_length) continue; // the base itself
+        if (at_end && path[i - 1] == '/') break; // a directory, tested at its separator
+        char kept = level[i];
+        level[i] = '\0';
+        int link = platform_is_link(level);
+        int special = !link && at_end && platform_is_special(level);
+        level[i] = kept;
+        if (link || special) {
+            // Named below the base, its separator kept for a directory level.
+            char shown[path_size];
+            size_t shown_length = i - base_length + (at_end ? 0 : 1);
+            memcpy(shown, path + base_length, shown_length);
+            shown[shown_length] = '\0';
+            if (link)
+                set_error_text("\"%s\" is a link; it was left alone.", shown);
+            else
+                set_error_text("\"%s\" is not a regular file or folder; it was left alone.", shown);
+            return -1;
+        }
+    }
     return 0;
 }

@@ -353,8 +353,14 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
     if (!store_dir(&dir))
         return 0;
     std::vector<std::string> names;
-    if (!list_names(dir + "/inf", has_inf_suffix, &names))
+    // No inf/ yet is a store that holds nothing, as on a fresh system; any
+    // other failure to list it is one.
+    struct stat st;
+    if (lstat((dir + "/inf").c_str(), &st) != 0 && errno == ENOENT) {
+        names.clear();
+    } else if (!list_names(dir + "/inf", has_inf_suffix, &names)) {
         return 0;
+    }
     size_t total = 1;
     for (const std::string &n : names)
         total += n.size() + 1;
@@ -410,6 +416,12 @@ static int store_inf(const char *path, std::string *stored)
     if (!store_dir(&dir))
         return 0;
     dir += "/inf";
+    // The system's own directory: a link there would put the copy elsewhere.
+    struct stat st;
+    if (lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        host_set_error(HOST_ERROR_CANT_RESOLVE_FILENAME);
+        return 0;
+    }
     if (!make_dir_levels(dir, 0755))
         return 0;
     std::vector<std::string> names;

@@ -5,7 +5,10 @@
 #include "platform/host_internal.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,21 +19,126 @@ int platform_is_directory(const char *path)
     return stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
 }
 
-int platform_opens_as_file(const char *path)
-{
-    FILE *f = fopen(path, "r");
-    if (!f) return 0;
-    struct stat st;
-    int ok = fstat(fileno(f), &st) == 0 && !S_ISDIR(st.st_mode);
-    fclose(f);
-    return ok;
-}
-
 // Each of these ends the same way: 1, or 0 with the error of errno kept.
 static int host_result(int ok)
 {
     if (!ok) host_set_errno_error(errno);
     return ok ? 1 : 0;
+}
+
+// Opens `path` with `flags`, never blocking in the open itself (a FIFO
+// without a peer would), and keeps the descriptor only for a regular file
+// that, when `writing`, has a write permission bit. Blocking is restored for
+// the reads and writes. -1 on failure, with the error kept.
+static int open_regular(const char *path, int flags, bool writing)
+{
+    int fd = open(path, flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        host_set_errno_error(errno);
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writing && (st.st_mode & 0222) == 0)) {
+        close(fd);
+        host_set_error(HOST_ERROR_ACCESS_DENIED);
+        return -1;
+    }
+    int status = fcntl(fd, F_GETFL);
+    if (status == -1 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+        host_set_errno_error(errno);
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+static FILE *stream_of(int fd, const char *mode)
+{
+    if (fd < 0) return nullptr;
+    FILE *file = fdopen(fd, mode);
+    if (!file) {
+        host_set_errno_error(errno);
+        close(fd);
+    }
+    return file;
+}
+
+int platform_opens_as_file(const char *path)
+{
+    // Following links here: recognition only reads.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return host_result(0);
+    struct stat st;
+    int ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    close(fd);
+    return ok;
+}
+
+int platform_is_link(const char *path)
+{
+    char level[4096];
+    size_t length = path ? strlen(path) : 0;
+    while (length > 1 && path[length - 1] == '/') --length;
+    if (length == 0 || length >= sizeof level) return 0;
+    memcpy(level, path, length);
+    level[length] = '\0';
+    struct stat st;
+    return lstat(level, &st) == 0 && S_ISLNK(st.st_mode) ? 1 : 0;
+}
+
+int platform_is_special(const char *path)
+{
+    struct stat st;
+    if (!path || path[0] == '\0' || stat(path, &st) != 0) return 0;
+    return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ? 0 : 1;
+}
+
+FILE *platform_open_for_writing(const char *path)
+{
+    // Truncated only once the descriptor is known to be a writable regular
+    // file: O_TRUNC in the open would empty a read-only file as root.
+    int fd = open_regular(path, O_WRONLY | O_CREAT, true);
+    if (fd >= 0 && ftruncate(fd, 0) != 0) {
+        host_set_errno_error(errno);
+        close(fd);
+        fd = -1;
+    }
+    return stream_of(fd, "wb");
+}
+
+FILE *platform_open_for_reading(const char *path)
+{
+    return stream_of(open_regular(path, O_RDONLY, false), "rb");
+}
+
+int platform_may_replace(const char *path)
+{
+    int fd = open_regular(path, O_WRONLY, true);
+    if (fd < 0) return 0;
+    close(fd);
+    return 1;
+}
+
+FILE *platform_create_temp_beside(const char *target, char *out, size_t size)
+{
+    static const char suffix[] = ".corvexa-XXXXXX";
+    size_t length = strlen(target);
+    if (length + sizeof suffix > size) {
+        host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
+    memcpy(out, target, length);
+    memcpy(out + length, suffix, sizeof suffix);
+    // mkostemp creates with O_CREAT | O_EXCL, which takes no existing name
+    // and follows no link, under a random name.
+    int fd = mkostemp(out, O_CLOEXEC);
+    if (fd < 0) {
+        host_set_errno_error(errno);
+        return nullptr;
+    }
+    FILE *file = stream_of(fd, "wb");
+    if (!file) unlink(out);
+    return file;
 }
 
 int platform_make_directory(const char *path)

@@ -55,7 +55,8 @@ int platform_remove_link(const char *path);
 // directory, following links; an empty path is none.
 int platform_is_directory(const char *path);
 
-// 1 when `path` opens for reading and is not a directory.
+// 1 when `path` opens for reading and is a regular file (never waits on a
+// FIFO).
 int platform_opens_as_file(const char *path);
 
 // Creates one directory level with default permissions. 1 on success, else 0.
@@ -70,6 +71,36 @@ int platform_replace_file(const char *from, const char *to);
 // The size of the regular file at `path` into `*size`. 1 on success, 0 when
 // there is no such file, it is no regular file, or its size cannot be had.
 int platform_file_size(const char *path, unsigned long long *size);
+
+// 1 when `path` itself, not what it points at, is a symbolic link (on
+// Windows a reparse point, such as a junction). A final separator is
+// ignored, so "dir/" asks about "dir".
+int platform_is_link(const char *path);
+
+// 1 when `path` exists and is neither a regular file nor a directory (a
+// FIFO, a socket or a device): opening one can wait for ever.
+int platform_is_special(const char *path);
+
+// Opens `path` for writing in byte mode, creating it or truncating it. Null
+// when `path` is a link (never written through, not even one planted just
+// now), is no regular file, or is read-only (no write permission bit at all
+// on the host, as Windows' read-only attribute stops even an administrator).
+FILE *platform_open_for_writing(const char *path);
+
+// Opens the regular file `path` for reading in byte mode; null when it is a
+// link or no regular file (never waits on a FIFO).
+FILE *platform_open_for_reading(const char *path);
+
+// 1 when the existing regular file `path` may be written and so replaced: it
+// is no link, not read-only, and this process is let open it for writing.
+// Nothing is changed.
+int platform_may_replace(const char *path);
+
+// Creates a new, empty file beside `target`, named `target` + ".corvexa-" +
+// a suffix nobody can predict, exclusively (never an existing name, never
+// through a link), open for writing in byte mode; its name into `out` of
+// `size` bytes. Null on failure.
+FILE *platform_create_temp_beside(const char *target, char *out, size_t size);
 
 // Gives the file `to` the access rights of the file `from` (the host's mode
 // permission bits; Windows' read-only attribute). 1 on success, else 0.

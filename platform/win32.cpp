@@ -18,6 +18,11 @@
 #include <cfgmgr32.h>
 #include <newdev.h>
 #include <shlobj.h>
+#include <ntsecapi.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <stdint.h>
 
 #include <stdio.h>
 #include <string.h>
@@ -84,6 +89,116 @@ int platform_opens_as_file(const char *path)
     if (!f) return 0;
     fclose(f);
     return 1;
+}
+
+// The attributes of `path` itself (a final separator ignored), or
+// INVALID_FILE_ATTRIBUTES.
+static DWORD own_attributes(const char *path)
+{
+    char level[MAX_PATH];
+    size_t length = path ? strlen(path) : 0;
+    while (length > 1 && (path[length - 1] == '/' || path[length - 1] == '\\')) --length;
+    if (length == 0 || length >= sizeof level) return INVALID_FILE_ATTRIBUTES;
+    memcpy(level, path, length);
+    level[length] = '\0';
+    return GetFileAttributesA(level);
+}
+
+int platform_is_link(const char *path)
+{
+    DWORD attributes = own_attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? 1 : 0;
+}
+
+int platform_is_special(const char *)
+{
+    // A Windows folder holds no FIFOs or device nodes.
+    return 0;
+}
+
+// Refuses a reparse point, and a read-only file when `writing`; 1 when
+// `path` may be opened.
+static int may_open(const char *path, int writing)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 1;   // the open says why
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+        return 0;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    if (writing && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    return 1;
+}
+
+// A stream over a handle from CreateFileA; the handle is closed on failure.
+static FILE *stream_of(HANDLE handle, int flags, const char *mode)
+{
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    int fd = _open_osfhandle((intptr_t)handle, flags);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return NULL;
+    }
+    FILE *file = _fdopen(fd, mode);
+    if (!file) _close(fd);
+    return file;
+}
+
+FILE *platform_open_for_writing(const char *path)
+{
+    if (!may_open(path, 1)) return NULL;
+    // FILE_FLAG_OPEN_REPARSE_POINT: a link planted since the test is opened
+    // itself, not followed.
+    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    return stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+}
+
+FILE *platform_open_for_reading(const char *path)
+{
+    if (!may_open(path, 0)) return NULL;
+    return fopen(path, "rb");
+}
+
+int platform_may_replace(const char *path)
+{
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || !may_open(path, 1)) return 0;
+    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(handle);
+    return 1;
+}
+
+FILE *platform_create_temp_beside(const char *target, char *out, size_t size)
+{
+    size_t length = strlen(target);
+    if (length + 18 > size) {   // ".corvexa-", eight hex digits, terminator
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return NULL;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned long random = 0;
+        if (!RtlGenRandom(&random, sizeof random)) return NULL;
+        snprintf(out, size, "%s.corvexa-%08lx", target, random & 0xFFFFFFFFul);
+        // CREATE_NEW takes no existing name, a link included.
+        HANDLE handle = CreateFileA(out, GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        if (handle != INVALID_HANDLE_VALUE) {
+            FILE *file = stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+            if (!file) DeleteFileA(out);
+            return file;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
+    }
+    return NULL;
 }
 
 int platform_make_directory(const char *path)

@@ -66,6 +66,23 @@ static void show_installed(void)
     driver_page->redraw();
 }
 
+// The check could not be made: say why instead of claiming the driver is
+// installed. Nothing can be installed from here, so only Skip leads on.
+static void show_check_failed(void)
+{
+    char text[1024];
+    snprintf(text, sizeof text, "The USB Serial driver could not be checked.\n\n%s\n\n"
+             "Click \"Skip Driver Install\" to go on without it.", error_text);
+    driver_message_box->copy_label(text);
+    driver_skip_button->show();
+    driver_skip_button->activate();
+    driver_next_button->deactivate();
+    driver_back_button->activate();
+    driver_cancel_button->activate();
+    driver_update_button->hide();
+    driver_page->redraw();
+}
+
 void driver_check(void *)
 {
     if (driver_done) {
@@ -73,8 +90,12 @@ void driver_check(void *)
         return;
     }
     if (!driver_checked) {
-        extract_infs();
-        int missing = count_missing_infs();
+        int missing = 0;
+        if (check_driver_infs(&missing) != 0) {
+            // Not marked checked: the next arrival at the page tries again.
+            show_check_failed();
+            return;
+        }
         driver_checked = 1;
         if (missing == 0) {
             driver_done = 1;

@@ -385,17 +385,47 @@ TEST_F(Scratch, ReadOnlyDirectoryRefusesAnUnprivilegedUser)
     EXPECT_FALSE(path_exists(base + "ro/keywords.txt"));
 }
 
-TEST_F(Scratch, FullDeviceFailsTheWriteOrTheFlush)
+// Runs `step` in a child whose file size limit is `limit` bytes, so a write
+// beyond it fails for real, as on a full disk; returns "<result>|<error_text>".
+std::string with_file_size_limit(rlim_t limit, const std::function<int()> &step)
 {
-    if (!path_exists("/dev/full")) GTEST_SKIP() << "/dev/full is not available here";
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit rl = {limit, limit};
+        setrlimit(RLIMIT_FSIZE, &rl);
+        int result = step();
+        dprintf(fds[1], "%d|%s", result, error_text);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buffer[1024];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, (size_t)n);
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return out;
+}
+
+// A full disk, made with a file size limit of 0 (the writer refuses to write
+// through the link to /dev/full that once stood for it).
+TEST_F(Scratch, FullDiskFailsTheWriteOrTheFlush)
+{
     std::string base = dir + "/";
-    ASSERT_EQ(symlink("/dev/full", (dir + "/full.bin").c_str()), 0);
     // Larger than the stream buffer: the write request itself fails.
-    EXPECT_EQ(write_payload_file(base.c_str(), "", "full.bin", payload_index("mirubo.exe")), -1);
-    EXPECT_STREQ(error_text, "Error while writing to file \"full.bin\".");
+    EXPECT_EQ(with_file_size_limit(0, [&] {
+                  return write_payload_file(base.c_str(), "", "full.bin", payload_index("mirubo.exe"));
+              }),
+              "-1|Error while writing to file \"full.bin\".");
     // Small enough to sit in the buffer: the flush reports the full disk.
-    EXPECT_EQ(write_payload_file(base.c_str(), "", "full.bin", payload_index("0022/keywords.txt")), -1);
-    EXPECT_STREQ(error_text, "Error after writing to file \"full.bin\".");
+    EXPECT_EQ(with_file_size_limit(0, [&] {
+                  return write_payload_file(base.c_str(), "", "full.bin", payload_index("0022/keywords.txt"));
+              }),
+              "-1|Error after writing to file \"full.bin\".");
 }
 
 // ------------------------------------------------------------ boards merge
@@ -489,26 +519,8 @@ ChildResult merge_as_user(const std::string &dir, const std::string &folder)
 // write of the merged result fails for real; returns the child's message.
 std::string merge_with_file_size_limit(const std::string &folder, rlim_t limit)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit rl = {limit, limit};
-        setrlimit(RLIMIT_FSIZE, &rl);
-        int result = merge_boards_txt(folder.c_str(), find_payload_entry("0022/boards.txt"));
-        dprintf(fds[1], "%d|%s", result, error_text);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buffer[1024];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, (size_t)n);
-    close(fds[0]);
-    waitpid(pid, nullptr, 0);
-    return out;
+    return with_file_size_limit(
+        limit, [&] { return merge_boards_txt(folder.c_str(), find_payload_entry("0022/boards.txt")); });
 }
 
 TEST_F(Scratch, FailedMergeWriteLeavesTheOldFileByteIdentical)
