@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <map>
 #include <string>
@@ -223,6 +228,55 @@ TEST_P(MissingItem, IsNotRecognisedAndClearsThePrefix)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryListedItem, MissingItem, ::testing::ValuesIn(missing_cases()),
+    [](const ::testing::TestParamInfo<missing_case> &i) {
+        std::string s = "r" + i.param.release + "_" + std::to_string(i.index) + "_" + i.param.path;
+        for (char &c : s)
+            if (!isalnum((unsigned char)c))
+                c = '_';
+        return s;
+    });
+
+// ---- A FIFO at any listed name fails it at once ------------------------------
+
+// Ends the program should recognition hang on a FIFO, so a regression fails
+// instead of freezing the folder page.
+void arm_watchdog(unsigned seconds)
+{
+    signal(SIGALRM, [](int) {
+        static const char text[] = "\nwatchdog: recognition hung on a FIFO\n";
+        ssize_t ignored = write(2, text, sizeof text - 1);
+        (void)ignored;
+        _exit(3);
+    });
+    alarm(seconds);
+}
+
+class SpecialItem : public ::testing::TestWithParam<missing_case> {};
+
+TEST_P(SpecialItem, FailsWithinASecondWithoutHanging)
+{
+    const missing_case &row = GetParam();
+    const std::string &folder = samples->folder[row.release];
+    std::string path = folder + row.path;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    ASSERT_EQ(rename(path.c_str(), (path + ".away").c_str()), 0) << path;
+    ASSERT_EQ(mkfifo(path.c_str(), 0666), 0) << path;
+    arm_watchdog(10);
+    auto start = std::chrono::steady_clock::now();
+    int got = recognise_folder(folder.c_str());
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    alarm(0);
+    std::string prefix = version_prefix();
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(rename((path + ".away").c_str(), path.c_str()), 0) << path;
+
+    EXPECT_EQ(got, 0) << "release " << row.release << " with a FIFO at " << row.path;
+    EXPECT_EQ(prefix, "");
+    EXPECT_LT(seconds, 1.0) << "release " << row.release << " with a FIFO at " << row.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryListedItem, SpecialItem, ::testing::ValuesIn(missing_cases()),
     [](const ::testing::TestParamInfo<missing_case> &i) {
         std::string s = "r" + i.param.release + "_" + std::to_string(i.index) + "_" + i.param.path;
         for (char &c : s)

@@ -8,7 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <string.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 using namespace driver_test;
 
@@ -250,3 +257,125 @@ INSTANTIATE_TEST_SUITE_P(
                                   "USB\\Class_02&SubClass_02", 0},
                     multi_sz_case{"after_the_end_not_read", std::string("A\0\0B", 4), "B", 0}),
     [](const testing::TestParamInfo<multi_sz_case> &info) { return std::string(info.param.name); });
+
+// ---- Links planted in the store and in the temporary directory ------------------
+//
+// Each row plants a link that points outside (to O: O/victim and O/dir/),
+// runs the driver page's check and, where it gets that far, the
+// installation; then says what the user is told and proves O unchanged.
+
+namespace {
+
+struct planted_case {
+    const char *what;
+    std::function<void(const scratch_store &store, const std::string &O)> plant;
+    int want_check;             // check_driver_infs
+    const char *want_message;   // after the check, or after install_infs when the check passes; {T} the temporary directory, {S} the store
+    int want_install;           // install_infs, when the check passed
+};
+
+void PrintTo(const planted_case &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
+
+std::string expand(std::string text, const scratch_store &store)
+{
+    for (size_t at; (at = text.find("{T}")) != std::string::npos;) text.replace(at, 3, store.temp_dir);
+    for (size_t at; (at = text.find("{S}")) != std::string::npos;) text.replace(at, 3, store.system_dir);
+    return text;
+}
+
+class PlantedInDriverDirs : public Install, public testing::WithParamInterface<planted_case> {};
+
+TEST_P(PlantedInDriverDirs, NothingOutsideChanges)
+{
+    const planted_case &c = GetParam();
+    std::string O = store.root + "/outside";
+    write_file_making_dirs(O + "/victim", "precious outside bytes\n");
+    write_file_making_dirs(O + "/dir/theirs.inf", "precious outside bytes\n");
+    c.plant(store, O);
+    auto before = test_support::tree_files(O);
+
+    set_error_text("untouched");
+    int missing = -1;
+    int checked = check_driver_infs(&missing);
+    EXPECT_EQ(checked, c.want_check) << c.what << ": " << error_text;
+    if (checked == 0) {
+        EXPECT_EQ(missing, 1);
+        EXPECT_EQ(install_infs(), c.want_install) << c.what << ": " << error_text;
+    }
+    EXPECT_EQ(std::string(error_text), expand(c.want_message, store)) << c.what;
+    EXPECT_EQ(test_support::tree_files(O), before) << c.what << ": something outside changed";
+}
+
+const planted_case planted_cases[] = {
+    {"a link at the store's INF directory",
+     [](const scratch_store &s, const std::string &O) {
+         std::filesystem::create_directories(s.system_dir);
+         ASSERT_EQ(symlink((O + "/dir").c_str(), s.inf_dir().c_str()), 0);
+     },
+     0,
+     "Driver Installation Failed.\nAn error occurred while installing an INF file:\n{T}/cdc_acm_class.inf\n"
+     "Windows error: 00000781 = \"The name of the file cannot be resolved by the system.\"",
+     -1},
+    {"a link at a store name the copy would take",
+     [](const scratch_store &s, const std::string &O) {
+         std::filesystem::create_directories(s.inf_dir());
+         ASSERT_EQ(symlink((O + "/victim").c_str(), (s.inf_dir() + "/oem0.inf").c_str()), 0);
+     },
+     0, "untouched", 0},
+    {"a link in place of the temporary directory",
+     [](const scratch_store &s, const std::string &O) {
+         chmod((O + "/dir").c_str(), 0700);
+         ASSERT_EQ(symlink((O + "/dir").c_str(), s.temp_dir.c_str()), 0);
+     },
+     -1, "There is no private temporary directory to extract the driver's INF file into. Access is denied.", 0},
+    {"a link at the copy's name in the temporary directory",
+     [](const scratch_store &s, const std::string &O) {
+         ASSERT_EQ(mkdir(s.temp_dir.c_str(), 0700), 0);
+         ASSERT_EQ(symlink((O + "/victim").c_str(), s.temp_copy().c_str()), 0);
+     },
+     0, "untouched", 0},
+    {"a dangling link at the copy's name",
+     [](const scratch_store &s, const std::string &O) {
+         ASSERT_EQ(mkdir(s.temp_dir.c_str(), 0700), 0);
+         ASSERT_EQ(symlink((O + "/absent").c_str(), s.temp_copy().c_str()), 0);
+     },
+     0, "untouched", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantedInDriverDirs, testing::ValuesIn(planted_cases));
+
+}  // namespace
+
+// The page must not call a driver installed that it could not check.
+TEST_F(Install, UnreadableInfListIsReportedNotTakenForInstalled)
+{
+    write_file_making_dirs(store.inf_dir(), "a file where the INF directory belongs\n");
+    int missing = -1;
+    EXPECT_EQ(check_driver_infs(&missing), -1);
+    EXPECT_STREQ(error_text, "The list of the system's INF files cannot be read. "
+                             "The system cannot find the path specified.");
+}
+
+TEST_F(Install, FullTemporaryDirectoryIsReported)
+{
+    // A file size limit of 0 in a child: every write fails as on a full disk.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit none = {0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        int missing = -1;
+        int result = check_driver_infs(&missing);
+        dprintf(fds[1], "%d|%d|%s", result, inf_list.count, error_text);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out = test_support::read_to_end(fds[0]);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(out, "-1|0|The driver's INF file could not be extracted into \"" + store.temp_dir +
+                       "/\". Error after writing to file \"cdc_acm_class.inf\".");
+}

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -219,17 +222,21 @@ TEST_F(Admin, DriverAlreadyPresentShowsInstalledAndUpdateCounts)
 
 TEST_F(Admin, FailedInstallShowsMessageAndNextRetries)
 {
-    // A plain file where the store's INF directory belongs: the scan finds
-    // nothing and the installation cannot put the INF anywhere.
-    write_file_making_dirs(store.system_dir + "/inf", "not a directory");
+    // A link where the store's INF directory belongs, to an empty folder
+    // elsewhere: the scan reads it and finds nothing, and the installation
+    // refuses to put the INF through the link.
+    std::string elsewhere = store.root + "/elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(store.system_dir);
+    ASSERT_EQ(symlink(elsewhere.c_str(), store.inf_dir().c_str()), 0);
     show_window();
     enter_from_welcome();
     expect_needs_install_admin();
 
     click(next_button);
     const std::string expected = "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" +
-                                 store.temp_dir + "/cdc_acm_class.inf\nWindows error: 00000003 = \"The system "
-                                 "cannot find the path specified.\"";
+                                 store.temp_dir + "/cdc_acm_class.inf\nWindows error: 00000781 = \"The name of "
+                                 "the file cannot be resolved by the system.\"";
     EXPECT_TRUE(pump_until([&] { return message() == expected; })) << "the page shows: " << message();
     EXPECT_EQ(wizard->value(), driver_page);
     EXPECT_EQ(message(), expected);
@@ -244,6 +251,7 @@ TEST_F(Admin, FailedInstallShowsMessageAndNextRetries)
     EXPECT_EQ(wizard->value(), driver_page);
     EXPECT_EQ(message(), expected);
 
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "the INF went through the link";
     std::filesystem::remove(store.system_dir + "/inf");
     click(next_button);   // now it installs
     wait_for_page(folder_page);
@@ -279,18 +287,84 @@ TEST_F(Admin, SkipAndReturnShowsNeedsInstallWithoutNewScan)
     EXPECT_EQ(inf_list.entries[0].installed, 0);
 }
 
-TEST_F(Admin, UnwritableTemporaryDirectoryShowsInstalled)
+// From the welcome page to the driver page, until a check that could not be
+// made has said so (it leaves driver_checked 0, to try again next time).
+void enter_expecting_check_failure(void)
+{
+    click(next_button);
+    wait_for_page(driver_page);
+    ASSERT_EQ(wizard->value(), driver_page);
+    ASSERT_TRUE(pump_until([] { return driver_back_button->active() && driver_skip_button->active(); }))
+        << "the driver check did not finish; the page shows: " << message();
+    pump(0.2);
+}
+
+// What the page shows when the check could not be made: the reason, Skip
+// to go on, no Next and no Update Driver.
+void expect_check_failed(const std::string &reason)
+{
+    EXPECT_EQ(wizard->value(), driver_page);
+    EXPECT_EQ(message(), "The USB Serial driver could not be checked.\n\n" + reason +
+                             "\n\nClick \"Skip Driver Install\" to go on without it.");
+    EXPECT_EQ(driver_checked, 0);
+    EXPECT_EQ(driver_done, 0);
+    EXPECT_FALSE(driver_next_button->active());
+    EXPECT_TRUE(driver_back_button->active());
+    EXPECT_TRUE(driver_cancel_button->active());
+    EXPECT_TRUE(shown(driver_skip_button));
+    EXPECT_TRUE(driver_skip_button->active());
+    EXPECT_FALSE(shown(driver_update_button));
+}
+
+// Nothing could be copied, so nothing was checked: the page says so rather
+// than "USB Serial driver is installed.".
+TEST_F(Admin, UnwritableTemporaryDirectorySaysTheDriverCouldNotBeChecked)
 {
     ASSERT_EQ(mkdir(store.temp_dir.c_str(), 0755), 0);   // not private: refused
     show_window();
-    enter_from_welcome();
-    expect_installed(true);
+    enter_expecting_check_failure();
+    const std::string reason =
+        "There is no private temporary directory to extract the driver's INF file into. Access is denied.";
+    expect_check_failed(reason);
     EXPECT_EQ(inf_list.count, 0);
     EXPECT_FALSE(path_exists(store.temp_copy()));
 
-    click(update_button);   // no INF flagged installed: nothing to refresh
-    pump_until([] { return message() != installed_text; });
-    EXPECT_EQ(message(), "USB Serial driver is installed.\n\n0 devices updated");
+    click(next_button);   // inactive: nothing happens
+    EXPECT_EQ(wizard->value(), driver_page);
+    click(skip_button);
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
+
+    // Made private meanwhile: the next arrival checks again, and succeeds.
+    ASSERT_EQ(chmod(store.temp_dir.c_str(), 0700), 0);
+    click(back_button);
+    ASSERT_TRUE(pump_until([] { return driver_checked == 1 && Fl::focus() == driver_next_button; }))
+        << "the page shows: " << message();
+    expect_needs_install_admin();
+    EXPECT_EQ(read_file(store.temp_copy()), fixture_inf());
+}
+
+// A full disk under the temporary directory, made real with a file size
+// limit of 0 for this process while the check runs.
+TEST_F(Admin, FullTemporaryDirectorySaysTheDriverCouldNotBeChecked)
+{
+    show_window();
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit before;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit none = {0, before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    enter_expecting_check_failure();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    expect_check_failed("The driver's INF file could not be extracted into \"" + store.temp_dir +
+                        "/\". Error after writing to file \"cdc_acm_class.inf\".");
+    printf("driver page text: %s\n", message().c_str());
+    EXPECT_EQ(inf_list.count, 0);
+    EXPECT_FALSE(path_exists(store.inf_dir() + "/oem0.inf")) << "nothing was installed";
+
+    click(skip_button);
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
 }
 
 // ---- As a user without administrator rights ----------------------------------------
