@@ -28,7 +28,9 @@
 #include <FL/Fl_Wizard.H>
 #include <FL/x.H>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "driver/driver.h"
@@ -48,6 +50,9 @@ enum obstacle {
     dir_for_tool,     // a directory where hardware/tools/avr/bin/mirubo.exe belongs
     jar_not_zip,      // lib/pde.jar is not a ZIP archive
     lib_dir_locked,   // lib/ cannot be written (the jar commit makes a file there)
+    link_for_boards,  // hardware/mirubo is a link to a folder outside the IDE folder
+    link_for_jar,     // lib/pde.jar is a link to a jar outside the IDE folder
+    fifo_for_tool,    // a FIFO at hardware/tools/avr/bin/mirubo.exe
 };
 
 struct page_case {
@@ -64,6 +69,9 @@ const page_case page_cases[] = {
     {"AdminToolBlocked", "0018", 1, dir_for_tool},
     {"AdminJarNotZip", "0022", 1, jar_not_zip},
     {"UserJarCommitFails", "0021", 0, lib_dir_locked},
+    {"AdminBoardsFolderIsALink", "0022", 1, link_for_boards},
+    {"AdminJarIsALink", "0018", 1, link_for_jar},
+    {"AdminFifoAtATool", "0022", 1, fifo_for_tool},
 };
 
 bool wizard_built = false;
@@ -245,13 +253,49 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         av = 1;
         break;
     }
+    default:
+        break;   // the planted links and the FIFO, below
     }
+
+    // Links point into a folder outside the IDE folder, which must come out
+    // byte-identical.
+    std::string outside = home.root + "/outside";
+    auto outside_files = [&] { return test_support::tree_files(outside); };
+    switch (c.what) {
+    case link_for_boards:
+        ASSERT_TRUE(test_support::write_file_making_dirs(outside + "/boards.txt", "uno.name=theirs\n"));
+        ASSERT_EQ(0, symlink(outside.c_str(), (home.ide + "/hardware/mirubo").c_str()));
+        message = "\"hardware/mirubo/\" is a link; it was left alone.";
+        failing = first_entry([&](const std::string &n) { return n == rel + "/boards.txt" || n.rfind("cores/", 0) == 0; });
+        break;
+    case link_for_jar:
+        ASSERT_TRUE(test_support::make_dirs(outside));
+        ASSERT_EQ(0, rename((home.ide + "/lib/pde.jar").c_str(), (outside + "/pde.jar").c_str()));
+        ASSERT_EQ(0, symlink((outside + "/pde.jar").c_str(), (home.ide + "/lib/pde.jar").c_str()));
+        message = "\"lib/pde.jar\" is a link; it was left alone.";
+        failing = first_entry(is_class);
+        av = 1;
+        break;
+    case fifo_for_tool:
+        ASSERT_EQ(0, mkfifo((home.ide + "/hardware/tools/avr/bin/mirubo.exe").c_str(), 0666));
+        message = "\"hardware/tools/avr/bin/mirubo.exe\" is not a regular file or folder; it was left alone.";
+        failing = first_entry([](const std::string &n) { return n == "mirubo.exe"; });
+        av = 1;
+        break;
+    default:
+        break;
+    }
+    std::map<std::string, std::string> outside_before = outside_files();
 
     // Install, and watch the run through the event loop.
     bool buttons_quiet = true;
     int most_progress = 0;
     std::string seen_status;
+    double failing_reached = -1, failure_shown = -1;
     watcher = [&] {
+        double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (failing >= 0 && failing_reached < 0 && current_entry >= failing) failing_reached = now;
+        if (failure_shown < 0 && strcmp(install_status_label->label(), "ERROR !!!") == 0) failure_shown = now;
         if (strcmp(install_status_label->label(), "Files to be installed:") == 0) {
             seen_status = install_status_label->label();
             if (install_back_button->active() || install_button->active() || install_cancel_button->active())
@@ -297,6 +341,12 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     }
 
     ASSERT_GE(failing, 0);
+    EXPECT_EQ(outside_before, outside_files()) << "a file outside the IDE folder changed";
+    if (failing_reached >= 0 && failure_shown >= 0) {
+        printf("%s: the failure at %s was shown %.3f s after the entry was reached\n", c.name,
+               payload_names[failing], failure_shown - failing_reached);
+        EXPECT_LT(failure_shown - failing_reached, 1.0) << "the failure took too long to show";
+    }
     std::string advice = message + (c.admin ? admin_paragraph : user_paragraph) + running_paragraph +
                          (av ? anti_virus_paragraph : "");
     pump_for(0.3);
