@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit, GUI and
-# end-to-end tests, then the unit tests again under AddressSanitizer and
+# end-to-end tests, then all of them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -19,4 +19,6 @@ gui_jobs=$(( jobs / 2 > 4 ? 4 : (jobs / 2 > 0 ? jobs / 2 : 1) ))
 
 corvexa_build "$asan" -DCORVEXA_SANITIZE=ON -DCORVEXA_BENCH=OFF || exit 1
 (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)" -L unit --timeout 900) || exit 1
+# The window and whole runs once more under the sanitizers (under a minute).
+(cd "$asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$gui_jobs" -L 'gui|e2e' --timeout 900) || exit 1
 echo "All tests passed."
