@@ -112,7 +112,9 @@ static const off_t max_file_size = 16 * 1024 * 1024;
 
 int host_read_file(const char *path, std::string *out)
 {
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    // Not blocking in the open: a FIFO put in a file's place is refused
+    // below rather than waited on. Reads of a regular file never block.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         host_set_errno_error(errno);
         return 0;

@@ -340,6 +340,15 @@ const planted_case planted_cases[] = {
          ASSERT_EQ(symlink((O + "/absent").c_str(), s.temp_copy().c_str()), 0);
      },
      0, "untouched", 0},
+    {"a FIFO at the copy's name",
+     [](const scratch_store &s, const std::string &) {
+         ASSERT_EQ(mkdir(s.temp_dir.c_str(), 0700), 0);
+         ASSERT_EQ(mkfifo(s.temp_copy().c_str(), 0600), 0);
+     },
+     -1,
+     "The driver's INF file could not be extracted into \"{T}/\". \"cdc_acm_class.inf\" is not a regular "
+     "file or folder; it was left alone.",
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PlantedInDriverDirs, testing::ValuesIn(planted_cases));
