@@ -55,8 +55,9 @@ static void schedule(double delay, Fl_Timeout_Handler handler)
 
 int install_steps_due(double waited, double asked_for, double step, double *owed)
 {
-    if (waited > asked_for)
-        *owed += waited - asked_for;
+    // Early counts too: the toolkit itself may shorten the wait after a late
+    // timer, and that lateness is already owed.
+    *owed += waited - asked_for;
     int steps = 1;
     while (*owed >= step) {
         *owed -= step;
@@ -98,6 +99,17 @@ static int install_one_entry(void)
     return 1;
 }
 
+// The run is done: the full bar is drawn when the event loop has handled
+// this round of timers, and the finished page follows one pause later. A
+// timer asked for here directly could still be due in this same round (the
+// toolkit shortens the next wait after a late timer), and the page would
+// change without the full bar ever shown.
+static void schedule_finish(void *)
+{
+    Fl::remove_check(schedule_finish);
+    schedule(step_delay, install_finish);
+}
+
 void install_step(void *)
 {
     int steps = 1;
@@ -112,10 +124,9 @@ void install_step(void *)
             return;
         }
     }
-    // Only an empty payload gets here with nothing done; a run that is done
-    // still pauses once before the finished page.
+    // Only an empty payload gets here with nothing done.
     if (current_entry >= payload_count)
-        schedule(step_delay, install_finish);
+        Fl::add_check(schedule_finish);
     else
         schedule(step_delay, install_step);
 }

@@ -110,8 +110,8 @@ void install_finish(void *data);
 void install_failed(void *data);
 // How many entries a step of the run handles: one, and one more for each
 // whole pause of `step` seconds owed. `waited` is how long the timer took,
-// `asked_for` how long it was asked to take; the lateness is added to
-// `*owed` and what the extra entries pay back is taken from it.
+// `asked_for` how long it was asked to take; the difference (late or early)
+// is added to `*owed` and what the extra entries pay back is taken from it.
 int install_steps_due(double waited, double asked_for, double step, double *owed);
 
 // Builds the window and all six pages (everything start-up does before the

@@ -19,8 +19,11 @@ struct pace_case {
 
 const pace_case pace_cases[] = {
     {"OnTime", {step, step, step}, {1, 1, 1}, 0},
-    {"EarlyIsNoCredit", {step / 2, step}, {1, 1}, 0},
     {"LateByLessThanAPause", {step * 1.5}, {1}, step * 0.5},
+    // The toolkit shortens the wait after a late timer: that lateness is
+    // not paid twice.
+    {"EarlyAfterLateCancels", {step * 1.5, step * 0.5, step}, {1, 1, 1}, 0},
+    {"EarlyGoesAheadOfNothing", {step / 2, step * 1.5}, {1, 1}, 0},
     // FLTK 1.3 on Windows: a 1.9 ms timeout takes about 10 ms; each such
     // step owes 4.2 pauses, paid as 4 extra entries with the rest carried.
     {"TenMillisecondTimer", {0.010, 0.010, 0.010, 0.010, 0.010},
@@ -41,7 +44,6 @@ TEST_P(InstallPace, HandlesWhatTheClockAllows)
         got.push_back(install_steps_due(waited, step, step, &owed));
     EXPECT_EQ(got, c.steps) << c.name;
     EXPECT_NEAR(owed, c.owed_after, 1e-9) << c.name;
-    EXPECT_GE(owed, 0);
     EXPECT_LT(owed, step) << "never more owed than one pause after paying back";
 }
 
