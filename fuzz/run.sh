@@ -2,9 +2,9 @@
 # Builds the fuzz targets with clang (in build-fuzz, or $CORVEXA_FUZZ_BUILD),
 # replays the inputs kept under fuzz/regressions/<target>/, then runs every
 # target for the given number of seconds (default 30), all side by side.
-# Each is seeded from the payload's files of its kind and, for the INF and
-# PNG readers, the shared corpora beside the project (../shared/testdata),
-# read where they are. Prints one line per target: seconds, executions,
+# Each is seeded from the payload's files of its kind (the merge also from a
+# stock boards.txt) and, for the INF and PNG readers, the shared corpora
+# beside the project (../shared/testdata), read where they are. Prints one line per target: seconds, executions,
 # findings; what a target found is in <build>/fuzz-work/<target>/findings/.
 #   fuzz/run.sh [seconds]                       a short run of all of them
 #   fuzz/run.sh 3600                            a long one
@@ -44,7 +44,7 @@ seeds_of() {
     inf) ls "$files"/*.inf "$testdata"/inf/*.inf ;;
     criteria) ls "$files"/*/WINDOWS/directory_criteria.txt ;;
     locations) ls "$files"/*/WINDOWS/locations.txt ;;
-    boards_merge) ls "$files"/*/boards.txt ;;
+    boards_merge) ls "$files"/*/boards.txt "$work/sample/hardware/arduino/boards.txt" ;;
     png) find "$files" -name '*.png'; ls "$testdata"/pngsuite/*.png ;;
     manifest) ls "$root/payload/manifest.txt" ;;
   esac 2>/dev/null
@@ -52,6 +52,9 @@ seeds_of() {
 
 work="$build/fuzz-work"
 failed=0
+# A stock IDE folder, for the boards.txt that ships with it.
+rm -rf "$work/sample"
+"$build/tools/make-sample-ide" "$work/sample" 0022 >/dev/null || exit 1
 for t in $targets; do
   w="$work/$t"
   rm -rf "$w/seeds" "$w/findings" "$w/tmp"
