@@ -2,9 +2,9 @@
 //
 // The picture starts empty (0x0, depth 3, no array) and stays empty when the
 // entry is absent, the library fails before the header is known, or the
-// header asks for more than 64 MB of pixels. Once the
-// size is set, a failure keeps the size and whatever rows were decoded; a
-// failure after the image data keeps the whole picture.
+// header asks for more than 64 MB of pixels. Once the size is set, a failure
+// (a read past the end of the bytes among them) keeps the size and whatever
+// rows were decoded; a failure after the image data keeps the whole picture.
 #include "ui/ui.h"
 
 // libpng 1.6 declares a type of this class's name for its simplified API,
