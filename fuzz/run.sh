@@ -63,7 +63,9 @@ for t in $targets; do
   seeds_of "$t" | while IFS= read -r f; do cp "$f" "$w/seeds/$(echo "$f" | md5sum | cut -c1-16)"; done
   kept="$root/fuzz/regressions/$t"
   if [ -d "$kept" ] && [ -n "$(ls -A "$kept")" ]; then
-    if ! (cd "$w" && TMPDIR="$w/tmp" "$build/fuzz/fuzz_$t" "$kept"/* >"$w/regressions.log" 2>&1); then
+    # The same time and memory limits as the run: some kept inputs were slow.
+    if ! (cd "$w" && TMPDIR="$w/tmp" "$build/fuzz/fuzz_$t" -timeout=10 -rss_limit_mb=2048 "$kept"/* \
+        >"$w/regressions.log" 2>&1); then
       echo "fuzz: a kept input of $t fails again; see $w/regressions.log" >&2
       failed=1
     fi
