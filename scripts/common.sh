@@ -8,9 +8,10 @@ corvexa_packages="build-essential cmake pkg-config libfltk1.3-dev libpng-dev lib
   libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick unzip zip fonts-dejavu-core
   util-linux x11-utils procps"
 
+# corvexa_install_packages [package...]: those given, or the project's list.
 corvexa_install_packages() {
   local missing="" p
-  for p in $corvexa_packages; do
+  for p in ${*:-$corvexa_packages}; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
   [ -z "$missing" ] && return 0
@@ -26,6 +27,16 @@ corvexa_install_packages() {
     return 1
   fi
   rm -f "$log"
+}
+
+# clang, and its sanitizer and libFuzzer runtimes for the fuzz targets:
+# Debian ships those as libclang-rt-<major>-dev, which clang only recommends.
+corvexa_install_fuzz_packages() {
+  corvexa_install_packages clang || return 1
+  local major
+  major=$(clang++ -dumpversion 2>/dev/null | cut -d. -f1)
+  [ -n "$major" ] || return 1
+  corvexa_install_packages "libclang-rt-$major-dev"
 }
 
 # corvexa_build <build-dir> [cmake options...]

@@ -1,9 +1,10 @@
 // Pictures decoded with libpng straight from the payload's bytes in memory.
 //
 // The picture starts empty (0x0, depth 3, no array) and stays empty when the
-// entry is absent or the library fails before the header is known. Once the
-// size is set, a failure keeps the size and whatever rows were decoded; a
-// failure after the image data keeps the whole picture.
+// entry is absent, the library fails before the header is known, or the
+// header asks for more than 64 MB of pixels. Once the size is set, a failure
+// (a read past the end of the bytes among them) keeps the size and whatever
+// rows were decoded; a failure after the image data keeps the whole picture.
 #include "ui/ui.h"
 
 // libpng 1.6 declares a type of this class's name for its simplified API,
@@ -59,17 +60,19 @@ void png_image::read_from_payload(png_structp png, png_bytep data, size_t n)
     read_state *s = (read_state *)png_get_io_ptr(png);
     if (n == 0) return;
     size_t left = s->cursor < s->end ? (size_t)(s->end - s->cursor) : 0;
-    size_t m = n < left ? n : left;
-    if (m > 0) {
-        memcpy(data, s->cursor, m);
-        s->cursor += m;
-    }
-    // Past the end the reader sees zeros; libpng's own chunk checks turn
-    // that into an error.
-    if (n > m) memset(data + m, 0, n - m);
+    // A chunk that claims more bytes than the picture has is an error at
+    // once: made-up zeros could pass for image data and keep the library
+    // inflating rows of nothing up to the size the header declares.
+    if (n > left) png_error(png, "read past the end of the picture");
+    memcpy(data, s->cursor, n);
+    s->cursor += n;
 }
 
 namespace {
+
+// Limits on what a picture's header may ask for.
+enum : png_uint_32 { max_side = 16384, max_chunk_bytes = 1024 * 1024 };
+const uint64_t max_pixel_bytes = 64ull * 1024 * 1024;
 
 // What the decoding steps leave behind for the one exit path: the row
 // positions are released there whether or not the library bailed out.
@@ -92,6 +95,11 @@ void decode_steps(decode_job *job, png_image::read_state *state,
     png_structp png = job->png;
     png_infop info = job->info;
     png_set_read_fn(png, state, reader);
+    // No window shows a picture wider or taller than this, and no picture
+    // of ours carries an ancillary chunk near this size; libpng refuses
+    // more while reading the header, before anything is allocated for it.
+    png_set_user_limits(png, max_side, max_side);
+    png_set_chunk_malloc_max(png, max_chunk_bytes);
     png_read_info(png, info);
 
     int colour = png_get_color_type(png, info);
@@ -124,10 +132,10 @@ void decode_steps(decode_job *job, png_image::read_state *state,
     png_uint_32 height = png_get_image_height(png, info);
     uint64_t row_bytes = (uint64_t)width * (uint64_t)channels;
     uint64_t total = row_bytes * height;
-    // libpng caps width and height at a million each; still refuse what this
-    // process cannot address, and never let the library write past a row.
-    if (width == 0 || height == 0 || total > (uint64_t)PTRDIFF_MAX / 2 ||
-        png_get_rowbytes(png, info) > row_bytes)
+    // A picture bigger than the pixel budget stays empty: its header alone
+    // (a few bytes) would otherwise cost that much memory and the time to
+    // inflate that much data. Never let the library write past a row either.
+    if (width == 0 || height == 0 || total > max_pixel_bytes || png_get_rowbytes(png, info) > row_bytes)
         return;
     uchar *pixels = new (std::nothrow) uchar[(size_t)total]();
     png_bytep *rows = new (std::nothrow) png_bytep[height];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "payload/payload.h"
+#include "tests/ui/png_reference.h"
 #include "ui/ui.h"
 
 namespace {
@@ -66,6 +67,34 @@ void inflate_only(benchmark::State &state)
     state.SetBytesProcessed((int64_t)state.iterations() * size);
 }
 BENCHMARK(inflate_only)->DenseRange(0, 3);
+
+// Small made-up pictures that declare far more than they hold: one IDAT
+// chunk that runs past the end of the bytes and, in the first two, a size
+// beyond the decoder's 64 MB pixel budget. The first is the 104-byte one
+// that once kept the decoder inflating made-up zeros for seconds.
+struct crafted_picture {
+    const char *label;
+    uint32_t width, height;
+    int colour;
+};
+
+const crafted_picture crafted[] = {
+    {"40000x40000 grey, 104 bytes", 40000, 40000, 0},
+    {"16384x16384 RGBA, 104 bytes", 16384, 16384, 6},
+    {"4096x4096 RGBA (64 MB, at the budget), 104 bytes", 4096, 4096, 6},
+};
+
+void decode_crafted(benchmark::State &state)
+{
+    const crafted_picture &c = crafted[state.range(0)];
+    bytes_t file = write_endless_idat_png(c.width, c.height, c.colour, bytes_t(), 104);
+    for (auto _ : state) {
+        png_image picture(file.data(), file.size());
+        benchmark::DoNotOptimize(picture.array);
+    }
+    state.SetLabel(c.label);
+}
+BENCHMARK(decode_crafted)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

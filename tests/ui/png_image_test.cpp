@@ -4,6 +4,8 @@
 #include <limits.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -323,11 +325,14 @@ TEST(PngAlpha, SuiteRgbaZeroAlphaPixelsAreZero)
     EXPECT_GT(transparent, 0) << "basn6a08 has fully transparent pixels";
 }
 
-// Cut inside the image data: the rest reads as zeros, the library fails, and
-// the picture keeps its size with the rows decoded before the cut.
+// Cut inside the image data: the read that would pass the end fails, and the
+// picture keeps its size with the rows decoded before it. libpng reads image
+// data 8 KB at a time, so every row that ends 8 KB or more before the cut has
+// been decoded.
 TEST(PngTruncated, CutInsideImageDataKeepsSizeAndEarlyRows)
 {
-    const int width = 64, height = 64;
+    const int width = 64, height = 256;
+    const size_t read_size = 8192;
     bytes_t pixels = rgb_ramp(width, height);
     // zlib level 0 stores rows unchanged, so the cut falls at a known row.
     bytes_t file = write_fixture_png(width, height, 3, pixels, 0);
@@ -335,7 +340,9 @@ TEST(PngTruncated, CutInsideImageDataKeepsSizeAndEarlyRows)
     ASSERT_GT(idat, 0);
     size_t row_bytes = 1 + width * 3;
     // zlib header (2) + stored block header (5), then half the rows.
-    size_t cut = (size_t)idat + 8 + 2 + 5 + row_bytes * (height / 2) + row_bytes / 2;
+    size_t data_start = 2 + 5;
+    size_t cut_in_data = data_start + row_bytes * (height / 2) + row_bytes / 2;
+    size_t cut = (size_t)idat + 8 + cut_in_data;
     ASSERT_LT(cut, file.size() - 12);
     bytes_t entry(file.begin(), file.begin() + cut);
     png_image picture(entry.data(), entry.size());
@@ -345,20 +352,29 @@ TEST(PngTruncated, CutInsideImageDataKeepsSizeAndEarlyRows)
     ASSERT_NE(picture.array, nullptr);
     bytes_t got = pixels_of(picture);
     size_t row = (size_t)width * 3;
-    for (int y = 0; y < height / 2; ++y)
+    int surely_read = (int)((cut_in_data - read_size - data_start) / row_bytes);
+    ASSERT_GT(surely_read, height / 4);
+    for (int y = 0; y < surely_read; ++y)
         EXPECT_TRUE(std::equal(got.begin() + y * row, got.begin() + (y + 1) * row, pixels.begin() + y * row))
-            << "row " << y << " lies before the cut and must be decoded";
+            << "row " << y << " lies well before the cut and must be decoded";
     // The last row lies past the cut: it is not the original row.
     EXPECT_FALSE(std::equal(got.end() - row, got.end(), pixels.end() - row)) << "last row came from nowhere";
 }
 
-// The same cut through a compressed picture of the payload's shape.
+// The same cut through a compressed picture: noise, so the compressed data
+// is long enough to hold a whole read before the cut.
 TEST(PngTruncated, CompressedEntryCutKeepsSize)
 {
-    bytes_t pixels = rgb_ramp(100, 80);
+    bytes_t pixels((size_t)100 * 80 * 3);
+    uint32_t seed = 12345;
+    for (unsigned char &p : pixels) {
+        seed = seed * 1103515245u + 12345u;
+        p = (unsigned char)(seed >> 23);
+    }
     bytes_t file = write_fixture_png(100, 80, 3, pixels, 9);
     long idat = find_chunk(file, "IDAT");
     size_t idat_length = (size_t)file[idat] << 24 | file[idat + 1] << 16 | file[idat + 2] << 8 | file[idat + 3];
+    ASSERT_GT(idat_length / 2, (size_t)8192) << "the data must hold a whole read before the cut";
     bytes_t entry(file.begin(), file.begin() + idat + 8 + idat_length / 2);
     png_image picture(entry.data(), entry.size());
     EXPECT_EQ(picture.w(), 100) << describe(picture);
@@ -368,6 +384,54 @@ TEST(PngTruncated, CompressedEntryCutKeepsSize)
     bytes_t got = pixels_of(picture);
     EXPECT_TRUE(std::equal(got.begin(), got.begin() + 300, pixels.begin())) << "first row";
 }
+
+// Pictures that declare far more than they hold: one IDAT chunk that runs
+// past the end of the bytes (its data would inflate to zeros without end
+// if zeros were made up there), and sizes on either side of the 64 MB pixel
+// budget. None may be decoded from made-up bytes; a size over the budget
+// gives the empty picture. How long they take is measured in bench/ui.
+struct declared_case {
+    const char *what;
+    uint32_t width, height;
+    int colour;
+    size_t total;   // file size
+    int keeps_size; // 0: empty picture; 1: size kept, no row decoded
+};
+
+std::ostream &operator<<(std::ostream &o, const declared_case &c) { return o << c.what; }
+
+class PngDeclaresMore : public ::testing::TestWithParam<declared_case> {};
+
+TEST_P(PngDeclaresMore, NothingMadeUp)
+{
+    const declared_case &c = GetParam();
+    // Palette entry 0 is what a zero byte of image data would become.
+    bytes_t palette = {255, 128, 1};
+    bytes_t file = write_endless_idat_png(c.width, c.height, c.colour, palette, c.total);
+    ASSERT_EQ(file.size(), c.total);
+    png_image picture(file.data(), file.size());
+    if (!c.keeps_size) {
+        expect_empty(picture, c.what);
+        return;
+    }
+    ASSERT_EQ(picture.w(), (int)c.width) << c.what << ": got " << describe(picture);
+    ASSERT_EQ(picture.h(), (int)c.height) << c.what;
+    ASSERT_NE(picture.array, nullptr) << c.what;
+    bytes_t got = pixels_of(picture);
+    size_t made_up = got.size() - (size_t)std::count(got.begin(), got.end(), 0);
+    EXPECT_EQ(made_up, 0u) << c.what << ": rows were decoded from bytes past the end";
+}
+
+const declared_case declared_cases[] = {
+    {"40000x40000 grey, 1.6 GB of pixels, in 104 bytes", 40000, 40000, 0, 104, 0},
+    {"16384x16384 RGBA, 1 GB of pixels, in 104 bytes", 16384, 16384, 6, 104, 0},
+    {"4097x4096 RGBA, one row over 64 MB", 4097, 4096, 6, 104, 0},
+    {"4096x4096 RGBA, exactly 64 MB", 4096, 4096, 6, 104, 1},
+    // Signature, header, a one-colour palette and the IDAT's own header
+    // (59 bytes), then only the 13 bytes of the zlib stream's header.
+    {"16x16 palette, image data ends after the zlib header", 16, 16, 3, 72, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Crafted, PngDeclaresMore, ::testing::ValuesIn(declared_cases));
 
 // A failure after the image data (here: the end chunk is missing) keeps
 // the complete picture.

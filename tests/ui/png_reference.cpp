@@ -254,3 +254,45 @@ bytes_t write_fixture_png(int width, int height, int depth, const bytes_t &pixel
     put_chunk(out, "IEND", bytes_t());
     return out;
 }
+
+bytes_t write_endless_idat_png(uint32_t width, uint32_t height, int colour, const bytes_t &palette, size_t total)
+{
+    int channels = colour == 6 ? 4 : colour == 2 ? 3 : 1;
+    bytes_t out = {137, 80, 78, 71, 13, 10, 26, 10};
+    bytes_t ihdr;
+    put32(ihdr, width);
+    put32(ihdr, height);
+    ihdr.push_back(8);
+    ihdr.push_back((unsigned char)colour);
+    ihdr.push_back(0);
+    ihdr.push_back(0);
+    ihdr.push_back(0);
+    put_chunk(out, "IHDR", ihdr);
+    if (colour == 3) put_chunk(out, "PLTE", palette);
+
+    // Huffman-only coding of nothing but zeros gives the literal 0 the code
+    // "0" and the end of the block "1": after the block's header, every zero
+    // bit is one more zero byte of image data.
+    bytes_t zeros(4096, 0), stream(8192);
+    z_stream z;
+    memset(&z, 0, sizeof z);
+    deflateInit2(&z, 9, Z_DEFLATED, 15, 8, Z_HUFFMAN_ONLY);
+    z.next_in = zeros.data();
+    z.avail_in = (uInt)zeros.size();
+    z.next_out = stream.data();
+    z.avail_out = (uInt)stream.size();
+    deflate(&z, Z_FINISH);
+    stream.resize(z.total_out);
+    deflateEnd(&z);
+
+    // As long as the rows of the picture, as far as libpng accepts.
+    uint64_t declared = (uint64_t)height * ((uint64_t)width * channels + 1);
+    if (declared > 0x7fffffffu) declared = 0x7fffffffu;
+    put32(out, (uint32_t)declared);
+    out.insert(out.end(), {'I', 'D', 'A', 'T'});
+    // The stream's first bytes up to the wanted file size; its zeros run on
+    // past that point, so a shorter stream is padded with more of them.
+    size_t room = total > out.size() ? total - out.size() : 0;
+    for (size_t i = 0; i < room; ++i) out.push_back(i < stream.size() - 8 ? stream[i] : 0);
+    return out;
+}

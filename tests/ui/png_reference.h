@@ -5,6 +5,7 @@
 #define CORVEXA_TESTS_UI_PNG_REFERENCE_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include <string>
 #include <vector>
@@ -34,5 +35,13 @@ long find_chunk(const bytes_t &file, const char *type);
 // compressed at the given zlib level (0 keeps every row at a fixed place in
 // the data).
 bytes_t write_fixture_png(int width, int height, int depth, const bytes_t &pixels, int level);
+
+// An 8-bit picture of colour type 0, 3 (with `palette` as its PLTE) or 6
+// whose one IDAT chunk declares as many bytes as its rows need but whose file
+// ends after `total` bytes, inside that chunk. What it holds is the start of
+// a zlib stream in which every zero bit that would follow is one more zero
+// byte of image data: a reader that makes up zeros past the end of the bytes
+// inflates every row of the declared size.
+bytes_t write_endless_idat_png(uint32_t width, uint32_t height, int colour, const bytes_t &palette, size_t total);
 
 #endif
