@@ -60,6 +60,26 @@ void host_set_errno_error(int error)
     }
 }
 
+int platform_window_icon_wanted(void)
+{
+    return 1;
+}
+
+int platform_zip_path(const char *path, char *buffer, size_t size)
+{
+    // The host's file names are handed to libzip as they are.
+    if (!path || !buffer || size == 0)
+        return 0;
+    size_t n = strlen(path);
+    if (n + 1 > size) {
+        buffer[0] = '\0';
+        last_error = HOST_ERROR_FILENAME_EXCED_RANGE;
+        return 0;
+    }
+    memcpy(buffer, path, n + 1);
+    return 1;
+}
+
 unsigned long platform_last_error(void)
 {
     return last_error;

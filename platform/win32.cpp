@@ -238,6 +238,13 @@ int platform_copy_access(const char *from, const char *to)
     return SetFileAttributesA(to, target) ? 1 : 0;
 }
 
+// ---- The window ------------------------------------------------------------
+
+int platform_window_icon_wanted(void)
+{
+    return 0;
+}
+
 // ---- Rights ----------------------------------------------------------------
 
 // An access check of the process's own token against a private security
@@ -353,10 +360,30 @@ void platform_inf_close(platform_inf *inf)
     SetupCloseInfFile((HINF)inf);
 }
 
+// The system INF directory, the Windows directory plus "\\inf", into
+// `dir`; 0 when the Windows directory cannot be had or the name does not fit.
+static int system_inf_directory(char *dir, unsigned size)
+{
+    static const char inf[] = "\\inf";
+    UINT n = GetWindowsDirectoryA(dir, size);
+    if (n == 0 || n >= size)
+        return 0;
+    if (n > 0 && dir[n - 1] == '\\')
+        n--;
+    if (n + sizeof inf > size)
+        return 0;
+    memcpy(dir + n, inf, sizeof inf);
+    return 1;
+}
+
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
 {
+    // Named explicitly: Windows lists the same directory for a null one, but
+    // Wine returns no list at all for null.
+    char dir[MAX_PATH + 8];
+    const char *where = system_inf_directory(dir, sizeof dir) ? dir : NULL;
     DWORD required = 0;
-    BOOL ok = SetupGetInfFileListA(NULL, INF_STYLE_WIN4, buffer, size, &required);
+    BOOL ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, buffer, size, &required);
     if (needed)
         *needed = (unsigned)required;
     return ok ? 1 : 0;
@@ -424,6 +451,28 @@ int platform_update_driver(void *window, const char *id, const char *inf_path)
     return UpdateDriverForPlugAndPlayDevicesA((HWND)window, id, inf_path, 0, NULL) ? 1 : 0;
 }
 
+// ---- Paths -----------------------------------------------------------------
+
+int platform_zip_path(const char *path, char *buffer, size_t size)
+{
+    // libzip reads a narrow name as UTF-8 on Windows; ours are in the ANSI
+    // code page. Through UTF-16, since there is no direct conversion.
+    wchar_t wide[MAX_PATH + 1];
+    if (!path || !buffer || size == 0)
+        return 0;
+    buffer[0] = '\0';
+    int n = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path, -1, wide, MAX_PATH + 1);
+    if (n <= 0)
+        return 0;
+    int m = WideCharToMultiByte(CP_UTF8, 0, wide, -1, buffer, size > 0x7fffffff ? 0x7fffffff : (int)size, NULL,
+                                NULL);
+    if (m <= 0) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    return 1;
+}
+
 // ---- Errors ----------------------------------------------------------------
 
 unsigned long platform_last_error(void)
@@ -440,9 +489,11 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
     // are not there; with it the insert stays in the text as it is.
     DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, (DWORD)code, 0,
                              buffer, size, NULL);
-    if (n == 0)
+    if (n == 0 || n >= size) {
         buffer[0] = '\0';
-    return (unsigned)n;
+        return 0;
+    }
+    return (unsigned)platform_tidy_system_text(buffer);
 }
 
 #endif
