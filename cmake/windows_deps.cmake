@@ -24,7 +24,9 @@ target_link_libraries(corvexa_fltk INTERFACE "${FLTK_LIBRARY}" ole32 uuid comctl
 # temporary file names).
 find_path(LIBZIP_INCLUDE_DIR zip.h REQUIRED)
 find_library(LIBZIP_LIBRARY NAMES zip REQUIRED)
-add_library(PkgConfig::LIBZIP INTERFACE IMPORTED)
+# A static imported target, so the link line puts zlib after it.
+add_library(PkgConfig::LIBZIP STATIC IMPORTED)
+set_target_properties(PkgConfig::LIBZIP PROPERTIES IMPORTED_LOCATION "${LIBZIP_LIBRARY}")
 target_include_directories(PkgConfig::LIBZIP INTERFACE "${LIBZIP_INCLUDE_DIR}")
 target_compile_definitions(PkgConfig::LIBZIP INTERFACE ZIP_STATIC)
-target_link_libraries(PkgConfig::LIBZIP INTERFACE "${LIBZIP_LIBRARY}" ZLIB::ZLIB advapi32)
+target_link_libraries(PkgConfig::LIBZIP INTERFACE ZLIB::ZLIB advapi32)
