@@ -25,6 +25,7 @@
 #include <stdint.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "platform/platform.h"
@@ -376,6 +377,23 @@ static int system_inf_directory(char *dir, unsigned size)
     return 1;
 }
 
+// The size of the list, measured with a buffer of our own that grows until
+// the list fits; 0 when it cannot be had.
+static DWORD measured_list_size(const char *where)
+{
+    for (DWORD room = 64 * 1024; room <= 64 * 1024 * 1024; room *= 2) {
+        char *probe = (char *)malloc(room);
+        if (!probe)
+            return 0;
+        DWORD required = 0;
+        BOOL ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, probe, room, &required);
+        free(probe);
+        if (ok && required > 0 && required <= room)
+            return required;
+    }
+    return 0;
+}
+
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
 {
     // Named explicitly: Windows lists the same directory for a null one, but
@@ -384,6 +402,20 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
     const char *where = system_inf_directory(dir, sizeof dir) ? dir : NULL;
     DWORD required = 0;
     BOOL ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, buffer, size, &required);
+    if (ok && required == 0) {
+        // A list always holds at least its final empty name, so this is
+        // Wine, which reports success without a size when the buffer is
+        // null or too short (Windows reports the size). Measure it instead.
+        required = measured_list_size(where);
+        if (required == 0) {
+            ok = FALSE;
+        } else if (buffer && size >= required) {
+            ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, buffer, size, &required);
+        } else if (buffer) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            ok = FALSE;
+        }
+    }
     if (needed)
         *needed = (unsigned)required;
     return ok ? 1 : 0;
