@@ -376,4 +376,56 @@ zip_contents read_zip(const std::string &path)
     return zip;
 }
 
+bool zip_put_member(const std::string &path, const std::string &member, const std::string &bytes)
+{
+    int error = 0;
+    zip_t *archive = zip_open(path.c_str(), 0, &error);
+    if (!archive)
+        return false;
+    // libzip reads the bytes when it writes the archive, at zip_close.
+    zip_source_t *source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    if (!source || zip_file_add(archive, member.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        if (source)
+            zip_source_free(source);
+        zip_discard(archive);
+        return false;
+    }
+    return zip_close(archive) == 0;
+}
+
+bool zip_remove_member(const std::string &path, const std::string &member)
+{
+    int error = 0;
+    zip_t *archive = zip_open(path.c_str(), 0, &error);
+    if (!archive)
+        return false;
+    zip_int64_t index = zip_name_locate(archive, member.c_str(), 0);
+    if (index < 0 || zip_delete(archive, (zip_uint64_t)index) != 0) {
+        zip_discard(archive);
+        return false;
+    }
+    return zip_close(archive) == 0;
+}
+
+bool copy_tree(const std::string &from, const std::string &to)
+{
+    // File by file: the Windows runtime's recursive fs::copy refuses trees.
+    std::error_code error;
+    if (!fs::create_directory(to, error) || error)
+        return false;
+    for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::end(it);
+         it.increment(error)) {
+        fs::path target = fs::path(to) / fs::relative(it->path(), from, error);
+        if (error)
+            return false;
+        if (it->is_directory(error))
+            fs::create_directory(target, error);
+        else
+            fs::copy_file(it->path(), target, error);
+        if (error)
+            return false;
+    }
+    return !error;
+}
+
 } // namespace test_support
