@@ -95,8 +95,8 @@ static zip_t *open_archive(const char *path)
     // The library's open would wait for ever on a FIFO; only a regular file can be an archive.
     if (!platform_opens_as_file(path))
         return nullptr;
-    char name[platform_zip_path_size];
-    if (!platform_zip_path(path, name, sizeof name))
+    char name[platform_utf8_path_size];
+    if (!platform_utf8_path(path, name, sizeof name))
         return nullptr;
     int error_code = 0;
     return zip_open(name, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);

@@ -20,9 +20,9 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
     if (refuse_links(path, strlen(arduino_folder)) != 0) return -1;
 
     // libzip takes names in its own encoding (UTF-8 on Windows).
-    char zip_name[platform_zip_path_size];
+    char zip_name[platform_utf8_path_size];
     int open_error = 0;
-    zip_t *archive = platform_zip_path(path, zip_name, sizeof zip_name) ? zip_open(zip_name, 0, &open_error)
+    zip_t *archive = platform_utf8_path(path, zip_name, sizeof zip_name) ? zip_open(zip_name, 0, &open_error)
                                                                              : nullptr;
     if (!archive) {
         set_error_text("Unable to open file \"%s\".", jar);

@@ -65,9 +65,9 @@ int platform_window_icon_wanted(void)
     return 1;
 }
 
-int platform_zip_path(const char *path, char *buffer, size_t size)
+// The host's names are UTF-8 already: copied, or refused whole.
+static int copy_path(const char *path, char *buffer, size_t size)
 {
-    // The host's file names are handed to libzip as they are.
     if (!path || !buffer || size == 0)
         return 0;
     size_t n = strlen(path);
@@ -78,6 +78,16 @@ int platform_zip_path(const char *path, char *buffer, size_t size)
     }
     memcpy(buffer, path, n + 1);
     return 1;
+}
+
+int platform_utf8_path(const char *path, char *buffer, size_t size)
+{
+    return copy_path(path, buffer, size);
+}
+
+int platform_narrow_path(const char *utf8, char *buffer, size_t size)
+{
+    return copy_path(utf8, buffer, size);
 }
 
 unsigned long platform_last_error(void)

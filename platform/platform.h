@@ -217,15 +217,23 @@ void platform_device_set_close(platform_device_set *set);
 int platform_update_driver(void *window, const char *id, const char *inf_path);
 
 // ---- Paths -----------------------------------------------------------------
+//
+// The program's paths are narrow, in the system's code page (ANSI on
+// Windows), as the A-calls take them. libzip and the toolkit take names in
+// UTF-8. On the host both are UTF-8 and the conversions copy.
 
-// The room a path needs once converted for libzip: each narrow character
-// may take up to three bytes of UTF-8.
-enum { platform_zip_path_size = 3 * 260 };
+// The room a path needs in UTF-8: each narrow character may take up to
+// three bytes.
+enum { platform_utf8_path_size = 3 * 260 };
 
-// `path` (in the system's narrow code page) as libzip takes file names:
-// converted to UTF-8 on Windows, copied unchanged on the host. 1 on success,
-// 0 when it cannot be converted or does not fit into `size` bytes.
-int platform_zip_path(const char *path, char *buffer, size_t size);
+// `path` in UTF-8 into `buffer` of `size` bytes. 1 on success, 0 when it
+// cannot be converted or does not fit (the buffer then holds "").
+int platform_utf8_path(const char *path, char *buffer, size_t size);
+
+// A UTF-8 name (from the toolkit) in the system's code page. 1 on success,
+// 0 when a character has no place in the code page or it does not fit
+// (the buffer then holds "").
+int platform_narrow_path(const char *utf8, char *buffer, size_t size);
 
 // ---- Errors ----------------------------------------------------------------
 

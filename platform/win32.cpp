@@ -485,24 +485,39 @@ int platform_update_driver(void *window, const char *id, const char *inf_path)
 
 // ---- Paths -----------------------------------------------------------------
 
-int platform_zip_path(const char *path, char *buffer, size_t size)
+// From one code page to another through UTF-16, since Windows has no direct
+// conversion. A character the target cannot hold fails it, rather than
+// becoming a '?' that names another file.
+static int convert_path(UINT from, UINT to, const char *path, char *buffer, size_t size)
 {
-    // libzip reads a narrow name as UTF-8 on Windows; ours are in the ANSI
-    // code page. Through UTF-16, since there is no direct conversion.
     wchar_t wide[MAX_PATH + 1];
     if (!path || !buffer || size == 0)
         return 0;
     buffer[0] = '\0';
-    int n = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path, -1, wide, MAX_PATH + 1);
+    int n = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, path, -1, wide, MAX_PATH + 1);
     if (n <= 0)
         return 0;
-    int m = WideCharToMultiByte(CP_UTF8, 0, wide, -1, buffer, size > 0x7fffffff ? 0x7fffffff : (int)size, NULL,
-                                NULL);
-    if (m <= 0) {
+    BOOL lost = FALSE;
+    int room = size > 0x7fffffff ? 0x7fffffff : (int)size;
+    int m = to == CP_UTF8 ? WideCharToMultiByte(to, 0, wide, -1, buffer, room, NULL, NULL)
+                          : WideCharToMultiByte(to, WC_NO_BEST_FIT_CHARS, wide, -1, buffer, room, NULL, &lost);
+    if (m <= 0 || lost) {
         buffer[0] = '\0';
+        if (lost)
+            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;
     }
     return 1;
+}
+
+int platform_utf8_path(const char *path, char *buffer, size_t size)
+{
+    return convert_path(CP_ACP, CP_UTF8, path, buffer, size);
+}
+
+int platform_narrow_path(const char *utf8, char *buffer, size_t size)
+{
+    return convert_path(CP_UTF8, CP_ACP, utf8, buffer, size);
 }
 
 // ---- Errors ----------------------------------------------------------------

@@ -151,25 +151,30 @@ struct release_case {
     const char *libraries;  // "all" or library list lines to tick
     int counts[10];         // files per group with every library chosen, -1: not compared
     const char *documents;  // the documents folder's name below the home folder
+    const char *folder;     // the IDE folder's name in it; null: arduino-<release>
 };
 
 // With every library ticked, the payload splits like this for each release.
 const release_case release_cases[] = {
-    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}, "Documents"},
-    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}, "Documents"},
-    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Documents"},
+    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}, "Documents", nullptr},
+    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}, "Documents", nullptr},
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Documents", nullptr},
 };
 
-// A documents folder whose path holds letters beyond ASCII (a Western
-// European user's; on Windows they are in the ANSI code page, which libzip
-// does not read).
+// Letters beyond ASCII (a Western European user's) in the documents folder
+// the system names and in the IDE folder's name the user double-clicks. On
+// Windows the program holds them in the ANSI code page, which neither
+// libzip nor the toolkit reads.
 const release_case non_ascii_cases[] = {
-    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Dokumente von J\xc3\xbcrgen M\xc3\xb6ller"},
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Dokumente von J\xc3\xbcrgen M\xc3\xb6ller",
+     "arduino-0022 f\xc3\xbcr J\xc3\xb6rg"},
 };
 
 void PrintTo(const release_case &c, std::ostream *os)
 {
     *os << "release " << c.release << ", libraries " << c.libraries << ", documents " << c.documents;
+    if (c.folder)
+        *os << ", folder " << c.folder;
 }
 
 #ifdef CORVEXA_WINE_SETUP_EXE
@@ -218,7 +223,8 @@ protected:
 #ifdef CORVEXA_WINE_SETUP_EXE
         ASSERT_NO_FATAL_FAILURE(make_wine_prefix());
 #endif
-        ide = documents + "/arduino-" + GetParam().release;
+        ide = documents + "/" +
+              (GetParam().folder ? std::string(GetParam().folder) : "arduino-" + std::string(GetParam().release));
         ASSERT_EQ(0, make_sample_ide(ide.c_str(), GetParam().release)) << sample_ide_error();
     }
 

@@ -59,8 +59,8 @@ struct zip_path_case {
 };
 
 const zip_path_case zip_path_cases[] = {
-    {"ascii", "/home/user/arduino-0022/lib/pde.jar", platform_zip_path_size, 1},
-    {"utf8_letters", "/home/J\xc3\xbcrgen/arduino-0022/lib/pde.jar", platform_zip_path_size, 1},
+    {"ascii", "/home/user/arduino-0022/lib/pde.jar", platform_utf8_path_size, 1},
+    {"utf8_letters", "/home/J\xc3\xbcrgen/arduino-0022/lib/pde.jar", platform_utf8_path_size, 1},
     {"exactly_fits", std::string(9, 'a'), 10, 1},
     {"one_too_long", std::string(10, 'a'), 10, 0},
 };
@@ -74,10 +74,10 @@ class ZipPath : public ::testing::TestWithParam<zip_path_case> {};
 TEST_P(ZipPath, CopiesOnTheHost)
 {
     const zip_path_case &c = GetParam();
-    char buffer[platform_zip_path_size];
+    char buffer[platform_utf8_path_size];
     memset(buffer, 'x', sizeof buffer);
     ASSERT_LE(c.room, sizeof buffer);
-    EXPECT_EQ(c.ok, platform_zip_path(c.path.c_str(), buffer, c.room));
+    EXPECT_EQ(c.ok, platform_utf8_path(c.path.c_str(), buffer, c.room));
     EXPECT_EQ(c.ok ? c.path : std::string(), std::string(buffer));
 }
 
