@@ -261,6 +261,8 @@ INSTANTIATE_TEST_SUITE_P(EveryListedItem, MissingItem, ::testing::ValuesIn(missi
 
 // ---- A FIFO at any listed name fails it at once ------------------------------
 
+#ifndef _WIN32  // Windows has no FIFOs (nor alarm); the Windows build leaves these out
+
 // Ends the program should recognition hang on a FIFO, so a regression fails
 // instead of freezing the folder page.
 void arm_watchdog(unsigned seconds)
@@ -307,6 +309,7 @@ INSTANTIATE_TEST_SUITE_P(EveryListedItem, SpecialItem, ::testing::ValuesIn(missi
                 c = '_';
         return s;
     });
+#endif
 
 // ---- Jar members: size and checksum each match either pair ------------------
 
