@@ -242,6 +242,9 @@ protected:
         setenv("WINEARCH", "win32", 1);
         setenv("WINEDEBUG", "-all", 1);
         setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no Mono or Gecko dialogs
+        // Linux file names in UTF-8, and Windows' Western European code page
+        // (1252) as the ANSI one, whatever the caller's locale.
+        setenv("LC_ALL", "C.UTF-8", 1);
         setenv("CORVEXA_WINE_SETUP_EXE", CORVEXA_WINE_SETUP_EXE, 1);
         test_support::command_result boot = test_support::run_command(wine_user({"wineboot", "-i"}));
         ASSERT_EQ(0, boot.status) << "wineboot -i:\n" << boot.output;
