@@ -89,13 +89,22 @@ static void close_archive(zip_t *za)
         zip_discard(za);
 }
 
-static int archive_opens(const char *path)
+// libzip takes names in its own encoding (UTF-8 on Windows).
+static zip_t *open_archive(const char *path)
 {
-    int error_code = 0;
     // The library's open would wait for ever on a FIFO; only a regular file can be an archive.
     if (!platform_opens_as_file(path))
-        return 0;
-    zip_t *za = zip_open(path, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);
+        return nullptr;
+    char name[platform_utf8_path_size];
+    if (!platform_utf8_path(path, name, sizeof name))
+        return nullptr;
+    int error_code = 0;
+    return zip_open(name, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);
+}
+
+static int archive_opens(const char *path)
+{
+    zip_t *za = open_archive(path);
     if (!za)
         return 0;
     close_archive(za);
@@ -128,11 +137,8 @@ static int zip_member_matches(char *buffer, size_t folder_length)
     *space = '\0';
 
     int result = 0;
-    int error_code = 0;
     zip_file_t *zf = nullptr;
-    if (!platform_opens_as_file(buffer))
-        return 0;
-    zip_t *za = zip_open(buffer, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);
+    zip_t *za = open_archive(buffer);
     if (!za)
         return 0;
 

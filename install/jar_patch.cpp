@@ -19,8 +19,11 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
     // lib/) would have an outside file read into the folder, or written.
     if (refuse_links(path, strlen(arduino_folder)) != 0) return -1;
 
+    // libzip takes names in its own encoding (UTF-8 on Windows).
+    char zip_name[platform_utf8_path_size];
     int open_error = 0;
-    zip_t *archive = zip_open(path, 0, &open_error);
+    zip_t *archive = platform_utf8_path(path, zip_name, sizeof zip_name) ? zip_open(zip_name, 0, &open_error)
+                                                                             : nullptr;
     if (!archive) {
         set_error_text("Unable to open file \"%s\".", jar);
         return -1;

@@ -60,6 +60,36 @@ void host_set_errno_error(int error)
     }
 }
 
+int platform_window_icon_wanted(void)
+{
+    return 1;
+}
+
+// The host's names are UTF-8 already: copied, or refused whole.
+static int copy_path(const char *path, char *buffer, size_t size)
+{
+    if (!path || !buffer || size == 0)
+        return 0;
+    size_t n = strlen(path);
+    if (n + 1 > size) {
+        buffer[0] = '\0';
+        last_error = HOST_ERROR_FILENAME_EXCED_RANGE;
+        return 0;
+    }
+    memcpy(buffer, path, n + 1);
+    return 1;
+}
+
+int platform_utf8_path(const char *path, char *buffer, size_t size)
+{
+    return copy_path(path, buffer, size);
+}
+
+int platform_narrow_path(const char *utf8, char *buffer, size_t size)
+{
+    return copy_path(utf8, buffer, size);
+}
+
 unsigned long platform_last_error(void)
 {
     return last_error;

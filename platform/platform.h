@@ -106,6 +106,13 @@ FILE *platform_create_temp_beside(const char *target, char *out, size_t size);
 // permission bits; Windows' read-only attribute). 1 on success, else 0.
 int platform_copy_access(const char *from, const char *to);
 
+// ---- The window ------------------------------------------------------------
+
+// 1 when the window shows an icon of its own (the host's window managers
+// take it from the window); 0 on Windows, where the shell shows the
+// executable's icon group resource.
+int platform_window_icon_wanted(void);
+
 // ---- Rights ----------------------------------------------------------------
 
 // 1 when the process has administrator rights.
@@ -209,13 +216,37 @@ void platform_device_set_close(platform_device_set *set);
 // as the parent of the system's own dialogs. 1 on success, else 0.
 int platform_update_driver(void *window, const char *id, const char *inf_path);
 
+// ---- Paths -----------------------------------------------------------------
+//
+// The program's paths are narrow, in the system's code page (ANSI on
+// Windows), as the A-calls take them. libzip and the toolkit take names in
+// UTF-8. On the host both are UTF-8 and the conversions copy.
+
+// The room a path needs in UTF-8: each narrow character may take up to
+// three bytes.
+enum { platform_utf8_path_size = 3 * 260 };
+
+// `path` in UTF-8 into `buffer` of `size` bytes. 1 on success, 0 when it
+// cannot be converted or does not fit (the buffer then holds "").
+int platform_utf8_path(const char *path, char *buffer, size_t size);
+
+// A UTF-8 name (from the toolkit) in the system's code page. 1 on success,
+// 0 when a character has no place in the code page or it does not fit
+// (the buffer then holds "").
+int platform_narrow_path(const char *utf8, char *buffer, size_t size);
+
 // ---- Errors ----------------------------------------------------------------
 
 // The code of the last failure of this thread.
 unsigned long platform_last_error(void);
 
-// The system's text for `code` into `buffer`; the length written, 0 when the
-// system has no text for it (the buffer then holds "").
+// The system's text for `code` into `buffer`, without the line end Windows
+// puts after it (the toolkit would draw the CR); the length written, 0 when
+// the system has no text for it (the buffer then holds "").
 unsigned platform_error_text(unsigned long code, char *buffer, unsigned size);
+
+// Makes a system message fit to show in place: every CR removed (a CR LF
+// becomes LF) and the line ends and blanks at its end cut. The new length.
+size_t platform_tidy_system_text(char *text);
 
 #endif

@@ -25,6 +25,7 @@
 #include <stdint.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "platform/platform.h"
@@ -238,6 +239,13 @@ int platform_copy_access(const char *from, const char *to)
     return SetFileAttributesA(to, target) ? 1 : 0;
 }
 
+// ---- The window ------------------------------------------------------------
+
+int platform_window_icon_wanted(void)
+{
+    return 0;
+}
+
 // ---- Rights ----------------------------------------------------------------
 
 // An access check of the process's own token against a private security
@@ -353,10 +361,61 @@ void platform_inf_close(platform_inf *inf)
     SetupCloseInfFile((HINF)inf);
 }
 
+// The system INF directory, the Windows directory plus "\\inf", into
+// `dir`; 0 when the Windows directory cannot be had or the name does not fit.
+static int system_inf_directory(char *dir, unsigned size)
+{
+    static const char inf[] = "\\inf";
+    UINT n = GetWindowsDirectoryA(dir, size);
+    if (n == 0 || n >= size)
+        return 0;
+    if (n > 0 && dir[n - 1] == '\\')
+        n--;
+    if (n + sizeof inf > size)
+        return 0;
+    memcpy(dir + n, inf, sizeof inf);
+    return 1;
+}
+
+// The size of the list, measured with a buffer of our own that grows until
+// the list fits; 0 when it cannot be had.
+static DWORD measured_list_size(const char *where)
+{
+    for (DWORD room = 64 * 1024; room <= 64 * 1024 * 1024; room *= 2) {
+        char *probe = (char *)malloc(room);
+        if (!probe)
+            return 0;
+        DWORD required = 0;
+        BOOL ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, probe, room, &required);
+        free(probe);
+        if (ok && required > 0 && required <= room)
+            return required;
+    }
+    return 0;
+}
+
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
 {
+    // Named explicitly: Windows lists the same directory for a null one, but
+    // Wine returns no list at all for null.
+    char dir[MAX_PATH + 8];
+    const char *where = system_inf_directory(dir, sizeof dir) ? dir : NULL;
     DWORD required = 0;
-    BOOL ok = SetupGetInfFileListA(NULL, INF_STYLE_WIN4, buffer, size, &required);
+    BOOL ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, buffer, size, &required);
+    if (ok && required == 0) {
+        // A list always holds at least its final empty name, so this is
+        // Wine, which reports success without a size when the buffer is
+        // null or too short (Windows reports the size). Measure it instead.
+        required = measured_list_size(where);
+        if (required == 0) {
+            ok = FALSE;
+        } else if (buffer && size >= required) {
+            ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, buffer, size, &required);
+        } else if (buffer) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            ok = FALSE;
+        }
+    }
     if (needed)
         *needed = (unsigned)required;
     return ok ? 1 : 0;
@@ -424,6 +483,43 @@ int platform_update_driver(void *window, const char *id, const char *inf_path)
     return UpdateDriverForPlugAndPlayDevicesA((HWND)window, id, inf_path, 0, NULL) ? 1 : 0;
 }
 
+// ---- Paths -----------------------------------------------------------------
+
+// From one code page to another through UTF-16, since Windows has no direct
+// conversion. A character the target cannot hold fails it, rather than
+// becoming a '?' that names another file.
+static int convert_path(UINT from, UINT to, const char *path, char *buffer, size_t size)
+{
+    wchar_t wide[MAX_PATH + 1];
+    if (!path || !buffer || size == 0)
+        return 0;
+    buffer[0] = '\0';
+    int n = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, path, -1, wide, MAX_PATH + 1);
+    if (n <= 0)
+        return 0;
+    BOOL lost = FALSE;
+    int room = size > 0x7fffffff ? 0x7fffffff : (int)size;
+    int m = to == CP_UTF8 ? WideCharToMultiByte(to, 0, wide, -1, buffer, room, NULL, NULL)
+                          : WideCharToMultiByte(to, WC_NO_BEST_FIT_CHARS, wide, -1, buffer, room, NULL, &lost);
+    if (m <= 0 || lost) {
+        buffer[0] = '\0';
+        if (lost)
+            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+        return 0;
+    }
+    return 1;
+}
+
+int platform_utf8_path(const char *path, char *buffer, size_t size)
+{
+    return convert_path(CP_ACP, CP_UTF8, path, buffer, size);
+}
+
+int platform_narrow_path(const char *utf8, char *buffer, size_t size)
+{
+    return convert_path(CP_UTF8, CP_ACP, utf8, buffer, size);
+}
+
 // ---- Errors ----------------------------------------------------------------
 
 unsigned long platform_last_error(void)
@@ -440,9 +536,11 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
     // are not there; with it the insert stays in the text as it is.
     DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, (DWORD)code, 0,
                              buffer, size, NULL);
-    if (n == 0)
+    if (n == 0 || n >= size) {
         buffer[0] = '\0';
-    return (unsigned)n;
+        return 0;
+    }
+    return (unsigned)platform_tidy_system_text(buffer);
 }
 
 #endif

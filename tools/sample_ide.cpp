@@ -23,6 +23,9 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <zip.h>
+#ifdef _WIN32
+#include <direct.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -173,7 +176,13 @@ int make_dirs(const std::string &path)
             if (!S_ISDIR(st.st_mode)) return fail("%s exists and is not a directory", partial.c_str());
             continue;
         }
-        if (mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
+#ifdef _WIN32
+        // Tests built for Windows make their sample folders in-process too.
+        int made = _mkdir(partial.c_str());
+#else
+        int made = mkdir(partial.c_str(), 0755);
+#endif
+        if (made != 0 && errno != EEXIST)
             return fail("cannot create directory %s: %s", partial.c_str(), strerror(errno));
     }
     return 0;

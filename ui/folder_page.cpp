@@ -62,12 +62,23 @@ void cut_to_parent(char *path)
     path[n] = '\0';
 }
 
+// The toolkit takes and gives names in UTF-8; the paths here are in the
+// system's code page (on Windows, ANSI, as the file calls take them).
+static void load_listing(const char *dir)
+{
+    char name[platform_utf8_path_size];
+    if (!platform_utf8_path(dir, name, sizeof name))
+        name[0] = '\0';
+    folder_browser->load(name, fl_casenumericsort);
+}
+
 void fill_path_choice(void)
 {
-    // Every character may need an escape: twice the longest path, plus the
-    // terminator.
-    char label[2 * path_max + 1];
+    // Every byte of the path in UTF-8 may need an escape: twice the
+    // longest, plus the terminator.
+    char label[2 * platform_utf8_path_size + 1];
     char p[path_size];
+    char shown[platform_utf8_path_size];
     folder_path_choice->clear();
     bounded_copy(p, path_size, browse_dir);
     for (;;) {
@@ -77,8 +88,10 @@ void fill_path_choice(void)
             // The menu reads '/' as a submenu, '_' as a divider, '&' as a
             // shortcut and '\\' as an escape; the escapes keep the item's text
             // the path itself.
+            if (!platform_utf8_path(p, shown, sizeof shown))
+                bounded_copy(shown, sizeof shown, p);
             size_t n = 0;
-            for (const char *c = p; *c; c++) {
+            for (const char *c = shown; *c; c++) {
                 if (*c == '&' || *c == '/' || *c == '\\' || *c == '_')
                     label[n++] = '\\';
                 label[n++] = *c;
@@ -112,20 +125,26 @@ void path_choice_changed(Fl_Widget *, void *)
     const char *text = folder_path_choice->text();
     if (!text)
         return;
-    bounded_copy(browse_dir, path_size, text);
-    if (strcmp(browse_dir, all_drives_label) == 0)
+    if (strcmp(text, all_drives_label) == 0)
         browse_dir[0] = '\0';
+    else if (!platform_narrow_path(text, browse_dir, path_size))
+        bounded_copy(browse_dir, path_size, text);
     bounded_copy(arduino_dir, path_size, browse_dir);
-    folder_browser->load(browse_dir, fl_casenumericsort);
+    load_listing(browse_dir);
     test_folder();
 }
 
 void folder_browser_changed(Fl_Widget *, void *)
 {
     int line = folder_browser->value();
-    const char *text = line > 0 ? folder_browser->text(line) : nullptr;
-    if (!text)
+    const char *listed = line > 0 ? folder_browser->text(line) : nullptr;
+    if (!listed)
         return;
+    // A name the code page cannot hold stays as listed: the folder cannot
+    // be opened by that name, and is simply not recognised.
+    char text[path_size];
+    if (!platform_narrow_path(listed, text, sizeof text))
+        bounded_copy(text, sizeof text, listed);
     int clicks = Fl::event_clicks();
     bounded_copy(arduino_dir, path_size, browse_dir);
     if (strcmp(text, "../") == 0) {
@@ -142,7 +161,7 @@ void folder_browser_changed(Fl_Widget *, void *)
         // A further quick click is then a first click in the new listing.
         Fl::event_clicks(-1);
         bounded_copy(browse_dir, path_size, arduino_dir);
-        folder_browser->load(browse_dir, fl_casenumericsort);
+        load_listing(browse_dir);
         folder_browser->redraw();
         fill_path_choice();
     }
@@ -154,7 +173,7 @@ void reset_folder_page(void)
     bounded_copy(browse_dir, path_size, default_folder());
     bounded_copy(arduino_dir, path_size, browse_dir);
     if (folder_browser)
-        folder_browser->load(browse_dir, fl_casenumericsort);
+        load_listing(browse_dir);
     if (folder_path_choice)
         fill_path_choice();
     test_folder();

@@ -117,6 +117,9 @@ int install_steps_due(double waited, double asked_for, double step, double *owed
 // Builds the window and all six pages (everything start-up does before the
 // window is shown). Tests call it, then show and drive the window.
 void build_wizard(void);
+
+// Gives `window` the picture as its window icon where the system shows one.
+void set_window_icon(Fl_Window *window, const Fl_RGB_Image *picture);
 // The program: build, show with the command line, record the native handle,
 // run the event loop.
 int corvexa_main(int argc, char **argv);

@@ -28,6 +28,7 @@
 
 #include "driver/driver.h"
 #include "payload/payload.h"
+#include "platform/platform.h"
 
 Fl_Window *main_window;
 Fl_Wizard *wizard;
@@ -314,6 +315,15 @@ static void build_finish_page(void)
     finish_page->end();
 }
 
+// The window's own icon (title bar, task switcher) is the header picture
+// where the system takes it from the window; on Windows the shell shows the
+// executable's icon group and the window sets none.
+void set_window_icon(Fl_Window *window, const Fl_RGB_Image *picture)
+{
+    if (platform_window_icon_wanted() && picture && picture->w() > 0 && picture->h() > 0)
+        window->icon(picture);
+}
+
 void build_wizard(void)
 {
     main_window = new Fl_Window(500, 360, "Corvexa 0.96-prerelease Installer");
@@ -328,6 +338,7 @@ void build_wizard(void)
     wizard->end();
     wizard->value(welcome_page);
     main_window->end();
+    set_window_icon(main_window, header_picture);
 }
 
 int corvexa_main(int argc, char **argv)

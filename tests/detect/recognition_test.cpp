@@ -84,14 +84,34 @@ public:
 bool copy_sample(const std::string &release, const std::string &path)
 {
     std::string to = path.substr(0, path.size() - 1);
+#ifdef CORVEXA_TEST_NO_PROGRAMS
+    return test_support::make_dirs(to.substr(0, to.rfind('/'))) && test_support::remove_tree(to) &&
+           test_support::copy_tree(samples->folder[release], to);
+#else
     return test_support::make_dirs(to.substr(0, to.rfind('/'))) &&
            test_support::run_shell("rm -rf " + shell_quote(to) + " && cp -a " + shell_quote(samples->folder[release]) + " " +
                         shell_quote(to)) == 0;
+#endif
 }
 
-// Puts `bytes` into `jar` as member `member`, with the zip utility.
+// A member's bytes as unzip -p gives them (read in-process where there is
+// no unzip to run).
+std::string unzip_member(const std::string &jar, const std::string &member)
+{
+#ifdef CORVEXA_TEST_NO_PROGRAMS
+    return test_support::read_zip(jar).members[member];
+#else
+    return test_support::shell_output("unzip -p " + shell_quote(jar) + " " + member);
+#endif
+}
+
+// Puts `bytes` into `jar` as member `member`, with the zip utility (with
+// libzip where there is none to run).
 bool replace_member(const std::string &jar, const std::string &member, const std::string &bytes)
 {
+#ifdef CORVEXA_TEST_NO_PROGRAMS
+    return test_support::zip_put_member(jar, member, bytes);
+#endif
     std::string stage = test_support::make_scratch_dir("stage");
     std::string file = stage + "/" + member;
     bool ok = test_support::make_dirs(file.substr(0, file.rfind('/'))) && test_support::write_file(file, bytes) &&
@@ -153,12 +173,15 @@ TEST_P(RecognisedAfterReplacement, StillItsOwnRelease)
         std::string member = std::string("processing/app/") + cls + ".class";
         std::string ours = test_support::payload_entry_bytes(rel + "/WINDOWS/" + member);
         ASSERT_FALSE(ours.empty()) << "payload lacks " << rel << "/WINDOWS/" << member;
-        ASSERT_NE(ours, test_support::shell_output("unzip -p " + shell_quote(jar) + " " + member))
-            << "the payload's class should differ from the stock one";
+        ASSERT_NE(ours, unzip_member(jar, member)) << "the payload's class should differ from the stock one";
         ASSERT_TRUE(replace_member(jar, member, ours));
-        ASSERT_EQ(ours, test_support::shell_output("unzip -p " + shell_quote(jar) + " " + member));
+        ASSERT_EQ(ours, unzip_member(jar, member));
     }
+#ifdef CORVEXA_TEST_NO_PROGRAMS
+    ASSERT_TRUE(test_support::read_zip(jar).problems.empty());
+#else
     ASSERT_EQ(test_support::run_shell("unzip -tq " + shell_quote(jar) + " >/dev/null"), 0);
+#endif
     EXPECT_EQ(recognise_folder(folder.c_str()), 1)
         << "release " << rel << " with Base " << (row.base ? "replaced" : "stock") << ", Editor "
         << (row.editor ? "replaced" : "stock");
@@ -238,6 +261,8 @@ INSTANTIATE_TEST_SUITE_P(EveryListedItem, MissingItem, ::testing::ValuesIn(missi
 
 // ---- A FIFO at any listed name fails it at once ------------------------------
 
+#ifndef _WIN32  // Windows has no FIFOs (nor alarm); the Windows build leaves these out
+
 // Ends the program should recognition hang on a FIFO, so a regression fails
 // instead of freezing the folder page.
 void arm_watchdog(unsigned seconds)
@@ -284,6 +309,7 @@ INSTANTIATE_TEST_SUITE_P(EveryListedItem, SpecialItem, ::testing::ValuesIn(missi
                 c = '_';
         return s;
     });
+#endif
 
 // ---- Jar members: size and checksum each match either pair ------------------
 
@@ -334,8 +360,10 @@ TEST_P(JarMemberPairs, ComparesSizeAndChecksumIndependently)
     ASSERT_TRUE(release_numbers(row.release, "processing/app/Base.class", &n));
     // The stock member really has checksum 1 and size 1.
     std::string jar = samples->folder[row.release] + n.jar;
+#ifndef CORVEXA_TEST_NO_PROGRAMS  // cksum is the build machine's; the Linux build checks this
     EXPECT_EQ(test_support::shell_output("unzip -p " + shell_quote(jar) + " " + n.member + " | cksum"),
               std::to_string(n.sum1) + " " + std::to_string(n.size1) + "\n");
+#endif
     unsigned long no_sum = (n.sum1 + 1) == n.sum2 ? n.sum1 + 2 : n.sum1 + 1;
     unsigned long no_size = n.size1 + 1 == n.size2 ? n.size1 + 2 : n.size1 + 1;
     unsigned long s1 = row.sum_at == 1 ? n.sum1 : no_sum, s2 = row.sum_at == 2 ? n.sum1 : no_sum;
@@ -371,7 +399,7 @@ void PrintTo(const damage_case &c, std::ostream *os)
 
 bool same_size_other_bytes(const std::string &jar)
 {
-    std::string stock = test_support::shell_output("unzip -p " + shell_quote(jar) + " processing/app/Editor.class");
+    std::string stock = unzip_member(jar, "processing/app/Editor.class");
     if (stock.size() < 100)
         return false;
     stock[stock.size() / 2] ^= 0x5A;
@@ -385,8 +413,12 @@ bool inconsistent_header(const std::string &jar)
     if (bytes.size() < 40 || bytes.compare(0, 4, "PK\x03\x04") != 0)
         return false;
     bytes[30] ^= 0x01;
+#ifdef CORVEXA_TEST_NO_PROGRAMS
+    return test_support::write_file(jar, bytes);
+#else
     return test_support::write_file(jar, bytes) &&
            test_support::run_shell("unzip -tq " + shell_quote(jar) + " >/dev/null 2>&1") != 0;
+#endif
 }
 
 bool truncated(const std::string &jar)
@@ -402,7 +434,11 @@ bool not_a_zip(const std::string &jar)
 
 bool member_missing(const std::string &jar)
 {
+#ifdef CORVEXA_TEST_NO_PROGRAMS
+    return test_support::zip_remove_member(jar, "processing/app/Base.class");
+#else
     return test_support::run_shell("zip -q -d " + shell_quote(jar) + " processing/app/Base.class") == 0;
+#endif
 }
 
 class DamagedJar : public ::testing::TestWithParam<damage_case> {};

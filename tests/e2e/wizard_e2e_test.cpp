@@ -4,6 +4,11 @@
 // holds its payload bytes, the files written per destination, boards.txt,
 // the jar's members (read back, and `unzip -t`), recognition, a second run
 // into the same folder, and exit status 0 after Done.
+//
+// Built with CORVEXA_WINE_SETUP_EXE (the host build that scripts/windows.sh
+// makes), the same walks run the Windows corvexa-setup.exe under Wine, each
+// in a private Wine prefix whose documents folder holds the sample folder;
+// the driver page then installs into the prefix's INF directory.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -145,35 +150,139 @@ struct release_case {
     const char *release;
     const char *libraries;  // "all" or library list lines to tick
     int counts[10];         // files per group with every library chosen, -1: not compared
+    const char *documents;  // the documents folder's name below the home folder
+    const char *folder;     // the IDE folder's name in it; null: arduino-<release>
 };
 
 // With every library ticked, the payload splits like this for each release.
 const release_case release_cases[] = {
-    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}},
-    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}},
-    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}},
+    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}, "Documents", nullptr},
+    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}, "Documents", nullptr},
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Documents", nullptr},
 };
 
-void PrintTo(const release_case &c, std::ostream *os) { *os << "release " << c.release << ", libraries " << c.libraries; }
+// Letters beyond ASCII (a Western European user's) in the documents folder
+// the system names and in the IDE folder's name the user double-clicks. On
+// Windows the program holds them in the ANSI code page, which neither
+// libzip nor the toolkit reads.
+const release_case non_ascii_cases[] = {
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Dokumente von J\xc3\xbcrgen M\xc3\xb6ller",
+     "arduino-0022 f\xc3\xbcr J\xc3\xb6rg"},
+};
+
+void PrintTo(const release_case &c, std::ostream *os)
+{
+    *os << "release " << c.release << ", libraries " << c.libraries << ", documents " << c.documents;
+    if (c.folder)
+        *os << ", folder " << c.folder;
+}
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// The Wine prefix's user folder (drive_c/users/<name>), the one that is not
+// "Public".
+std::string wine_user_folder(const std::string &prefix)
+{
+    std::error_code error;
+    for (const auto &e : fs::directory_iterator(prefix + "/drive_c/users", error))
+        if (e.path().filename() != "Public")
+            return e.path().string();
+    return "";
+}
+
+// The Windows name of a folder below the prefix's drive_c.
+std::string windows_name(const std::string &prefix, const std::string &path)
+{
+    std::string rest = path.substr((prefix + "/drive_c").size());
+    for (char &c : rest)
+        if (c == '/')
+            c = '\\';
+    return "C:" + rest;
+}
+#endif
 
 class WizardRun : public ::testing::TestWithParam<release_case> {
 protected:
-    std::string root, home, documents, ide, shots;
+    std::string root, home, documents, ide, shots, prefix;
+    // Run as root, Wine opens read-only files for writing as root may; the
+    // wizard under Wine then runs as user 65534 with this prefix, so that
+    // it meets the refusals a Windows user would.
+    std::vector<std::string> as_wine_user;
 
     void SetUp() override
     {
         root = test_support::make_scratch_dir("e2e");
         ASSERT_FALSE(root.empty()) << "mkdtemp failed";
         home = root + "/home";
-        documents = home + "/Documents";
-        ide = documents + "/arduino-" + GetParam().release;
+        documents = home + "/" + GetParam().documents;
         shots = root + "/screens";
         fs::create_directories(home + "/.config");
         fs::create_directories(shots);
-        std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n";
+        std::ofstream(home + "/.config/user-dirs.dirs")
+            << "XDG_DOCUMENTS_DIR=\"$HOME/" << GetParam().documents << "\"\n";
         test_support::use_scratch_home(root, home, home + "/.config");
+#ifdef CORVEXA_WINE_SETUP_EXE
+        ASSERT_NO_FATAL_FAILURE(make_wine_prefix());
+#endif
+        ide = documents + "/" +
+              (GetParam().folder ? std::string(GetParam().folder) : "arduino-" + std::string(GetParam().release));
         ASSERT_EQ(0, make_sample_ide(ide.c_str(), GetParam().release)) << sample_ide_error();
     }
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+    // A private prefix (its own registry, drive C: and INF directory) whose
+    // documents folder is a folder of its own, not a link to the home.
+    void make_wine_prefix()
+    {
+        prefix = root + "/prefix";
+        if (geteuid() == 0) {
+            as_wine_user = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+            test_support::run_command({"chown", "-R", "65534:65534", root});
+        }
+        setenv("WINEPREFIX", prefix.c_str(), 1);
+        setenv("WINEARCH", "win32", 1);
+        setenv("WINEDEBUG", "-all", 1);
+        setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no Mono or Gecko dialogs
+        // Linux file names in UTF-8, and Windows' Western European code page
+        // (1252) as the ANSI one, whatever the caller's locale.
+        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("CORVEXA_WINE_SETUP_EXE", CORVEXA_WINE_SETUP_EXE, 1);
+        test_support::command_result boot = test_support::run_command(wine_user({"wineboot", "-i"}));
+        ASSERT_EQ(0, boot.status) << "wineboot -i:\n" << boot.output;
+        std::string user = wine_user_folder(prefix);
+        ASSERT_FALSE(user.empty()) << "no user folder in " << prefix << "/drive_c/users";
+        std::error_code error;
+        fs::remove(user + "/Documents", error);  // Wine links it to the home folder
+        documents = user + "/" + GetParam().documents;
+        ASSERT_TRUE(fs::create_directories(documents, error)) << documents << ": " << error.message();
+        if (as_wine_user.size())
+            test_support::run_command({"chown", "-R", "65534:65534", root});
+        const std::string key = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
+        for (const char *folders : {"User Shell Folders", "Shell Folders"}) {
+            test_support::command_result reg = test_support::run_command(
+                wine_user({"wine", "reg", "add", key + folders, "/v", "Personal", "/t", "REG_SZ", "/d",
+                           windows_name(prefix, documents), "/f"}));
+            ASSERT_EQ(0, reg.status) << "reg add " << folders << ":\n" << reg.output;
+        }
+    }
+
+    std::vector<std::string> wine_user(std::vector<std::string> command)
+    {
+        command.insert(command.begin(), as_wine_user.begin(), as_wine_user.end());
+        return command;
+    }
+
+    // The copies of the payload's INF in the prefix's INF directory.
+    int stored_inf_copies()
+    {
+        std::string inf = test_support::payload_entry_bytes("cdc_acm_class.inf");
+        int copies = 0;
+        std::error_code error;
+        for (const auto &e : fs::directory_iterator(prefix + "/drive_c/windows/inf", error))
+            if (e.is_regular_file(error) && read_file(e.path().string()) == inf)
+                copies++;
+        return copies;
+    }
+#endif
 
     void TearDown() override
     {
@@ -186,8 +295,17 @@ protected:
     // One walk through the wizard; the output of the walk goes to `log`.
     int walk(std::string &log)
     {
-        test_support::command_result run =
-            test_support::run_command({"bash", CORVEXA_WIZARD_RUN, CORVEXA_SETUP, "2", GetParam().libraries, shots});
+#ifdef CORVEXA_WINE_SETUP_EXE
+        // What the test made since, the wizard under Wine must be able to change.
+        if (as_wine_user.size())
+            test_support::run_command({"chown", "-R", "65534:65534", root});
+#endif
+        std::vector<std::string> argv = as_wine_user;
+        for (const char *a : {"bash", CORVEXA_WIZARD_RUN, CORVEXA_SETUP, "2"})
+            argv.push_back(a);
+        argv.push_back(GetParam().libraries);
+        argv.push_back(shots);
+        test_support::command_result run = test_support::run_command(argv);
         log.append(run.output);
         return run.status;
     }
@@ -327,14 +445,56 @@ TEST_P(WizardRun, InstallsTwiceThroughAllPages)
         ASSERT_EQ(0, status) << "the walk through the wizard (exit status of corvexa-setup after Done):\n" << log;
         printf("[ release %s, run %d ] %s", GetParam().release, run, log.c_str());
         check_installed(before, jar_before, boards_before);
+#ifdef CORVEXA_WINE_SETUP_EXE
+        // The driver page: missing at first, installed with Next into the
+        // prefix's INF directory, and found present on the second run.
+        EXPECT_NE(std::string::npos, log.find(run == 1 ? "driver_page=needs_install" : "driver_page=installed"))
+            << log;
+        EXPECT_EQ(1, stored_inf_copies()) << "copies of the payload's INF in the prefix's INF directory";
+#endif
         if (HasFailure())
             return;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Releases, WizardRun, ::testing::ValuesIn(release_cases),
-                         [](const ::testing::TestParamInfo<release_case> &info) {
-                             return std::string("Release") + info.param.release;
-                         });
+// A jar the user cannot write: the run stops at it and the page shows the
+// failure; the jar is left as it was. (Under Wine only: the Linux build's
+// tests run as root, who may write it; the install page tests show the
+// message on Linux.)
+#ifdef CORVEXA_WINE_SETUP_EXE
+class ReadOnlyJar : public WizardRun {};
+
+TEST_P(ReadOnlyJar, StopsTheRunAndKeepsTheJar)
+{
+    const std::string jar = ide + "/lib/pde.jar";
+    std::string jar_before = read_file(jar);
+    std::error_code error;
+    fs::permissions(jar, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace, error);
+    ASSERT_FALSE(error) << error.message();
+    std::string log;
+    int status = walk(log);
+    printf("[ release %s, read-only jar ] %s", GetParam().release, log.c_str());
+    EXPECT_EQ(2, status) << log;
+    EXPECT_NE(std::string::npos, log.find("install failed")) << log;
+    EXPECT_TRUE(fs::exists(shots + "/failure.png")) << "the failed page's screenshot";
+    EXPECT_TRUE(read_file(jar) == jar_before) << "the read-only jar was changed";
+    // The screen of the failed page, for whoever reads the log.
+    const char *keep = getenv("CORVEXA_E2E_KEEP_FAILURE_SCREEN");
+    if (keep && *keep)
+        fs::copy_file(shots + "/failure.png", keep, fs::copy_options::overwrite_existing, error);
+}
+#endif
+
+std::string case_name(const ::testing::TestParamInfo<release_case> &info)
+{
+    return std::string("Release") + info.param.release;
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, WizardRun, ::testing::ValuesIn(release_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(NonAsciiDocuments, WizardRun, ::testing::ValuesIn(non_ascii_cases), case_name);
+#ifdef CORVEXA_WINE_SETUP_EXE
+INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
+#endif
 
 }  // namespace

@@ -6,7 +6,8 @@
 # the IDE folder. <libraries>: "all" (the All button), "none", or a comma
 # list of library list lines to tick ("1,3,7").
 # The environment (HOME, XDG_*, CORVEXA_*) is the caller's. Needs DISPLAY.
-# Prints "install_seconds=<s>" (Install to the finished page) and ends with
+# Prints "driver_page=needs_install" or "driver_page=installed" (what the
+# driver page found), "install_seconds=<s>" (Install to the finished page) and ends with
 # the wizard's exit status after Done; 2 when the walk went wrong.
 set -u
 exe=$1 folder_line=$2 libraries=$3 shots=${4:-}
@@ -47,6 +48,9 @@ walk_wait 30 title_is_not "$welcome_title" || fail "driver page not shown"
 # else skips.
 driver_ready() { walk_middle_active || walk_button_active 320 260; }
 walk_wait 60 driver_ready || fail "driver page: no button became active"
+# Skip Driver Install is shown while the driver is missing, hidden once found.
+walk_grab
+if walk_button_active 320 260; then echo "driver_page=needs_install"; else echo "driver_page=installed"; fi
 shot driver
 walk_grab; driver_title=$(walk_title_ink)
 if walk_middle_active; then

@@ -131,8 +131,12 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
         }
     }
 
+#ifndef CORVEXA_TEST_NO_PROGRAMS
+    // unzip is the build machine's: the Windows build reads the jar back in
+    // full above, and the Wine end-to-end walks run unzip -t on its jars.
     command_result unzip = run_command({"unzip", "-tq", folder + "lib/pde.jar"});
     EXPECT_EQ(unzip.status, 0) << unzip.output;
+#endif
 
     // Everything else in the folder is as the sample had it.
     for (const auto &f : after) {

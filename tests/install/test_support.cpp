@@ -11,8 +11,10 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace test_support;
 
@@ -29,7 +31,12 @@ std::string payload_bytes(const char *name)
     return payload_entry_bytes(name);
 }
 
+#ifdef _WIN32
+// The Windows build runs no unprivileged children (see tests/wine/).
+bool running_as_root(void) { return false; }
+#else
 bool running_as_root(void) { return geteuid() == 0; }
+#endif
 
 std::string run_unprivileged_child(const std::string &scratch, const std::vector<std::string> &args)
 {

@@ -26,12 +26,18 @@ TEST(FixturePayload, ReadsBackEveryFileExactly)
     ASSERT_EQ(payload_count, 8);
     for (int i = 0; i < payload_count; ++i) {
         EXPECT_STREQ(payload_names[i], names[i].c_str()) << "index " << i;
+        EXPECT_EQ(find_payload_entry(names[i].c_str()), i) << names[i];
+#ifdef CORVEXA_TEST_REFUSED_NAME_CHARACTERS
+        // Built for Windows: the file of a name Windows refuses cannot be
+        // opened to compare; the build machine embedded it all the same.
+        if (names[i].find_first_of(CORVEXA_TEST_REFUSED_NAME_CHARACTERS) != std::string::npos)
+            continue;
+#endif
         bool ok = false;
         std::string bytes = read_file(std::string(CORVEXA_TEST_FIXTURE_DIR) + "/files/" + names[i], &ok);
         ASSERT_TRUE(ok) << names[i];
         ASSERT_EQ(payload_sizes[i], bytes.size()) << names[i];
         EXPECT_TRUE(bytes.empty() || memcmp(payload_data[i], bytes.data(), bytes.size()) == 0) << names[i];
-        EXPECT_EQ(find_payload_entry(names[i].c_str()), i) << names[i];
     }
 }
 

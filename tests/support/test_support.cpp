@@ -6,8 +6,15 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+// The tests built for Windows run under Wine without fork, exec, setpriv or
+// a POSIX shell: the helpers that start programs say so and fail there, and
+// only tests that need none of them are built for Windows (tests/wine/).
+#include <process.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +24,35 @@ namespace fs = std::filesystem;
 
 namespace test_support {
 
+#ifdef _WIN32
+std::string make_scratch_dir(const char *tag)
+{
+    static unsigned counter;
+    std::error_code error;
+    fs::path base = fs::temp_directory_path(error);
+    if (error)
+        return "";
+    for (int attempt = 0; attempt < 100; attempt++) {
+        fs::path dir = base / (std::string("corvexa-") + tag + "-" + std::to_string(_getpid()) + "-" +
+                               std::to_string(++counter));
+        if (fs::create_directory(dir, error) && !error)
+            return dir.generic_string();
+    }
+    return "";
+}
+
+bool remove_tree(const std::string &path)
+{
+    if (path.empty() || path == "/")
+        return false;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(path, error); !error && it != fs::end(it);
+         it.increment(error))
+        fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, error);
+    fs::remove_all(path, error);
+    return !path_exists(path);
+}
+#else
 std::string make_scratch_dir(const char *tag)
 {
     std::string pattern = std::string("/tmp/corvexa-") + tag + "-XXXXXX";
@@ -40,6 +76,7 @@ bool remove_tree(const std::string &path)
     fs::remove_all(path, error);
     return !path_exists(path);
 }
+#endif
 
 std::string read_file(const std::string &path, bool *ok)
 {
@@ -75,8 +112,13 @@ bool make_dirs(const std::string &path)
 
 bool path_exists(const std::string &path)
 {
+#ifdef _WIN32
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+#else
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
+#endif
 }
 
 std::map<std::string, std::string> tree_files(const std::string &root)
@@ -93,6 +135,18 @@ std::map<std::string, std::string> tree_files(const std::string &root)
     }
     return files;
 }
+
+#ifdef _WIN32
+static void setenv(const char *name, const char *value, int)
+{
+    _putenv_s(name, value);
+}
+
+static void unsetenv(const char *name)
+{
+    _putenv_s(name, "");
+}
+#endif
 
 void use_scratch_home(const std::string &root, const std::string &home, const std::string &config_home)
 {
@@ -122,6 +176,41 @@ std::string shell_quote(const std::string &s)
     return out + "'";
 }
 
+#ifdef _WIN32
+int run_shell(const std::string &)
+{
+    ADD_FAILURE() << "no POSIX shell in the Windows build of the tests";
+    return -1;
+}
+
+std::string shell_output(const std::string &)
+{
+    ADD_FAILURE() << "no POSIX shell in the Windows build of the tests";
+    return "";
+}
+
+int start_command(const std::vector<std::string> &, bool, const std::string &, int *)
+{
+    ADD_FAILURE() << "the Windows build of the tests starts no programs";
+    return -1;
+}
+
+std::string read_to_end(int)
+{
+    return "";
+}
+
+command_result run_command(const std::vector<std::string> &, const std::string &)
+{
+    return command_result{-1, "the Windows build of the tests starts no programs"};
+}
+
+command_result run_copy_of_this_program(const std::string &, const std::string &,
+                                        const std::vector<std::string> &, bool, const std::vector<std::string> &)
+{
+    return command_result{-1, "the Windows build of the tests starts no programs"};
+}
+#else
 int run_shell(const std::string &command)
 {
     int status = system(command.c_str());
@@ -202,12 +291,15 @@ command_result run_command(const std::vector<std::string> &argv, const std::stri
     return result;
 }
 
+#endif
+
 std::string current_test_name(void)
 {
     const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "." + info->name();
 }
 
+#ifndef _WIN32
 // Paths that need a user without administrator rights run as user 65534 with no groups.
 static std::vector<std::string> unprivileged_prefix(void)
 {
@@ -239,6 +331,7 @@ command_result run_copy_of_this_program(const std::string &dir, const std::strin
     argv.insert(argv.end(), args.begin(), args.end());
     return run_command(argv, dir);
 }
+#endif
 
 int run_test_in_copy(const char *program, const std::string &test_name, bool unprivileged, std::string *output)
 {
@@ -281,6 +374,58 @@ zip_contents read_zip(const std::string &path)
     }
     zip_discard(archive);
     return zip;
+}
+
+bool zip_put_member(const std::string &path, const std::string &member, const std::string &bytes)
+{
+    int error = 0;
+    zip_t *archive = zip_open(path.c_str(), 0, &error);
+    if (!archive)
+        return false;
+    // libzip reads the bytes when it writes the archive, at zip_close.
+    zip_source_t *source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    if (!source || zip_file_add(archive, member.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        if (source)
+            zip_source_free(source);
+        zip_discard(archive);
+        return false;
+    }
+    return zip_close(archive) == 0;
+}
+
+bool zip_remove_member(const std::string &path, const std::string &member)
+{
+    int error = 0;
+    zip_t *archive = zip_open(path.c_str(), 0, &error);
+    if (!archive)
+        return false;
+    zip_int64_t index = zip_name_locate(archive, member.c_str(), 0);
+    if (index < 0 || zip_delete(archive, (zip_uint64_t)index) != 0) {
+        zip_discard(archive);
+        return false;
+    }
+    return zip_close(archive) == 0;
+}
+
+bool copy_tree(const std::string &from, const std::string &to)
+{
+    // File by file: the Windows runtime's recursive fs::copy refuses trees.
+    std::error_code error;
+    if (!fs::create_directory(to, error) || error)
+        return false;
+    for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::end(it);
+         it.increment(error)) {
+        fs::path target = fs::path(to) / fs::relative(it->path(), from, error);
+        if (error)
+            return false;
+        if (it->is_directory(error))
+            fs::create_directory(target, error);
+        else
+            fs::copy_file(it->path(), target, error);
+        if (error)
+            return false;
+    }
+    return !error;
 }
 
 } // namespace test_support

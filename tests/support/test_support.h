@@ -98,6 +98,13 @@ struct zip_contents {
 // Tests check jars as written: every member read back with libzip's consistency checks on.
 zip_contents read_zip(const std::string &path);
 
+// Builds without a shell (Windows) change jars in-process: `member` set to `bytes`, or removed; true on success.
+bool zip_put_member(const std::string &path, const std::string &member, const std::string &bytes);
+bool zip_remove_member(const std::string &path, const std::string &member);
+
+// Builds without a shell copy folder trees in-process (`to` must not exist yet); true on success.
+bool copy_tree(const std::string &from, const std::string &to);
+
 // ---- The real window under Xvfb ------------------------------------------------
 
 // Lets the window handle events and redraw for `seconds`.

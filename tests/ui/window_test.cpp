@@ -318,6 +318,18 @@ TEST(Window, HeaderIconIsOneSharedPicture)
     EXPECT_EQ(at_start[widget_on(finish_page, 5)].image, icon);
 }
 
+// The window manager is given the header picture as the window's icon
+// (_NET_WM_ICON, width x height then ARGB pixels), as a user's task bar
+// would show it; xprop reads the property from the X server.
+TEST(Window, WindowIconIsTheHeaderPicture)
+{
+    std::string out;
+    int status = test_support::run_while_pumping(
+        {"xprop", "-id", test_support::window_id(main_window), "-notype", "_NET_WM_ICON"}, &out);
+    ASSERT_EQ(0, status) << out;
+    EXPECT_NE(std::string::npos, out.find("Icon (100 x 60)")) << out.substr(0, 200);
+}
+
 TEST(Window, ListsProgressAndBrowserSetUp)
 {
     EXPECT_EQ(folder_browser->type(), FL_HOLD_BROWSER);
