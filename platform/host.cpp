@@ -30,11 +30,23 @@
 #include <string.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+// ---- Start-up --------------------------------------------------------------
+
+// Without TZ, glibc checks /etc/localtime again on every mktime (a stat, and a
+// read when it changed); with TZ naming the same zone it reads it once. An
+// explicit TZ of the user's is left as it is.
+void platform_init(void)
+{
+    setenv("TZ", ":/etc/localtime", 0);
+    tzset();
+}
 
 // ---- Errors ----------------------------------------------------------------
 

@@ -17,6 +17,14 @@
 #include <stddef.h>
 #include <stdio.h>
 
+// ---- Start-up --------------------------------------------------------------
+
+// Settles, once, what the process needs from the system before anything else
+// runs; main calls it first. On the host it fixes the time zone, so that the
+// C library does not look at /etc/localtime again for every time conversion
+// (libzip converts each archive entry's DOS time).
+void platform_init(void);
+
 // ---- Folders ---------------------------------------------------------------
 
 // The user's documents folder, with the system's separators, into `buffer`

@@ -33,6 +33,11 @@
 static_assert(sizeof(INFCONTEXT) <= sizeof(platform_inf_line), "INF context does not fit");
 static_assert(sizeof(SP_DEVINFO_DATA) <= sizeof(platform_device), "device record does not fit");
 
+// ---- Start-up --------------------------------------------------------------
+
+// Windows keeps its time zone in the process already.
+void platform_init(void) {}
+
 // ---- Folders ---------------------------------------------------------------
 
 int platform_documents_folder(char *buffer, size_t size)

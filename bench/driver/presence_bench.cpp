@@ -1,10 +1,14 @@
 // The presence scan over a large system INF directory: 1,500 real INF files
 // (the test corpus replicated into a scratch store), once with our INF
 // missing (every file is read) and once with it present as the last file.
+// The floor beside it: reading the same files whole, with nothing parsed
+// (list the directory, open, read, close each), in the same process.
 #include "driver/driver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -97,6 +101,38 @@ void BM_presence_scan_found_last(benchmark::State &state)
     state.counters["files"] = store_size;
 }
 BENCHMARK(BM_presence_scan_found_last)->Unit(benchmark::kMillisecond);
+
+void BM_read_same_files(benchmark::State &state)
+{
+    scratch &s = store();
+    if (!s.ready) {
+        state.SkipWithError(s.why.c_str());
+        return;
+    }
+    fs::remove(s.root + "/system/inf/zzz_ours.inf");
+    std::string dir = s.root + "/system/inf";
+    static char chunk[65536];
+    size_t files = 0;
+    for (auto _ : state) {
+        files = 0;
+        DIR *d = opendir(dir.c_str());
+        if (!d) {
+            state.SkipWithError("cannot list the store");
+            return;
+        }
+        while (struct dirent *e = readdir(d)) {
+            if (e->d_name[0] == '.') continue;
+            FILE *f = fopen((dir + "/" + e->d_name).c_str(), "rb");
+            if (!f) continue;
+            while (fread(chunk, 1, sizeof chunk, f) > 0) {}
+            fclose(f);
+            ++files;
+        }
+        closedir(d);
+    }
+    state.counters["files"] = (double)files;
+}
+BENCHMARK(BM_read_same_files)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,13 +1,23 @@
 // The installation engine's own work over all 521 payload entries, per
-// release, on a fresh sample IDE folder each time (no timer pauses), beside
-// what a user would do by hand for the same result: `cp -r` of the same files
-// into the same folder and one `zip` update of the jar with the same classes.
+// release, on a fresh sample IDE folder each time (no timer pauses), against
+// its floor and beside what a user would do by hand:
+//   engine/N      install_entry over every entry, every library ticked
+//   jar_commits/N the floor: only the engine's per-member jar commits, the
+//                 same libzip calls on the same jar (each commit writes the
+//                 whole jar again, which is most of the engine's time)
+//   cp_only/N     `cp -r` of the files the engine writes, no jar change
+//   by_hand/N     that `cp -r` plus one `zip` update of the jar with the same
+//                 classes (one rewrite of the jar instead of one per class)
+// N: 0 = 0018, 1 = 0021, 2 = 0022. main calls platform_init() first, as the
+// wizard does.
 #include "detect/detect.h"
 #include "install/install.h"
 #include "payload/payload.h"
+#include "platform/platform.h"
 #include "tools/sample_ide.h"
 
 #include <benchmark/benchmark.h>
+#include <zip.h>
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -17,6 +27,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -64,6 +76,58 @@ void engine(benchmark::State &state)
             }
     }
     state.SetLabel(release);
+}
+
+// Payload indexes and jar member names of the classes the engine puts into
+// the jar of the recognised release.
+std::vector<std::pair<int, std::string>> release_classes()
+{
+    std::vector<std::pair<int, std::string>> classes;
+    std::string windows = std::string(version_prefix()) + "/WINDOWS/";
+    for (int i = 0; i < payload_count; ++i) {
+        std::string name = payload_names[i];
+        if (name.compare(0, windows.size(), windows) == 0 && name.size() > 6 &&
+            name.compare(name.size() - 6, 6, ".class") == 0)
+            classes.emplace_back(i, name.substr(windows.size()));
+    }
+    return classes;
+}
+
+// One commit as the engine makes it: open, replace or add, close.
+int commit_member(const std::string &jar, const std::string &member, int index)
+{
+    int error = 0;
+    zip_t *archive = zip_open(jar.c_str(), 0, &error);
+    if (!archive) return -1;
+    zip_source_t *source = zip_source_buffer(archive, payload_data[index], payload_sizes[index], 0);
+    zip_int64_t found = zip_name_locate(archive, member.c_str(), 0);
+    if (!source || (found >= 0 ? zip_replace(archive, (zip_uint64_t)found, source) != 0
+                               : zip_add(archive, member.c_str(), source) < 0)) {
+        zip_source_free(source);
+        zip_discard(archive);
+        return -1;
+    }
+    return zip_close(archive) == 0 ? 0 : -1;
+}
+
+void jar_commits(benchmark::State &state)
+{
+    const char *release = releases[state.range(0)];
+    size_t commits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string folder = fresh_folder(release);
+        auto classes = release_classes();
+        commits = classes.size();
+        state.ResumeTiming();
+        for (const auto &c : classes)
+            if (commit_member(folder + "lib/pde.jar", c.second, c.first) != 0) {
+                state.SkipWithError("a jar commit failed");
+                break;
+            }
+    }
+    // A label, not a counter: the CSV report wants the same counters in every row.
+    state.SetLabel(std::string(release) + ", " + std::to_string(commits) + " commits");
 }
 
 void save(const std::string &path, int index)
@@ -139,13 +203,33 @@ void by_hand(benchmark::State &state)
     state.SetLabel(release);
 }
 
+void cp_only(benchmark::State &state)
+{
+    const char *release = releases[state.range(0)];
+    std::string staging = stage(release);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string folder = fresh_folder(release);
+        std::string command = "cp -r '" + staging + "/files/.' '" + folder + "'";
+        state.ResumeTiming();
+        if (system(command.c_str()) != 0) {
+            state.SkipWithError("cp failed");
+            break;
+        }
+    }
+    state.SetLabel(release);
+}
+
 } // namespace
 
 BENCHMARK(engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(jar_commits)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(cp_only)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(by_hand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
+    platform_init();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::error_code error;

@@ -1,35 +1,55 @@
 #!/usr/bin/env bash
-# Start-up time of the wizard: from exec until its window is visible, over
-# several runs, in a scratch home (and a sample 0022 IDE as the documents
-# folder with --sample, so the first recognition reads a real jar).
-#   bench/ui/startup.sh <build> [--sample] [runs]
-# Needs a display (run it under tests/with_xvfb.sh without one) and xdotool.
+# Start-up of the wizard to the X server's MapNotify of its window, beside
+# the floor, a bare FLTK window showing one picture of the same size
+# (bare_window), measured in the same run with runs taken in turn:
+#   bench/ui/startup.sh <build> [runs]
+# Needs a display of its own (the first window mapped must be the program's):
+# run it under tests/with_xvfb.sh. Prints one line of key=value medians:
+#   bare_ms wizard_ms sample_ms (Documents holds a sample 0022 IDE, so the
+#   first recognition reads a real jar) and the peak resident sizes at that
+#   moment, bare_kb wizard_kb sample_kb.
 set -u
-build=${1:?usage: startup.sh <build> [--sample] [runs]}
-shift
-sample=0
-if [ "${1:-}" = "--sample" ]; then sample=1; shift; fi
-runs=${1:-10}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/home/Documents" "$scratch/system" "$scratch/temp"
-chmod 700 "$scratch/temp"
-if [ $sample = 1 ]; then "$build/tools/make-sample-ide" "$scratch/home/Documents" 0022 >/dev/null || exit 1; fi
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
-export CORVEXA_SYSTEM_DIR="$scratch/system" CORVEXA_TEMP_DIR="$scratch/temp"
-title='Corvexa 0.96-prerelease Installer'
-times=()
-for ((i = 0; i < runs; ++i)); do
-  start=$(date +%s%N)
-  "$build/corvexa-setup" &
-  pid=$!
-  # A tight poll: xdotool's own --sync waits in half-second steps.
-  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.002; done
-  end=$(date +%s%N)
-  kill "$pid"
-  wait "$pid" 2>/dev/null
-  times+=($(( (end - start) / 1000000 )))
+build=$(cd "${1:?usage: startup.sh <build> [runs]}" && pwd) || exit 1
+runs=${2:-15}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+timer="$build/bench/ui/map_timer"
+bare="$build/bench/ui/bare_window"
+for tool in "$timer" "$bare" "$build/corvexa-setup" "$build/tools/make-sample-ide"; do
+  [ -x "$tool" ] || { echo "startup.sh: $tool is missing; build first" >&2; exit 1; }
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "start-up to visible window over $runs runs (ms): ${times[*]}"
-echo "median ${sorted[$((runs / 2))]} ms, fastest ${sorted[0]} ms (includes one xdotool poll, ~5 ms)"
+scratch=$(mktemp -d /tmp/corvexa-startup-XXXXXX) || exit 1
+trap 'rm -rf "$scratch"' EXIT
+
+# Two scratch homes: an empty Documents folder, and one that is an 0022 IDE.
+make_home() {
+  mkdir -p "$1/home/Documents" "$1/home/.config" "$1/system" "$1/temp"
+  chmod 700 "$1/temp"
+  echo 'XDG_DOCUMENTS_DIR="$HOME/Documents"' >"$1/home/.config/user-dirs.dirs"
+}
+make_home "$scratch/plain"
+make_home "$scratch/sample"
+rmdir "$scratch/sample/home/Documents"
+"$build/tools/make-sample-ide" "$scratch/sample/home/Documents" 0022 >/dev/null || exit 1
+
+# run_in <home-dir> <command...>: one timed start in that home.
+run_in() {
+  local h=$1; shift
+  env -u XDG_RUNTIME_DIR HOME="$h/home" XDG_CONFIG_HOME="$h/home/.config" \
+    XDG_DATA_HOME="$h/home/.local/share" CORVEXA_SYSTEM_DIR="$h/system" CORVEXA_TEMP_DIR="$h/temp" \
+    "$timer" -- "$@"
+}
+
+: >"$scratch/bare" ; : >"$scratch/wizard" ; : >"$scratch/sample.txt"
+for ((i = 0; i < runs; ++i)); do
+  run_in "$scratch/plain" "$bare" "$root/payload/files/screenshot.png" >>"$scratch/bare" || exit 1
+  run_in "$scratch/plain" "$build/corvexa-setup" >>"$scratch/wizard" || exit 1
+  run_in "$scratch/sample" "$build/corvexa-setup" >>"$scratch/sample.txt" || exit 1
+done
+
+# median <file> <key>
+median() {
+  sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+echo "bare_ms=$(median "$scratch/bare" map_ms) wizard_ms=$(median "$scratch/wizard" map_ms)" \
+  "sample_ms=$(median "$scratch/sample.txt" map_ms) bare_kb=$(median "$scratch/bare" max_rss_kb)" \
+  "wizard_kb=$(median "$scratch/wizard" max_rss_kb) sample_kb=$(median "$scratch/sample.txt" max_rss_kb) runs=$runs"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Peak memory of the wizard through a whole install: the real wizard walked
+# with clicks (tests/e2e/wizard_run.sh) into a sample 0022 folder, every
+# library ticked, the driver skipped or installed; map_timer --wait reports
+# the wizard's peak resident size when Done ends it.
+#   bench/ui/install_memory.sh <build>
+# Needs a display of its own (run it under tests/with_xvfb.sh). Prints
+#   install_kb=<peak kB> status=<the wizard's exit status>
+set -u
+build=$(cd "${1:?usage: install_memory.sh <build>}" && pwd) || exit 1
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+timer="$build/bench/ui/map_timer"
+for tool in "$timer" "$build/corvexa-setup" "$build/tools/make-sample-ide"; do
+  [ -x "$tool" ] || { echo "install_memory.sh: $tool is missing; build first" >&2; exit 1; }
+done
+scratch=$(mktemp -d /tmp/corvexa-install-memory-XXXXXX) || exit 1
+chmod 0755 "$scratch"
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
+export CORVEXA_SYSTEM_DIR="$scratch/system" CORVEXA_TEMP_DIR="$scratch/temp"
+unset XDG_RUNTIME_DIR
+mkdir -p "$XDG_CONFIG_HOME" "$HOME/Documents"
+echo 'XDG_DOCUMENTS_DIR="$HOME/Documents"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+"$build/tools/make-sample-ide" "$HOME/Documents/arduino-0022" 0022 >/dev/null || exit 1
+
+# The walk starts one executable; this one runs the wizard under map_timer.
+cat >"$scratch/measured-setup" <<MEASURED
+#!/bin/sh
+exec "$timer" --wait --out "$scratch/rss" -- "$build/corvexa-setup" "\$@"
+MEASURED
+chmod +x "$scratch/measured-setup"
+# Line 2 of the folder list is arduino-0022/ (line 1 is ../).
+bash "$root/tests/e2e/wizard_run.sh" "$scratch/measured-setup" 2 all >"$scratch/walk.log" 2>&1
+walk=$?
+if [ $walk -ne 0 ] || [ ! -s "$scratch/rss" ]; then
+  echo "install_memory.sh: the walk failed (status $walk):" >&2
+  cat "$scratch/walk.log" >&2
+  exit 1
+fi
+sed 's/max_rss_kb=/install_kb=/' "$scratch/rss"
