@@ -53,7 +53,8 @@ bash "$root/tests/with_xvfb.sh" bash "$root/tests/e2e/wizard_run.sh" "$exe" 2 "$
 status=$?
 finished=$(date +%s.%N)
 install_seconds=$(sed -n 's/^install_seconds=//p' "$walk_log")
-grep -v '^install_seconds=' "$walk_log"
+install_within=$(sed -n 's/^install_within=//p' "$walk_log")
+grep -v -e '^install_seconds=' -e '^install_within=' "$walk_log"
 
 list_tree >"$scratch/tree-after"
 list_jar >"$scratch/jar-after"
@@ -88,7 +89,7 @@ echo "  files written:      $written (tools $(count_below hardware/tools/), src 
 echo "  lib/pde.jar:        $replaced members replaced, $added added; unzip -t: $(unzip -tqq "$ide/lib/pde.jar" >/dev/null 2>&1 && echo ok || echo FAILED)"
 echo "  libraries:          ${libraries:-none}(ticked); the release's own: ${release_libraries:-none}"
 echo "  driver store:       ${store:-empty}${store_note}"
-echo "  install page:       ${install_seconds:-?} s from Install to the finished page"
+echo "  install page:       ${install_seconds:-?} s (within ${install_within:-?} s) from Install to the finished page"
 echo "  elapsed:            $(awk "BEGIN{printf \"%.1f\", $finished - $started}") s"
 echo "  screenshots:        $out"
 ls "$out" | sed 's/^/                      /'

@@ -7,8 +7,10 @@
 # list of library list lines to tick ("1,3,7").
 # The environment (HOME, XDG_*, CORVEXA_*) is the caller's. Needs DISPLAY.
 # Prints "driver_page=needs_install" or "driver_page=installed" (what the
-# driver page found), "install_seconds=<s>" (Install to the finished page) and ends with
-# the wizard's exit status after Done; 2 when the walk went wrong.
+# driver page found), "install_seconds=<s>" (Install to the finished page)
+# and "install_within=<s>" (how far off that can be, from how often the
+# screen is checked), and ends with the wizard's exit status after Done; 2
+# when the walk went wrong.
 set -u
 exe=$1 folder_line=$2 libraries=$3 shots=${4:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -89,12 +91,17 @@ walk_press middle
 sleep 0.5
 shot installing
 walk_wait 300 walk_install_ended || fail "install did not end within 300 s"
-end=$(date +%s.%N)
 if walk_is_failed_page; then
   shot install-failed
   fail "install failed (the page shows ERROR !!!)"
 fi
-echo "install_seconds=$(awk "BEGIN{printf \"%.1f\", $end - $start}")"
+# The page changed after the last grab that did not show it (or the click)
+# and before the first that did; the time is the middle of that span, so the
+# walk's own sleeps and screen checks are not counted as install time.
+echo "install_seconds=$(awk -v s="$start" -v u="${walk_unseen_at:-$start}" -v e="$walk_seen_at" \
+  'BEGIN { if (u < s) u = s; printf "%.2f", (u + e) / 2 - s }')"
+echo "install_within=$(awk -v s="$start" -v u="${walk_unseen_at:-$start}" -v e="$walk_seen_at" \
+  'BEGIN { if (u < s) u = s; printf "%.2f", (e - u) / 2 }')"
 
 # 6. Finished page: only Done is active; Done ends the program.
 shot finished

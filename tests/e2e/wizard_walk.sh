@@ -119,13 +119,21 @@ walk_title_ink() {
 }
 
 # walk_wait <timeout-seconds> <condition command...>: grabs the window until
-# the condition holds.
+# the condition holds. walk_seen_at is the time (date +%s.%N) of the grab
+# that showed it, walk_unseen_at that of the last grab that did not (empty
+# when the first one did): the change happened between the two.
 walk_wait() {
   local timeout=$1; shift
-  local end=$((SECONDS + timeout))
+  local end=$((SECONDS + timeout)) at
+  walk_seen_at="" walk_unseen_at=""
   while :; do
+    at=$(date +%s.%N)
     walk_grab
-    "$@" && return 0
+    if "$@"; then
+      walk_seen_at=$at
+      return 0
+    fi
+    walk_unseen_at=$at
     [ $SECONDS -ge $end ] && return 1
     kill -0 "$walk_pid" 2>/dev/null || return 1
     sleep 0.1
