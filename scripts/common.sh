@@ -1,5 +1,6 @@
 # Shared by scripts/run.sh and scripts/test.sh: install what is missing,
-# then configure and build. Sourced, not run.
+# configure and build, run ctest, with one line per step on the screen and
+# everything else in a log file. Sourced, not run.
 
 corvexa_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -8,25 +9,106 @@ corvexa_packages="build-essential cmake pkg-config libfltk1.3-dev libpng-dev lib
   libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick unzip zip fonts-dejavu-core
   util-linux x11-utils procps"
 
-# corvexa_install_packages [package...]: those given, or the project's list.
+# Where the steps' full output goes; each script names its own. A script
+# that sets corvexa_step_count gets its steps numbered.
+corvexa_log=/dev/null
+corvexa_step_number=0
+corvexa_step_count=0
+
+# True when the screen is a terminal: progress is then redrawn in place.
+corvexa_tty() { [ -t 1 ]; }
+
+# corvexa_step_label <what>: the step as the screen shows it.
+corvexa_step_label() {
+  if [ "$corvexa_step_count" -gt 0 ]; then
+    printf '[%d/%d] %s' "$corvexa_step_number" "$corvexa_step_count" "$1"
+  else
+    printf '%s' "$1"
+  fi
+}
+
+# corvexa_step <what>: starts the next step on the screen.
+corvexa_step() {
+  corvexa_step_number=$((corvexa_step_number + 1))
+  corvexa_step_started=$SECONDS
+  printf '%s ' "$(corvexa_step_label "$1")"
+  printf '\n==== %s\n' "$1" >>"$corvexa_log"
+}
+
+# corvexa_step_end <result>: closes the step's line, with its time.
+corvexa_step_end() {
+  corvexa_tty && printf '\r\033[K%s ' "$(corvexa_step_label "$corvexa_step_title")"
+  echo "$1 ($((SECONDS - corvexa_step_started)) s)"
+}
+
+# corvexa_progress: reads a build's or ctest's output and shows how far it
+# got: "[ 45%]" (make), "[12/70]" (ninja) or "12/450 Test" (ctest).
+corvexa_progress() {
+  awk -v tty="$(corvexa_tty && echo 1)" -v title="$1" '
+    {
+      shown = ""; percent = -1
+      if (match($0, /^\[ *[0-9]+%\]/)) {
+        v = substr($0, 2, RLENGTH - 3); gsub(/ /, "", v); shown = v "%"; percent = v + 0
+      } else if (match($0, /^\[[0-9]+\/[0-9]+\]/) || match($0, /^ *[0-9]+\/[0-9]+ Test +#/)) {
+        v = substr($0, 1, RLENGTH); gsub(/[^0-9\/]/, "", v); shown = v
+        split(v, part, "/"); if (part[2] > 0) percent = int(part[1] * 100 / part[2])
+      }
+      if (shown == "" || shown == last) next
+      last = shown
+      if (tty) { printf "\r\033[K%s %s", title, shown; fflush() }
+      else if (percent >= next_mark) {
+        # Off a terminal: a mark each quarter of the way, on the same line.
+        printf "%s ", shown; fflush()
+        while (next_mark <= percent) next_mark += 25
+      }
+    }'
+}
+
+# corvexa_run_step <what> <command...>: runs one step with its output in the
+# log and its progress on the screen; ends the line with done or FAILED.
+corvexa_run_step() {
+  local title=$1; shift
+  corvexa_step "$title"
+  corvexa_step_title=$title
+  "$@" 2>&1 | tee -a "$corvexa_log" | corvexa_progress "$(corvexa_step_label "$title")"
+  local status=${PIPESTATUS[0]}
+  if [ "$status" -eq 0 ]; then corvexa_step_end done; else corvexa_step_end FAILED; fi
+  return "$status"
+}
+
+# corvexa_install_packages [package...]: installs those given, or the
+# project's list, that are missing: with apt-get as root, through sudo
+# otherwise. Without either it names them and the command that installs
+# them, and fails.
 corvexa_install_packages() {
   local missing="" p
   for p in ${*:-$corvexa_packages}; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
   [ -z "$missing" ] && return 0
-  echo "Installing:$missing"
+  missing=${missing# }
   local sudo=""
-  if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
-  local log
-  log=$(mktemp)
-  if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq \
-      --no-install-recommends $missing; } >"$log" 2>&1; then
-    cat "$log" >&2
-    rm -f "$log"
+  if [ "$(id -u)" != 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "These Debian packages are missing: $missing"
+      echo "You are not root and there is no sudo. Install them with this one command (it asks for"
+      echo "root's password), then run this script again:"
+      echo
+      echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends $missing'"
+      echo
+      return 1
+    fi
+    sudo="sudo"
+  fi
+  local apt="apt-get -o DPkg::Lock::Timeout=900"
+  local count
+  count=$(wc -w <<<"$missing")
+  [ "$corvexa_step_count" -gt 0 ] && corvexa_step_count=$((corvexa_step_count + 1))
+  if ! corvexa_run_step "install $count packages" \
+      eval "$sudo $apt update -q && DEBIAN_FRONTEND=noninteractive $sudo $apt install -y -q --no-install-recommends $missing"; then
+    echo "Installing $missing failed; apt-get's output is in $corvexa_log" >&2
     return 1
   fi
-  rm -f "$log"
 }
 
 # clang, and its sanitizer and libFuzzer runtimes for the fuzz targets:
@@ -39,13 +121,20 @@ corvexa_install_fuzz_packages() {
   corvexa_install_packages "libclang-rt-$major-dev"
 }
 
-# corvexa_build <build-dir> [cmake options...]
+# corvexa_build <build-dir> [cmake options...]: configure and build, as two steps.
 corvexa_build() {
   local dir=$1; shift
-  cmake -S "$corvexa_root" -B "$dir" "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)" >/dev/null || {
-    # Show the failure in full.
-    cmake --build "$dir"
+  local jobs
+  jobs=$(nproc)
+  [ "$jobs" -gt 8 ] && jobs=8
+  corvexa_run_step "configure (${dir#"$corvexa_root"/}/)" cmake -S "$corvexa_root" -B "$dir" "$@" || return 1
+  corvexa_run_step "build (${dir#"$corvexa_root"/}/)" cmake --build "$dir" -j "$jobs" || {
+    # The compiler's messages, where the user looks first.
+    if [ "$corvexa_log" = /dev/null ]; then
+      cmake --build "$dir"
+    else
+      grep -E -A5 'error|Error' "$corvexa_log" | tail -40 >&2
+    fi
     return 1
   }
 }

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the wizard. Without a display
 # it runs the demo instead: the real wizard under Xvfb, walked page by page,
-# with a screenshot of each page (see tools/demo.sh).
+# with a screenshot of each page (see tools/demo.sh). The build's output is
+# in build/build.log.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-corvexa_install_packages || { echo "could not install the packages this project needs" >&2; exit 1; }
 build="$corvexa_root/build"
-corvexa_build "$build" || exit 1
+mkdir -p "$build"
+corvexa_log="$build/build.log"
+: >"$corvexa_log"
+corvexa_step_count=2
+corvexa_install_packages || exit 1
+corvexa_build "$build" || { echo "The build failed; full output: $corvexa_log"; exit 1; }
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$build/corvexa-setup" "$@"

@@ -8,7 +8,27 @@
 # the lowest free one: a server that is still shutting down removes its
 # socket after it has given up its number, and a new server on that same
 # number would lose its socket to it.
+#
+# Listing a test program's cases (--gtest_list_tests, as test discovery does
+# at build time) opens no window, so it runs without a server: a build needs
+# no X server. Where Xvfb or the tools the window tests use are missing, the
+# test is not run: the reason goes to stderr and the exit status is 77, which
+# the window tests declare as their skip code.
 set -u
+
+for arg in "$@"; do
+  if [ "$arg" = --gtest_list_tests ]; then
+    exec "$@"
+  fi
+done
+missing=""
+for tool in Xvfb xdpyinfo xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+done
+if [ -n "$missing" ]; then
+  echo "with_xvfb.sh: not run: window tests need${missing} (Debian packages xvfb x11-utils xdotool)" >&2
+  exit 77
+fi
 
 xvfb_pid=""
 stop_server() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <ctype.h>
+#include <stdlib.h>
 
 #include <string.h>
 #include <strings.h>
@@ -48,13 +49,24 @@ std::string lowered(std::string s)
 
 }  // namespace
 
+// Without the corpus a case skips, saying where it looked; under CI (CI set)
+// the corpus must be there, and its absence fails the case.
+#define NEED_CORPUS()                                                                           \
+    do {                                                                                        \
+        if (!have_corpus()) {                                                                   \
+            if (getenv("CI"))                                                                   \
+                FAIL() << "INF corpus not found at " << corpus_dir() << " (CI is set: it must be there)"; \
+            GTEST_SKIP() << "INF corpus not found at " << corpus_dir()                          \
+                         << " (it lives beside the clone, in ../shared/testdata/inf)";          \
+        }                                                                                       \
+    } while (0)
+
 // Every file of the corpus is a Windows-4 INF with a valid signature, so every
 // one opens; its version text carries its signature and the class the
 // corpus manifest records (read independently of our reader).
 TEST(InfCorpus, EveryFileOpensWithItsSignatureAndClass)
 {
-    if (!have_corpus())
-        GTEST_SKIP() << "INF corpus not found at " << corpus_dir() << " (it lives beside the clone, not in it)";
+    NEED_CORPUS();
     std::ifstream manifest(corpus_dir() + "/MANIFEST.tsv");
     std::string row;
     std::getline(manifest, row);   // header
@@ -102,8 +114,7 @@ class InfCorpusSample : public testing::TestWithParam<corpus_case> {};
 
 TEST_P(InfCorpusSample, VersionTextAsReadByHand)
 {
-    if (!have_corpus())
-        GTEST_SKIP() << "INF corpus not found at " << corpus_dir();
+    NEED_CORPUS();
     const corpus_case &c = GetParam();
     std::string got = version_text(corpus_dir() + "/" + c.file);
     EXPECT_EQ(got, c.expected) << "file: " << c.file << "\nshows: " << c.why;

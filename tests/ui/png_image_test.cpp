@@ -2,6 +2,7 @@
 // library fail at chosen points, and every picture of the payload.
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -60,11 +61,16 @@ bool suite_present()
     return stat((suite_dir() + "/MANIFEST.tsv").c_str(), &st) == 0;
 }
 
-#define NEED_SUITE()                                                                        \
-    do {                                                                                    \
-        if (!suite_present())                                                               \
-            GTEST_SKIP() << "PngSuite not found at " << suite_dir()                          \
-                         << " (it sits beside the project in ../shared/testdata/pngsuite)"; \
+// Without the suite a case skips, saying where it looked; under CI (CI set)
+// the suite must be there, and its absence fails the case.
+#define NEED_SUITE()                                                                            \
+    do {                                                                                        \
+        if (!suite_present()) {                                                                 \
+            if (getenv("CI"))                                                                   \
+                FAIL() << "PngSuite not found at " << suite_dir() << " (CI is set: it must be there)"; \
+            GTEST_SKIP() << "PngSuite not found at " << suite_dir()                              \
+                         << " (it sits beside the project in ../shared/testdata/pngsuite)";     \
+        }                                                                                       \
     } while (0)
 
 bytes_t suite_file(const std::string &name)
