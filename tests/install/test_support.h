@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,33 @@ protected:
     void TearDown() override { test_support::remove_tree(dir); }
     std::string dir;
 };
+
+// A scratch directory per test, removed afterwards. One class for all the
+// engine test files: Google Test wants one fixture class per suite name.
+class Scratch : public with_scratch_dir<::testing::Test> {};
+
+// Makes `folder` (ending in '/') an Arduino folder of fixture release
+// `release` and recognises it, so the layout lookups answer for it.
+void recognise_fixture_folder(const std::string &folder, const char *release);
+
+// A small jar of our own: the members an IDE jar has that the fixture's
+// classes replace, plus others that must survive untouched.
+std::map<std::string, std::string> small_jar_members(void);
+void write_jar(const std::string &path, const std::map<std::string, std::string> &members);
+
+// Result, av_hint and message of a child run ("<result> <av_hint>|<text>").
+struct ChildResult {
+    int result = 99, hint = 99;
+    std::string message;
+};
+ChildResult parse_child(const std::string &output);
+
+// `text` with every `from` replaced by `to`.
+std::string replace_all(std::string text, const std::string &from, const std::string &to);
+
+// Runs `step` in a child whose file size limit is `limit` bytes, so a write
+// beyond it fails for real, as on a full disk; returns "<result>|<error_text>".
+std::string with_file_size_limit(unsigned long long limit, const std::function<int()> &step);
 
 // Bytes of payload entry `name`; fails the test when it is absent.
 std::string payload_bytes(const char *name);
