@@ -40,7 +40,7 @@ detect_no_init=$(CORVEXA_BENCH_NO_INIT=1 bench_csv "$build/bench/detect/bench_de
   --benchmark_filter='sample_0022|floor')
 done_step
 
-step "install engine (0022, 5 runs each)"
+step "install engine (0022, 10 runs each)"
 install=$(bench_csv "$build/bench/install/install_bench" --benchmark_filter='/2/')
 done_step
 
@@ -57,26 +57,32 @@ done_step
 
 key() { sed -n "s/.*\<$2=\([0-9.]*\).*/\1/p" <<<"$1"; }
 
+# short <number>: three significant figures or so.
+short() {
+  [ -n "$1" ] && awk -v v="$1" 'BEGIN { if (v >= 100) printf "%.0f", v; else if (v >= 10) printf "%.1f", v; else printf "%.2f", v }'
+}
 row() { # what, ours, floor, unit, floor is
   local ratio="-"
   if [ -n "$2" ] && [ -n "$3" ]; then
     ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
   fi
-  printf '%-44s %12s %12s %7s  %s\n' "$1" "${2:-n/a}${2:+ $4}" "${3:-n/a}${3:+ $4}" "$ratio" "$5"
+  local ours floor
+  ours=$(short "$2") floor=$(short "$3")
+  printf '%-44s %10s %10s %7s  %s\n' "$1" "${ours:-n/a}${ours:+ $4}" "${floor:-n/a}${floor:+ $4}" "$ratio" "$5"
 }
 mb() { [ -n "$1" ] && awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
 echo
-printf '%-44s %12s %12s %7s  %s\n' "Measure" "ours" "floor" "ratio" "floor (same run)"
+printf '%-44s %10s %10s %7s  %s\n' "Measure" "ours" "floor" "ratio" "floor (same run)"
 row "start-up to MapNotify" "$(key "$startup" wizard_ms)" "$(key "$startup" bare_ms)" ms \
   "bare FLTK 1.3 window with one picture"
 row "start-up to MapNotify, Documents an 0022 IDE" "$(key "$startup" sample_ms)" "$(key "$startup" bare_ms)" ms \
   "bare FLTK 1.3 window with one picture"
 row "recognition of an 0022 folder" "$(value "$detect" BM_recognise_sample_0022)" \
   "$(value "$detect" BM_libzip_floor_0022)" ms "libzip: 2 checked opens, reading the 2 members"
-row "  the same without platform_init (TZ unset)" "$(value "$detect_no_init" BM_recognise_sample_0022)" \
-  "$(value "$detect_no_init" BM_libzip_floor_0022)" ms "the same floor without it"
-row "recognition of a folder that is no IDE" "$(value "$detect" BM_recognise_non_ide_folder)" "" ms ""
+row "  the same, TZ unset, without platform_init" "$(value "$detect_no_init" BM_recognise_sample_0022)" \
+  "$(value "$detect" BM_recognise_sample_0022)" ms "the same with platform_init (TZ set once)"
+row "recognition of a folder that is no IDE" "$(value "$detect" BM_recognise_non_ide_folder)" "" ms "(no jar is opened)"
 row "install engine, 0022, 521 entries" "$(value "$install" engine/2)" "$(value "$install" jar_commits/2)" ms \
   "its per-member jar commits alone"
 row "  beside: cp -r of the same files" "$(value "$install" engine/2)" "$(value "$install" cp_only/2)" ms \

@@ -18,14 +18,18 @@ corvexa_step_count=9
 corvexa_install_packages || exit 1
 
 # The third-party corpora live beside the project, never in it.
-testdata="$corvexa_root/../shared/testdata"
+testdata="$(cd "$corvexa_root/.." && pwd)/shared/testdata"
 missing_corpora=""
 [ -d "$testdata/pngsuite" ] || missing_corpora="$missing_corpora PNG"
 [ -d "$testdata/inf" ] || missing_corpora="$missing_corpora INF"
 missing_corpora=${missing_corpora# }
+case $missing_corpora in
+  "PNG INF") missing_text="the PNG and INF corpora are" ;;
+  *) missing_text="the $missing_corpora corpus is" ;;
+esac
 if [ -n "$missing_corpora" ] && [ -n "${CI:-}" ]; then
-  echo "CI is set, and the ${missing_corpora// / and } corpus is missing from $testdata:"
-  echo "under CI the tests that read it fail instead of skipping."
+  echo "CI is set, and $missing_text missing from $testdata:"
+  echo "under CI the tests that read them fail instead of skipping."
 fi
 
 total_passed=0 total_failed=0 total_skipped=0
@@ -64,7 +68,8 @@ count_results() {
     /^\[  SKIPPED \] [0-9]+ tests?,/ { gs = $4; next }
     /^\[  FAILED  \] [0-9]+ tests?,/ { gf = $4; next }
     /^\[  FAILED  \] / { n = $4; sub(/,$/, "", n); failed[++nf] = n; next }
-    /^Test Passed\./ { passed = 1; next }
+    # The verdict: "Test Passed." or, for a skip, "Test Pass Reason:".
+    /^Test Pass/ { passed = 1; next }
     /^".*" end time: / { finish() }
     END { finish(); printf "%d %d %d\n", p, f, s }
   ' "$1"
@@ -108,8 +113,11 @@ finish() {
       sed 's/^ *\([0-9]*\) /  \1: /'
   fi
   if [ -s "$failed_names" ]; then
+    local failed_count
+    failed_count=$(sort -u "$failed_names" | wc -l)
     echo "Failed:"
-    sort -u "$failed_names" | head -20 | sed 's/^/  /'
+    sort -u "$failed_names" | head -10 | sed 's/^/  /'
+    [ "$failed_count" -gt 10 ] && echo "  ... and $((failed_count - 10)) more (see the log)"
   fi
   if [ "$corpus_skips" -gt 0 ]; then
     case $missing_corpora in
@@ -123,7 +131,7 @@ finish() {
     why="for the reasons above"
   fi
   if [ -n "${CI:-}" ] && [ -n "$missing_corpora" ]; then
-    echo "CI is set: the ${missing_corpora// / and } corpus must be in $testdata; its tests failed without it."
+    echo "CI is set, and $missing_text missing from $testdata: the tests that read them failed."
   fi
   echo "Full output: $corvexa_log"
   local line="$total tests: $total_passed passed"
