@@ -16,7 +16,9 @@ corvexa_step_number=0
 corvexa_step_count=0
 
 # True when the screen is a terminal: progress is then redrawn in place.
-corvexa_tty() { [ -t 1 ]; }
+# Asked once here, as the steps' own output goes through pipes.
+if [ -t 1 ]; then corvexa_is_tty=1; else corvexa_is_tty=""; fi
+corvexa_tty() { [ -n "$corvexa_is_tty" ]; }
 
 # corvexa_step_label <what>: the step as the screen shows it.
 corvexa_step_label() {
