@@ -1,5 +1,6 @@
-// Host stand-in for the shell's folder services: the user's documents folder
-// and the folder the folder page starts at when that is unknown.
+// Host stand-in for the shell's folder services: the user's documents folder,
+// the folder the folder page starts at when that is unknown, and the drives
+// (the mount points of real file systems).
 //
 // The documents folder is the XDG documents directory named in
 // ${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs, else $HOME/Documents,
@@ -7,10 +8,16 @@
 // open the page on an empty list with no way up, so without one (or without
 // a home directory) there is none and the page starts at the fallback.
 #include "platform/platform.h"
+#include "platform/host_internal.h"
 
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 // Joins `head` and `tail` into `buffer`; -1 when the result does not fit.
 static int join(char *buffer, size_t size, const char *head, size_t head_length, const char *tail)
@@ -122,4 +129,147 @@ int platform_documents_folder(char *buffer, size_t size)
 const char *platform_fallback_folder(void)
 {
     return "/";
+}
+
+// ---- Drives --------------------------------------------------------------
+//
+// What Windows calls the drives is, here, every mount point that holds
+// files a user keeps: the kernel's own views (processes, devices, control
+// groups, tracing and the like) are left out, as are the system's runtime
+// areas below /proc, /sys, /dev and /run (removable media below /run/media
+// stay), snap packages' images and files bind-mounted in place of others.
+
+static bool is_pseudo_file_system(const std::string &type)
+{
+    static const char *const pseudo[] = {
+        "proc", "sysfs", "cgroup", "cgroup2", "devpts", "devtmpfs", "mqueue", "tracefs", "debugfs",
+        "securityfs", "pstore", "bpf", "configfs", "fusectl", "hugetlbfs", "autofs", "binfmt_misc",
+        "efivarfs", "rpc_pipefs", "nsfs", "selinuxfs", "nfsd", "fuse.portal", "fuse.gvfsd-fuse",
+    };
+    for (const char *p : pseudo)
+        if (type == p)
+            return true;
+    return false;
+}
+
+static bool below(const std::string &path, const char *top)
+{
+    size_t n = strlen(top);
+    return path.compare(0, n, top) == 0 && (path.size() == n || path[n] == '/');
+}
+
+// A mount point as the tables write it: blanks, tabs, line breaks and
+// backslashes as three-digit octal escapes.
+static std::string unescape_mount_point(const std::string &field)
+{
+    std::string out;
+    for (size_t i = 0; i < field.size(); i++) {
+        if (field[i] == '\\' && i + 3 < field.size() && field[i + 1] >= '0' && field[i + 1] <= '3' &&
+            field[i + 2] >= '0' && field[i + 2] <= '7' && field[i + 3] >= '0' && field[i + 3] <= '7') {
+            out += (char)((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+static std::vector<std::string> split_fields(const std::string &line)
+{
+    std::vector<std::string> fields;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\n'))
+            i++;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\n')
+            i++;
+        if (i > start)
+            fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+int host_mount_points(const char *table, std::vector<std::string> *out)
+{
+    FILE *f = fopen(table, "r");
+    if (!f) {
+        host_set_errno_error(errno);
+        return 0;
+    }
+    std::vector<std::string> found;
+    std::string line;
+    char chunk[1024];
+    while (fgets(chunk, sizeof chunk, f)) {
+        line += chunk;
+        if (line.empty() || line.back() != '\n') {
+            if (!feof(f))
+                continue;
+        }
+        std::vector<std::string> fields = split_fields(line);
+        line.clear();
+        // /proc/self/mountinfo: "id parent major:minor root mount-point
+        // options [optional...] - type source super-options"; /proc/mounts:
+        // "source mount-point type options dump pass".
+        std::string point, type;
+        auto dash = std::find(fields.begin(), fields.end(), "-");
+        if (dash != fields.end() && fields.size() >= 5 && dash - fields.begin() >= 6 && dash + 1 != fields.end()) {
+            point = fields[4];
+            type = *(dash + 1);
+        } else if (fields.size() >= 3) {
+            point = fields[1];
+            type = fields[2];
+        } else {
+            continue;
+        }
+        point = unescape_mount_point(point);
+        if (point.empty() || point[0] != '/' || is_pseudo_file_system(type))
+            continue;
+        if (below(point, "/proc") || below(point, "/sys") || below(point, "/dev") ||
+            (below(point, "/run") && !below(point, "/run/media")))
+            continue;
+        if (type == "squashfs" && below(point, "/snap"))
+            continue;
+        if (point.size() > 1 && point.back() != '/')
+            point += '/';
+        if (point.size() > 259 || !platform_is_directory(point.c_str()))
+            continue;
+        found.push_back(point);
+    }
+    fclose(f);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    *out = found;
+    return 1;
+}
+
+int platform_drive_list(char *buffer, unsigned size, unsigned *needed)
+{
+    std::vector<std::string> points;
+    if (!host_mount_points("/proc/self/mountinfo", &points) && !host_mount_points("/proc/mounts", &points))
+        return 0;
+    size_t total = 1;
+    for (const std::string &p : points)
+        total += p.size() + 1;
+    if (needed)
+        *needed = (unsigned)total;
+    if (!buffer) {
+        if (size != 0) {
+            host_set_error(HOST_ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        return 1;
+    }
+    if (total > size) {
+        host_set_error(HOST_ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    char *p = buffer;
+    for (const std::string &point : points) {
+        memcpy(p, point.c_str(), point.size() + 1);
+        p += point.size() + 1;
+    }
+    *p = '\0';
+    return 1;
 }

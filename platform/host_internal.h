@@ -1,9 +1,10 @@
-// Shared by the host stand-in's files (host.cpp, host_inf.cpp); not part of
-// the platform interface.
+// Shared by the host stand-in's files (host.cpp, host_inf.cpp,
+// host_folders.cpp); not part of the platform interface.
 #ifndef CORVEXA_PLATFORM_HOST_INTERNAL_H
 #define CORVEXA_PLATFORM_HOST_INTERNAL_H
 
 #include <string>
+#include <vector>
 
 // Error codes, with the numbers Windows gives the same failures.
 enum : unsigned long {
@@ -40,5 +41,10 @@ int host_read_file(const char *path, std::string *out);
 
 // 1 when the file opens in Windows-4 style.
 int host_inf_is_win4(const char *path);
+
+// The drives' list from one mount table (/proc/self/mountinfo or
+// /proc/mounts format): each real file system's mount point that is a
+// directory, with a final '/', once, sorted. 0 when the table cannot be read.
+int host_mount_points(const char *table, std::vector<std::string> *out);
 
 #endif

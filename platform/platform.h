@@ -35,6 +35,14 @@ int platform_documents_folder(char *buffer, size_t size);
 // ("C:/" on Windows, "/" on the host).
 const char *platform_fallback_folder(void);
 
+// The drives, as the folder page lists them for "[All Drives]": each written
+// with '/' separators and a final '/' ("C:/" on Windows; on the host the
+// mount points of real file systems, "/", "/home/" ...), each once, in a
+// stable order, none longer than 259 characters. Into `buffer` as names each
+// terminated, the list ended by an empty name; with `buffer` null and `size`
+// 0 it only reports the size needed in `*needed`. 1 on success, else 0.
+int platform_drive_list(char *buffer, unsigned size, unsigned *needed);
+
 // The user's temporary directory, ending in the system's separator. Returns
 // the length written, or 0 on failure (as GetTempPathA does).
 unsigned platform_temp_path(char *buffer, unsigned size);

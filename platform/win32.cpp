@@ -59,6 +59,33 @@ const char *platform_fallback_folder(void)
     return "C:/";
 }
 
+int platform_drive_list(char *buffer, unsigned size, unsigned *needed)
+{
+    // "C:\\<NUL>D:\\<NUL><NUL>" in drive letter order, given back with '/'.
+    char drives[26 * 4 + 1];   // each letter's "X:\\" and its terminator, then the last one
+    DWORD n = GetLogicalDriveStringsA(sizeof drives, drives);
+    if (n == 0 || n >= sizeof drives)
+        return 0;
+    unsigned total = (unsigned)n + 1;
+    if (needed)
+        *needed = total;
+    if (!buffer) {
+        if (size != 0) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        return 1;
+    }
+    if (total > size) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    for (DWORD i = 0; i < n; i++)
+        buffer[i] = drives[i] == '\\' ? '/' : drives[i];
+    buffer[n] = '\0';
+    return 1;
+}
+
 unsigned platform_temp_path(char *buffer, unsigned size)
 {
     DWORD n = GetTempPathA(size, buffer);

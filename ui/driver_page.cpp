@@ -20,6 +20,42 @@ void reset_driver_page(void)
     driver_done = 0;
 }
 
+// The scan, an installation and a refresh block the event loop; a close
+// box or Escape pressed meanwhile arrives only after they return. The work
+// counts as under way until a moment after it ended, so that those events
+// find it so, as the inactive Cancel did.
+static int work_running;
+static const double work_settle_delay = 0.25;
+
+static void work_settled(void *)
+{
+}
+
+static void begin_work(void)
+{
+    work_running = 1;
+}
+
+static void end_work(void)
+{
+    work_running = 0;
+    Fl::remove_timeout(work_settled);
+    Fl::add_timeout(work_settle_delay, work_settled);
+}
+
+int driver_work_under_way(void)
+{
+    return work_running || Fl::has_timeout(work_settled) || (!driver_checked && Fl::has_timeout(driver_check));
+}
+
+// The message box's size for every text of the page.
+static const int message_text_size = 14;
+
+static void show_message(const char *text)
+{
+    show_plain_text(driver_message_box, driver_message_scroller, text, message_text_size);
+}
+
 static const char admin_text[] =
     "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
     "The UNSIGNED DRIVER warning is normal.\nClick \"Continue Anyway\" to complete installation.";
@@ -34,14 +70,14 @@ static void show_needs_install(void)
     driver_skip_button->show();
     driver_skip_button->activate();
     if (is_admin()) {
-        driver_message_box->label(admin_text);
+        show_message(admin_text);
         driver_next_button->activate();
         driver_back_button->activate();
         driver_cancel_button->activate();
         driver_next_button->callback(driver_next_install);
         driver_next_button->take_focus();
     } else {
-        driver_message_box->label(user_text);
+        show_message(user_text);
         driver_next_button->deactivate();
         driver_back_button->activate();
         driver_cancel_button->activate();
@@ -52,7 +88,7 @@ static void show_needs_install(void)
 static void show_installed(void)
 {
     driver_message_box->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-    driver_message_box->label(installed_text);
+    show_message(installed_text);
     driver_next_button->activate();
     driver_back_button->activate();
     driver_cancel_button->activate();
@@ -73,7 +109,8 @@ static void show_check_failed(void)
     char text[1024];
     snprintf(text, sizeof text, "The USB Serial driver could not be checked.\n\n%s\n\n"
              "Click \"Skip Driver Install\" to go on without it.", error_text);
-    driver_message_box->copy_label(text);
+    // All of it, however long its paths.
+    show_fitted_text(driver_message_box, driver_message_scroller, text, message_text_size);
     driver_skip_button->show();
     driver_skip_button->activate();
     driver_next_button->deactivate();
@@ -90,8 +127,11 @@ void driver_check(void *)
         return;
     }
     if (!driver_checked) {
+        begin_work();
         int missing = 0;
-        if (check_driver_infs(&missing) != 0) {
+        int failed = check_driver_infs(&missing) != 0;
+        end_work();
+        if (failed) {
             // Not marked checked: the next arrival at the page tries again.
             show_check_failed();
             return;
@@ -110,9 +150,12 @@ void driver_check(void *)
 
 void driver_next_install(Fl_Widget *, void *)
 {
-    if (install_infs() != 0) {
-        // The box shows the message in place; it keeps no copy.
-        driver_message_box->label(error_text);
+    begin_work();
+    int failed = install_infs() != 0;
+    end_work();
+    if (failed) {
+        // All of it, however long its paths.
+        show_fitted_text(driver_message_box, driver_message_scroller, error_text, message_text_size);
         driver_page->redraw();
         return;
     }
@@ -132,8 +175,11 @@ void skip_driver(Fl_Widget *, void *)
 void update_driver(Fl_Widget *, void *)
 {
     char text[1024];   // the count text, at most 1023 characters
-    snprintf(text, sizeof text, "USB Serial driver is installed.\n\n%d devices updated",
-             refresh_installed_infs());
+    begin_work();
+    int updated = refresh_installed_infs();
+    end_work();
+    snprintf(text, sizeof text, "USB Serial driver is installed.\n\n%d devices updated", updated);
+    show_message("");
     driver_message_box->copy_label(text);
     driver_page->redraw();
 }

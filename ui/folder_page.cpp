@@ -13,7 +13,9 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_File_Browser.H>
 #include <FL/filename.H>
+#include <FL/fl_draw.H>
 
+#include <stdlib.h>
 #include <string.h>
 
 // Paths of at most 259 characters, as everywhere in the installer.
@@ -23,6 +25,11 @@ char browse_dir[path_size];
 char arduino_dir[path_size];
 
 static const char all_drives_label[] = "[All Drives]";
+
+// A line of the list chosen (its name in the system's code page): it, or
+// the parent for "../", becomes the candidate; with `enter`, the listed
+// folder too.
+static void choose_line(const char *text, int enter);
 
 const char *default_folder(void)
 {
@@ -72,24 +79,94 @@ static void load_listing(const char *dir)
     folder_browser->load(name, fl_casenumericsort);
 }
 
+// The listed folder's subdirectories, or the drives for the empty path.
+static void list_browse_dir(void)
+{
+    if (browse_dir[0] != '\0') {
+        load_listing(browse_dir);
+        return;
+    }
+    folder_browser->clear();
+    unsigned needed = 0;
+    if (!platform_drive_list(nullptr, 0, &needed) || needed == 0)
+        return;
+    char *drives = (char *)malloc(needed);
+    char name[platform_utf8_path_size];
+    if (drives && platform_drive_list(drives, needed, &needed))
+        for (const char *d = drives; *d; d += strlen(d) + 1)
+            if (platform_utf8_path(d, name, sizeof name))
+                folder_browser->add(name);
+    free(drives);
+}
+
+// The paths of the menu's items, which the items' user data point at: the
+// listed folder and each ancestor (one per '/', at most) and the empty path.
+static char menu_paths[path_size / 2 + 2][path_size];
+
+// The ellipsis character where the font has it, else three dots.
+static const char *ellipsis(void)
+{
+    static const char *chosen;
+    if (!chosen) {
+        fl_font(folder_path_choice->textfont(), folder_path_choice->textsize());
+        double one = fl_width("\xe2\x80\xa6"), dots = fl_width("...");
+        // A font without the character draws nothing or a box for it.
+        chosen = one > 0.0 && one < dots * 1.5 ? "\xe2\x80\xa6" : "...";
+    }
+    return chosen;
+}
+
+// The text shown for `path` (UTF-8): the path itself when it fits the menu,
+// else its end from a '/', after an ellipsis, so the folder's own name shows.
+static void shown_path(const char *path, char *out, size_t size)
+{
+    // The text's room, as the menu draws its chosen item: inside its frame,
+    // left of the 20-pixel arrow, 3 pixels in from each side.
+    int room = folder_path_choice->w() - 2 * Fl::box_dx(FL_DOWN_BOX) - 20 - 6;
+    fl_font(folder_path_choice->textfont(), folder_path_choice->textsize());
+    bounded_copy(out, size, path);
+    if (fl_width(path) <= room)
+        return;
+    const char *dots = ellipsis();
+    double dots_width = fl_width(dots);
+    size_t n = strlen(path);
+    // The longest end that starts at a '/' and fits after the ellipsis; the
+    // last folder's name alone when not even that fits.
+    const char *end = nullptr;
+    for (size_t i = n - 1; i-- > 0;) {
+        if (path[i] != '/')
+            continue;
+        if (dots_width + fl_width(path + i) > room && end)
+            break;
+        end = path + i;
+    }
+    if (!end)
+        return;
+    bounded_copy(out, size, dots);
+    bounded_append(out, size, end);
+}
+
 void fill_path_choice(void)
 {
     // Every byte of the path in UTF-8 may need an escape: twice the
     // longest, plus the terminator.
     char label[2 * platform_utf8_path_size + 1];
     char p[path_size];
+    char utf8[platform_utf8_path_size];
     char shown[platform_utf8_path_size];
     folder_path_choice->clear();
     bounded_copy(p, path_size, browse_dir);
-    for (;;) {
+    for (int item = 0; item < (int)(sizeof menu_paths / sizeof menu_paths[0]); item++) {
+        bounded_copy(menu_paths[item], path_size, p);
         if (p[0] == '\0') {
             strcpy(label, all_drives_label);
         } else {
             // The menu reads '/' as a submenu, '_' as a divider, '&' as a
             // shortcut and '\\' as an escape; the escapes keep the item's text
-            // the path itself.
-            if (!platform_utf8_path(p, shown, sizeof shown))
-                bounded_copy(shown, sizeof shown, p);
+            // the text shown.
+            if (!platform_utf8_path(p, utf8, sizeof utf8))
+                bounded_copy(utf8, sizeof utf8, p);
+            shown_path(utf8, shown, sizeof shown);
             size_t n = 0;
             for (const char *c = shown; *c; c++) {
                 if (*c == '&' || *c == '/' || *c == '\\' || *c == '_')
@@ -98,7 +175,7 @@ void fill_path_choice(void)
             }
             label[n] = '\0';
         }
-        folder_path_choice->add(label, 0, path_choice_changed, nullptr, 0);
+        folder_path_choice->add(label, 0, path_choice_changed, menu_paths[item], 0);
         if (p[0] == '\0')
             break;
         cut_to_parent(p);
@@ -122,15 +199,14 @@ void test_folder(void)
 
 void path_choice_changed(Fl_Widget *, void *)
 {
-    const char *text = folder_path_choice->text();
-    if (!text)
+    // The item's path, which its text may show only the end of; the empty
+    // path is "[All Drives]".
+    const Fl_Menu_Item *item = folder_path_choice->mvalue();
+    if (!item || !item->user_data())
         return;
-    if (strcmp(text, all_drives_label) == 0)
-        browse_dir[0] = '\0';
-    else if (!platform_narrow_path(text, browse_dir, path_size))
-        bounded_copy(browse_dir, path_size, text);
+    bounded_copy(browse_dir, path_size, (const char *)item->user_data());
     bounded_copy(arduino_dir, path_size, browse_dir);
-    load_listing(browse_dir);
+    list_browse_dir();
     test_folder();
 }
 
@@ -145,7 +221,27 @@ void folder_browser_changed(Fl_Widget *, void *)
     char text[path_size];
     if (!platform_narrow_path(listed, text, sizeof text))
         bounded_copy(text, sizeof text, listed);
-    int clicks = Fl::event_clicks();
+    // Only the mouse makes a double click: the toolkit counts a key pressed
+    // twice quickly (Down, Down in the list) as one too.
+    int clicks = Fl::event() == FL_RELEASE || Fl::event() == FL_PUSH ? Fl::event_clicks() : 0;
+    choose_line(text, clicks > 0);
+}
+
+int folder_open_selected(void)
+{
+    int line = folder_browser->value();
+    const char *listed = line > 0 ? folder_browser->text(line) : nullptr;
+    if (!listed)
+        return 0;
+    char text[path_size];
+    if (!platform_narrow_path(listed, text, sizeof text))
+        bounded_copy(text, sizeof text, listed);
+    choose_line(text, 1);
+    return 1;
+}
+
+static void choose_line(const char *text, int enter)
+{
     bounded_copy(arduino_dir, path_size, browse_dir);
     if (strcmp(text, "../") == 0) {
         cut_to_parent(arduino_dir);
@@ -157,11 +253,11 @@ void folder_browser_changed(Fl_Widget *, void *)
         memcpy(arduino_dir + n, text, add);
         arduino_dir[n + add] = '\0';
     }
-    if (clicks > 0) {
+    if (enter) {
         // A further quick click is then a first click in the new listing.
         Fl::event_clicks(-1);
         bounded_copy(browse_dir, path_size, arduino_dir);
-        load_listing(browse_dir);
+        list_browse_dir();
         folder_browser->redraw();
         fill_path_choice();
     }
@@ -173,7 +269,7 @@ void reset_folder_page(void)
     bounded_copy(browse_dir, path_size, default_folder());
     bounded_copy(arduino_dir, path_size, browse_dir);
     if (folder_browser)
-        load_listing(browse_dir);
+        list_browse_dir();
     if (folder_path_choice)
         fill_path_choice();
     test_folder();

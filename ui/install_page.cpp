@@ -29,12 +29,23 @@
 
 int current_entry = 0;
 
+// From Install until the run has finished or shown its failure: the close
+// box and Escape wait for it, as Cancel does.
+static int run_under_way;
+
+int install_run_under_way(void)
+{
+    return run_under_way;
+}
+
 // Pause before the first entry, so the page is drawn in its Running state.
 static const double start_delay = 0.01;
 // Pause before the failure is shown.
 static const double failure_delay = 0.1;
 // Pause between two entries: about one second over the product's 521.
 static const double step_delay = 1.0 / 521;
+// The file box's size, at which the advice is shown when it fits.
+static const int advice_text_size = 12;
 
 // The clock of the run's pauses: when the pending timer was asked for and
 // for how long, and the pause time lost to late timers not yet paid back.
@@ -77,6 +88,7 @@ void install_start(Fl_Widget *, void *)
     install_button->deactivate();
     install_back_button->deactivate();
     install_cancel_button->deactivate();
+    run_under_way = 1;
     current_entry = 0;
     set_progress(0);
     install_status_label->label("Files to be installed:");
@@ -134,13 +146,16 @@ void install_step(void *)
 void install_finish(void *)
 {
     pace.running = 0;
+    run_under_way = 0;
     wizard->next();
     set_progress(0);
 }
 
 void install_failed(void *)
 {
+    run_under_way = 0;
     install_cancel_button->activate();
     install_status_label->label("ERROR !!!");
-    install_file_box->label(failure_advice());
+    // All of it, however long the message and its paths.
+    show_fitted_text(install_file_box, install_advice_scroller, failure_advice(), advice_text_size);
 }

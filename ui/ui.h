@@ -25,6 +25,7 @@ class Fl_File_Browser;
 class Fl_Check_Browser;
 class Fl_Progress;
 class Fl_Widget;
+class Fl_Text_Display;
 
 // A picture decoded from one payload entry; empty (0x0, depth 3, no pixel
 // array) when the entry is absent or does not decode. The bytes are read in
@@ -65,6 +66,8 @@ extern void *main_window_handle;
 
 // Driver page.
 extern Fl_Box *driver_message_box;
+// Shows, in the message box's place, a failure text too long for it.
+extern Fl_Text_Display *driver_message_scroller;
 extern Fl_Button *driver_back_button;
 extern Fl_Button *driver_next_button;
 extern Fl_Button *driver_cancel_button;
@@ -94,11 +97,17 @@ void skip_driver(Fl_Widget *w, void *data);
 void update_driver(Fl_Widget *w, void *data);
 // Forgets an earlier check, as at start-up.
 void reset_driver_page(void);
+// 1 while the driver page's work is under way: the first check from the
+// moment it is scheduled, an installation or a refresh, until the events
+// that queued while it blocked the event loop have been handled.
+int driver_work_under_way(void);
 
 // Install page.
 extern Fl_Box *install_status_label;
 extern Fl_Progress *install_progress;
 extern Fl_Box *install_file_box;
+// Shows, in the file box's place, failure advice too long for it.
+extern Fl_Text_Display *install_advice_scroller;
 extern Fl_Button *install_back_button;
 extern Fl_Button *install_button;
 extern Fl_Button *install_cancel_button;
@@ -113,6 +122,27 @@ void install_failed(void *data);
 // `asked_for` how long it was asked to take; the difference (late or early)
 // is added to `*owed` and what the extra entries pay back is taken from it.
 int install_steps_due(double waited, double asked_for, double step, double *owed);
+// 1 from Install until the run has finished or shown its failure.
+int install_run_under_way(void);
+
+// Messages shown whole (fitted_text.cpp). The smallest size a message is
+// shrunk to before it scrolls instead.
+enum { smallest_text_size = 9 };
+// Where a box draws a label aligned to a side, inside its frame.
+void label_area(const Fl_Widget *box, int *x, int *y, int *w, int *h);
+// `text` laid out for lines of `width` pixels in `font` at `size`: a line
+// break at the blanks where each line ends, and after a '/' (failing that,
+// anywhere) inside a word wider than a line; with `for_label`, each '@'
+// doubled (a label reads a single one as a symbol). Cut to `out_size`.
+void break_lines(const char *text, int font, int size, int width, int for_label, char *out, size_t out_size);
+// Shows `text` whole in `box` (a top-left wrapping label): at `size`, else
+// at the largest smaller size down to smallest_text_size that fits the box,
+// else in `scroller`, a read-only text area put over the box, at `size`.
+// The box keeps its own copy. Returns the size used, 0 for the scroller.
+int show_fitted_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, int size);
+// Shows a text that fits as it is (one that lives for the whole run) at
+// `size`, the scroller hidden.
+void show_plain_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, int size);
 
 // Builds the window and all six pages (everything start-up does before the
 // window is shown). Tests call it, then show and drive the window.
@@ -143,6 +173,9 @@ void cut_to_parent(char *path);
 void fill_path_choice(void);
 void path_choice_changed(Fl_Widget *w, void *data);
 void folder_browser_changed(Fl_Widget *w, void *data);
+// Enter in the folder list: enters the selected folder as a double click
+// does. 0 when no line is selected.
+int folder_open_selected(void);
 // Runs recognise_folder on arduino_dir and sets folder_next_button from it.
 void test_folder(void);
 

@@ -20,6 +20,8 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Window.H>
 #include <FL/Fl_Wizard.H>
 #include <FL/filename.H>
@@ -41,6 +43,7 @@ Fl_Group *finish_page;
 void *main_window_handle;
 
 Fl_Box *driver_message_box;
+Fl_Text_Display *driver_message_scroller;
 Fl_Button *driver_back_button;
 Fl_Button *driver_next_button;
 Fl_Button *driver_cancel_button;
@@ -62,12 +65,25 @@ Fl_Box *library_text_box;
 Fl_Box *install_status_label;
 Fl_Progress *install_progress;
 Fl_Box *install_file_box;
+Fl_Text_Display *install_advice_scroller;
 Fl_Button *install_back_button;
 Fl_Button *install_button;
 Fl_Button *install_cancel_button;
 
 // The header icon of pages 2 to 6: one picture shared by five boxes.
 static png_image *header_picture;
+
+// The button that moves each page on, which Enter presses: Next, Install or
+// Done. Those of the driver, folder and install pages have globals.
+static Fl_Button *welcome_next_button;
+static Fl_Button *library_next_button;
+static Fl_Button *finish_done_button;
+
+// Every push button of the pages, which Enter presses when it has the focus
+// (as Space does).
+enum { push_button_room = 32 };
+static Fl_Button *push_buttons[push_button_room];
+static int push_button_count;
 
 static const char driver_waiting_text[] =
     "Checking if the USB Serial driver is already installed.\n\n"
@@ -99,6 +115,98 @@ void wizard_back(Fl_Widget *, void *)
 void quit_program(Fl_Widget *, void *)
 {
     exit(0);
+}
+
+// The close box and Escape (the toolkit calls the window's handler for
+// both). While an install run or the driver page's work is under way Cancel
+// is inactive, and so are these; otherwise the window closes, the event loop
+// ends and the program returns 0.
+static void window_close_requested(Fl_Widget *, void *)
+{
+    if (install_run_under_way() || driver_work_under_way())
+        return;
+    main_window->hide();
+}
+
+// ---- The keyboard -----------------------------------------------------------
+//
+// Tab and Shift+Tab go round the current page's widgets that take the focus
+// (the toolkit's own moves stop at a page's last widget, since the page is
+// inside the wizard). Enter presses the focused push button, opens the
+// selected folder in the folder list, and otherwise presses the page's
+// forward button when it is active.
+
+static Fl_Button *forward_button(Fl_Widget *page)
+{
+    if (page == welcome_page) return welcome_next_button;
+    if (page == driver_page) return driver_next_button;
+    if (page == folder_page) return folder_next_button;
+    if (page == library_page) return library_next_button;
+    if (page == install_page) return install_button;
+    if (page == finish_page) return finish_done_button;
+    return nullptr;
+}
+
+static Fl_Button *focused_push_button(void)
+{
+    for (int i = 0; i < push_button_count; i++)
+        if (Fl::focus() == push_buttons[i])
+            return push_buttons[i];
+    return nullptr;
+}
+
+static void cycle_focus(Fl_Group *page, int backwards)
+{
+    int n = page->children();
+    int current = -1;
+    for (int i = 0; i < n; i++)
+        if (page->child(i)->contains(Fl::focus()))
+            current = i;
+    int start = current >= 0 ? current : (backwards ? n : -1);
+    for (int k = 1; k <= n; k++) {
+        int i = ((start + (backwards ? -k : k)) % n + n) % n;
+        if (page->child(i)->take_focus())
+            return;
+    }
+}
+
+static int press(Fl_Button *b)
+{
+    if (!b || !b->active_r() || !b->visible_r())
+        return 0;
+    b->do_callback();
+    return 1;
+}
+
+// 1 when the key was used here.
+static int wizard_key(void)
+{
+    if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))
+        return 0;
+    Fl_Group *page = (Fl_Group *)wizard->value();
+    int key = Fl::event_key();
+    if (key == FL_Tab) {
+        cycle_focus(page, (Fl::event_state() & FL_SHIFT) != 0);
+        return 1;
+    }
+    if (key != FL_Enter && key != FL_KP_Enter)
+        return 0;
+    // Typed while the work blocked the window: no button was active then.
+    if (install_run_under_way() || driver_work_under_way())
+        return 1;
+    if (page == folder_page && Fl::focus() == folder_browser && folder_open_selected())
+        return 1;
+    if (press(focused_push_button()))
+        return 1;
+    return press(forward_button(page));
+}
+
+static int wizard_dispatch(int event, Fl_Window *window)
+{
+    // Keys typed into an open menu belong to the menu.
+    if (event == FL_KEYBOARD && window == main_window && !Fl::grab() && wizard_key())
+        return 1;
+    return Fl::handle_(event, window);
 }
 
 void label_box_geometry(int x, int mode, double text_width, int *left, int *width)
@@ -135,12 +243,31 @@ static Fl_Box *separator(int x, int y, int w, int h)
     return box;
 }
 
+static Fl_Button *push_button(int x, int y, int w, int h, const char *label)
+{
+    Fl_Button *b = new Fl_Button(x, y, w, h, label);
+    if (push_button_count < push_button_room) push_buttons[push_button_count++] = b;
+    return b;
+}
+
 static Fl_Button *button(int x, const char *label, Fl_Callback *handler, int active)
 {
-    Fl_Button *b = new Fl_Button(x, 323, 90, 26, label);
+    Fl_Button *b = push_button(x, 323, 90, 26, label);
     if (handler) b->callback(handler);
     if (!active) b->deactivate();
     return b;
+}
+
+// A read-only text area for a message too long for its box, hidden until
+// such a message is shown (in the box's place).
+static Fl_Text_Display *message_scroller(Fl_Box *box)
+{
+    Fl_Text_Display *area = new Fl_Text_Display(box->x(), box->y(), box->w(), box->h());
+    area->box(FL_THIN_DOWN_BOX);
+    area->buffer(new Fl_Text_Buffer());
+    area->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
+    area->hide();
+    return area;
 }
 
 static const int left_button_x = 160, middle_button_x = 260, right_button_x = 390;
@@ -196,7 +323,7 @@ static void build_welcome_page(void)
     intro->labelsize(14);
     intro->align(align_top_left_wrap);
     button(left_button_x, "Back", wizard_back, 0);
-    button(middle_button_x, "Next", wizard_next, 1);
+    welcome_next_button = button(middle_button_x, "Next", wizard_next, 1);
     button(right_button_x, "Cancel", quit_program, 1);
     welcome_page->end();
 }
@@ -214,14 +341,15 @@ static void build_driver_page(void)
     driver_back_button = button(left_button_x, "Back", wizard_back, 0);
     driver_cancel_button = button(right_button_x, "Cancel", quit_program, 0);
     driver_next_button = button(middle_button_x, "Next", wizard_next, 0);
-    driver_skip_button = new Fl_Button(320, 260, 150, 26, "Skip Driver Install");
+    driver_skip_button = push_button(320, 260, 150, 26, "Skip Driver Install");
     driver_skip_button->callback(skip_driver);
     driver_skip_button->deactivate();
     driver_skip_button->hide();
-    driver_update_button = new Fl_Button(30, 260, 120, 26, "Update Driver");
+    driver_update_button = push_button(30, 260, 120, 26, "Update Driver");
     driver_update_button->callback(update_driver);
     driver_update_button->deactivate();
     driver_update_button->hide();
+    driver_message_scroller = message_scroller(driver_message_box);
     driver_page->end();
 }
 
@@ -277,7 +405,7 @@ static void build_library_page(void)
     separator(4, 312, 492, 2);
     button(left_button_x, "Back", wizard_back, 1);
     button(right_button_x, "Cancel", quit_program, 1);
-    button(middle_button_x, "Next", wizard_next, 1);
+    library_next_button = button(middle_button_x, "Next", wizard_next, 1);
     library_page->end();
 }
 
@@ -300,6 +428,7 @@ static void build_install_page(void)
     install_back_button = button(left_button_x, "Back", wizard_back, 1);
     install_button = button(middle_button_x, "Install", install_start, 1);
     install_cancel_button = button(right_button_x, "Cancel", quit_program, 1);
+    install_advice_scroller = message_scroller(install_file_box);
     install_page->end();
 }
 
@@ -311,15 +440,17 @@ static void build_finish_page(void)
     separator(4, 312, 492, 2);
     button(left_button_x, "Back", wizard_back, 0);
     button(middle_button_x, "Next", nullptr, 0);
-    button(right_button_x, "Done", quit_program, 1);
+    finish_done_button = button(right_button_x, "Done", quit_program, 1);
     finish_page->end();
 }
 
 // The window's own icon (title bar, task switcher) is the header picture
 // where the system takes it from the window; on Windows the shell shows the
-// executable's icon group and the window sets none.
+// executable's icon group and the window sets none. The class name is the one
+// the window manager groups the window by.
 void set_window_icon(Fl_Window *window, const Fl_RGB_Image *picture)
 {
+    window->xclass("corvexa-setup");
     if (platform_window_icon_wanted() && picture && picture->w() > 0 && picture->h() > 0)
         window->icon(picture);
 }
@@ -338,7 +469,9 @@ void build_wizard(void)
     wizard->end();
     wizard->value(welcome_page);
     main_window->end();
+    main_window->callback(window_close_requested);
     set_window_icon(main_window, header_picture);
+    Fl::event_dispatch(wizard_dispatch);
 }
 
 int corvexa_main(int argc, char **argv)

@@ -9,6 +9,7 @@
 //             '_', '&' and spaces, and a folder of numbered subfolders
 //   ide_home  the documents folder is itself a sample 0022 folder
 //   no_home   HOME unset: the page starts at "/"
+//   long_path a documents folder deep down, with a sample 0022 folder in it
 #include <gtest/gtest.h>
 
 #include "detect/detect.h"
@@ -102,13 +103,46 @@ std::string joined(const std::vector<std::string> &v)
     return s;
 }
 
+const char ellipsis[] = "\xe2\x80\xa6";
+
+// The end of `path` that an item shows after its ellipsis ("" when `text`
+// is not such a cut form of it).
+std::string shown_end(const std::string &text, const std::string &path)
+{
+    std::string rest;
+    if (test_support::starts_with(text, ellipsis))
+        rest = text.substr(strlen(ellipsis));
+    else if (test_support::starts_with(text, "..."))
+        rest = text.substr(3);
+    if (rest.empty() || rest[0] != '/' || !test_support::ends_with(path, rest) || rest.size() >= path.size())
+        return "";
+    return rest;
+}
+
+// The paths of the menu's items, what choosing each one lists ("[All
+// Drives]" for the empty path). Each item shows its path, or when that is
+// wider than the menu, an ellipsis and the path's end from a '/'.
 std::vector<std::string> menu_items()
 {
     std::vector<std::string> out;
     for (int i = 0; i < folder_path_choice->size() - 1; i++) {
         const Fl_Menu_Item &item = folder_path_choice->menu()[i];
-        if (item.text)
-            out.push_back(item.text);
+        if (!item.text)
+            continue;
+        const char *data = (const char *)item.user_data();
+        if (!data) {
+            ADD_FAILURE() << "item \"" << item.text << "\" has no path";
+            continue;
+        }
+        std::string path = data, text = item.text;
+        if (path.empty()) {
+            EXPECT_EQ(text, "[All Drives]");
+            out.push_back("[All Drives]");
+            continue;
+        }
+        if (text != path)
+            EXPECT_NE(shown_end(text, path), "") << "item \"" << text << "\" for " << path;
+        out.push_back(path);
     }
     return out;
 }
@@ -388,6 +422,45 @@ TEST_F(IdeHome, NextIsActiveOnFirstArrival)
     EXPECT_STREQ(version_prefix(), "0022");
 }
 
+// ---- A documents folder deep down ---------------------------------------------
+
+// The path menu shows the end of a path wider than itself, from a '/', so
+// the folder's own name stays in sight; choosing the item lists the path.
+TEST(LongPath, MenuShowsTheFolderName)
+{
+    if (scenario != "long_path")
+        GTEST_SKIP() << "runs in the long_path scenario";
+    std::string sample = docs + "arduino-0022/";
+    click_line("arduino-0022/", 2);
+    ASSERT_EQ(std::string(browse_dir), sample);
+    screenshot("folder_long_path");
+    ASSERT_GT(folder_path_choice->size(), 1);
+    const Fl_Menu_Item &first = folder_path_choice->menu()[0];
+    std::string text = first.text;
+    EXPECT_EQ(std::string((const char *)first.user_data()), sample);
+    EXPECT_NE(text, sample) << "the whole path is wider than the menu";
+    EXPECT_TRUE(test_support::ends_with(text, "/Documents/arduino-0022/")) << text;
+    EXPECT_NE(shown_end(text, sample), "") << text;
+    // Within the room the menu draws its text in: inside its frame, left of
+    // its arrow, 3 pixels in from each side.
+    fl_font(folder_path_choice->textfont(), folder_path_choice->textsize());
+    int room = folder_path_choice->w() - 2 * Fl::box_dx(FL_DOWN_BOX) - 20 - 6;
+    EXPECT_LE(fl_width(text.c_str()), room) << text;
+    EXPECT_EQ(menu_items(), menu_for(sample));
+    EXPECT_TRUE(folder_next_button->active());
+
+    // Choosing the shown items lists their real paths.
+    choose_menu_item(1);
+    EXPECT_EQ(std::string(browse_dir), docs);
+    EXPECT_EQ(std::string(arduino_dir), docs);
+    EXPECT_GT(line_of("arduino-0022/"), 0) << joined(listing());
+    choose_menu_item(0);
+    EXPECT_EQ(std::string(browse_dir), sample);
+    EXPECT_EQ(std::string(arduino_dir), sample);
+    EXPECT_GT(line_of("lib/"), 0) << joined(listing());
+    EXPECT_TRUE(folder_next_button->active());
+}
+
 // ---- No home directory --------------------------------------------------------
 
 TEST(NoHome, StartsAtTheRoot)
@@ -408,10 +481,15 @@ bool prepare(void)
         return false;
     std::string home = root + "/home";
     docs = home + "/docs/";
+    if (scenario == "long_path")
+        docs = home + "/projects-kept-for-a-long-while/electronics-and-microcontrollers/"
+                      "boards-from-the-workshop/Documents/";
     if (!test_support::make_dirs(home + "/config") || !test_support::make_dirs(root + "/system") ||
         !test_support::make_dirs(root + "/temp"))
         return false;
-    if (!test_support::write_file(home + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/docs\"\n"))
+    std::string documents_line = "XDG_DOCUMENTS_DIR=\"$HOME/" + docs.substr(home.size() + 1);
+    documents_line.back() = '"';
+    if (!test_support::write_file(home + "/config/user-dirs.dirs", documents_line + "\n"))
         return false;
     test_support::use_scratch_home(root, home, home + "/config");
     if (scenario == "no_home") {
@@ -420,6 +498,8 @@ bool prepare(void)
     }
     if (scenario == "ide_home")
         return make_sample_ide(docs.c_str(), "0022") == 0;
+    if (scenario == "long_path")
+        return make_sample_ide((docs + "arduino-0022").c_str(), "0022") == 0;
     return make_sample_ide((docs + "arduino-0022").c_str(), "0022") == 0 &&
            test_support::make_dirs(docs + "odd_name & more/inner") && test_support::make_dirs(docs + "plain/sub1") &&
            test_support::make_dirs(docs + "plain/sub2") && test_support::make_dirs(docs + "plain/Sub10");

@@ -18,6 +18,7 @@
 #include <FL/Fl_File_Browser.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Progress.H>
+#include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/Fl_Wizard.H>
 #include <FL/fl_draw.H>
@@ -168,6 +169,8 @@ std::vector<layout_row> layout_rows()
                            skip_driver, nullptr});
     r.push_back(layout_row{"driver", 12, 30, 260, 120, 26, "Update Driver", any, 0, 0, 14, fixed, 0, 0, any,
                            update_driver, nullptr});
+    // Hidden until a failure text too long for the message box is shown in its place.
+    r.push_back(layout_row{"driver", 13, 32, 92, 436, 152, no_label, 7, any, 0, 14, fixed, 1, 0, any, nullptr, nullptr});
     // Folder.
     add_header(r, "folder", 1, "Select Arduino Folder", "Choose Arduino location to install Corvexa");
     r.push_back(layout_row{"folder", 6, 32, 75, 436, 30, no_label, any, any, 0, 14, fixed, 1, 1, any, nullptr, nullptr});
@@ -208,6 +211,9 @@ std::vector<layout_row> layout_rows()
     r.push_back(button_row("install", 10, 160, "Back", 1, wizard_back));
     r.push_back(button_row("install", 11, 260, "Install", 1, install_start));
     r.push_back(button_row("install", 12, 390, "Cancel", 1, quit_program));
+    // Hidden until failure advice too long for the file box is shown in its place.
+    r.push_back(layout_row{"install", 13, 64, 136, 372, 160, no_label, 7, any, 0, 14, fixed, 1, 0, any, nullptr,
+                           nullptr});
     // Finished.
     r.push_back(box_row("finish", 1, 5, 65, 490, 242, 0));
     add_header(r, "finish", 2, "Finished", "All files were installed");
@@ -276,7 +282,7 @@ TEST(Window, TitleSizeAndPages)
     EXPECT_EQ(wizard->h(), 360);
     ASSERT_EQ(wizard->children(), 6);
     Fl_Group *pages[] = {welcome_page, driver_page, folder_page, library_page, install_page, finish_page};
-    int counts[] = {13, 12, 11, 16, 12, 10};
+    int counts[] = {13, 13, 11, 16, 13, 10};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(wizard->child(i), pages[i]) << "page " << i + 1;
         EXPECT_EQ(pages[i]->x(), 0);
@@ -432,6 +438,135 @@ TEST(Navigation, NextBackAndTheDriverCheckTimer)
     }
     wizard->value(welcome_page);
 }
+
+// The window manager's icon and class: xprop reads them as any window
+// manager would.
+TEST(Window, IconAndClassNameForTheWindowManager)
+{
+    std::string out;
+    int status = test_support::run_while_pumping(
+        {"xprop", "-id", test_support::window_id(main_window), "WM_CLASS", "_NET_WM_ICON"}, &out, 20);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("WM_CLASS(STRING) = \"corvexa-setup\", \"Corvexa-setup\""), std::string::npos) << out;
+    // The payload's header picture, 100x60.
+    EXPECT_NE(out.find("_NET_WM_ICON(CARDINAL) ="), std::string::npos) << out;
+    EXPECT_NE(out.find("Icon (100 x 60)"), std::string::npos) << out.substr(0, 400);
+}
+
+// ---- The keyboard, through the real window --------------------------------------
+
+// Keys go, with no window manager, to the window under the pointer. The
+// pointer is put there first, since the window's gaining the keyboard moves
+// the focus to its first widget.
+void pointer_into_window(void)
+{
+    test_support::run_while_pumping({"xdotool", "mousemove", "--window", test_support::window_id(main_window), "250",
+                                     "200"}, nullptr, 20);
+    test_support::pump(0.1);
+}
+
+void key(const char *name)
+{
+    std::string id = test_support::window_id(main_window);
+    int status = test_support::run_while_pumping(
+        {"xdotool", "mousemove", "--window", id, "250", "200", "key", name}, nullptr, 20);
+    EXPECT_EQ(status, 0) << "xdotool key " << name;
+    test_support::pump(0.1);
+}
+
+std::string focus_name(void)
+{
+    Fl_Widget *f = Fl::focus();
+    if (!f) return "(none)";
+    for (Fl_Group *page : {welcome_page, driver_page, folder_page, library_page, install_page, finish_page})
+        for (int i = 0; i < page->children(); ++i)
+            if (page->child(i)->contains(f))
+                return page->child(i)->label() ? page->child(i)->label() : "#" + std::to_string(i + 1);
+    return "(elsewhere)";
+}
+
+struct tab_case {
+    const char *page;
+    std::vector<std::string> order;  // the widgets that take the focus, first to last
+};
+
+std::ostream &operator<<(std::ostream &o, const tab_case &c) { return o << c.page << " page"; }
+
+class TabOrder : public ::testing::TestWithParam<tab_case> {};
+
+// Tab from nowhere goes to the first widget and round past the last one to
+// the first again; Shift+Tab goes the other way round.
+TEST_P(TabOrder, GoesRoundThePage)
+{
+    const tab_case &c = GetParam();
+    pointer_into_window();
+    wizard->value(page_named(c.page));
+    Fl::focus(nullptr);
+    test_support::pump(0.1);
+    size_t n = c.order.size();
+    for (size_t i = 0; i <= n; ++i) {
+        key("Tab");
+        EXPECT_EQ(focus_name(), c.order[i % n]) << "Tab number " << i + 1;
+    }
+    // Now on the first: backwards to the last, and on round.
+    for (size_t i = 1; i <= n; ++i) {
+        key("shift+Tab");
+        EXPECT_EQ(focus_name(), c.order[(n - i) % n]) << "Shift+Tab number " << i;
+    }
+    Fl::focus(nullptr);
+    wizard->value(welcome_page);
+}
+
+// The scratch documents folder is no Arduino folder (Next inactive), the
+// library list takes no focus, the finished page has only Done.
+const tab_case tab_cases[] = {
+    {"welcome", {"Next", "Cancel"}},
+    {"folder", {"#6", "#7", "Back", "Cancel"}},
+    {"library", {"All", "None", "Back", "Cancel", "Next"}},
+    {"install", {"Back", "Install", "Cancel"}},
+    {"finish", {"Done"}},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, TabOrder, ::testing::ValuesIn(tab_cases));
+
+struct enter_case {
+    const char *what;
+    const char *page;
+    int focused;        // widget number on the page with the focus, 0: none
+    const char *after;  // the page shown after Enter
+};
+
+std::ostream &operator<<(std::ostream &o, const enter_case &c) { return o << c.what; }
+
+class EnterKey : public ::testing::TestWithParam<enter_case> {};
+
+TEST_P(EnterKey, PressesTheForwardOrFocusedButton)
+{
+    const enter_case &c = GetParam();
+    pointer_into_window();
+    Fl_Group *page = page_named(c.page);
+    wizard->value(page);
+    Fl::focus(nullptr);
+    if (c.focused) ASSERT_TRUE(widget_on(page, c.focused)->take_focus()) << c;
+    int all_before = library_all_button->value();
+    std::map<Fl_Widget *, int> boxes;
+    for (int i = 0; i < page->children(); ++i) boxes[page->child(i)] = page->child(i)->box();
+    key("Return");
+    EXPECT_EQ(wizard->value(), page_named(c.after)) << c;
+    EXPECT_EQ(library_all_button->value(), all_before) << c << ": Enter does not toggle a round button";
+    for (auto &b : boxes) EXPECT_EQ(b.first->box(), b.second) << c << ": the buttons look as before";
+    Fl::focus(nullptr);
+    wizard->value(welcome_page);
+}
+
+const enter_case enter_cases[] = {
+    {"library page, no focus: Next", "library", 0, "install"},
+    {"library page, All focused: Next", "library", 7, "install"},
+    {"library page, Back focused: Back", "library", 14, "folder"},
+    {"install page, Back focused: Back", "install", 10, "library"},
+    {"folder page, Next inactive: nothing", "folder", 0, "folder"},
+    {"folder page, the list focused, no line selected, Next inactive: nothing", "folder", 7, "folder"},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, EnterKey, ::testing::ValuesIn(enter_cases));
 
 // A scratch home, system store and temporary directory, so nothing real is
 // read or touched.
