@@ -46,6 +46,8 @@ static const double failure_delay = 0.1;
 static const double step_delay = 1.0 / 521;
 // The file box's size, at which the advice is shown when it fits.
 static const int advice_text_size = 12;
+// Where the advice's room ends: clear of the bottom separator at y = 312.
+static const int advice_bottom = 310;
 
 // The clock of the run's pauses: when the pending timer was asked for and
 // for how long, and the pause time lost to late timers not yet paid back.
@@ -156,6 +158,8 @@ void install_failed(void *)
     run_under_way = 0;
     install_cancel_button->activate();
     install_status_label->label("ERROR !!!");
-    // All of it, however long the message and its paths.
+    // All of it, however long the message and its paths, in the page's room
+    // down to the bottom separator (y = 312).
+    install_file_box->size(install_file_box->w(), advice_bottom - install_file_box->y());
     show_fitted_text(install_file_box, install_advice_scroller, failure_advice(), advice_text_size);
 }

@@ -158,6 +158,28 @@ void use_scratch_home(const std::string &root, const std::string &home, const st
     setenv("CORVEXA_TEMP_DIR", (root + "/temp").c_str(), 1);
 }
 
+std::string unbroken(const std::string &text)
+{
+    std::string out;
+    bool blank = false;
+    for (size_t i = 0; i < text.size(); i++) {
+        char c = text[i];
+        if (c == '\n' && !out.empty() && out.back() == '/' && !blank)
+            continue;
+        if (c == ' ' || c == '\n' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty())
+            out += ' ';
+        blank = false;
+        out += c;
+        if (c == '@' && i + 1 < text.size() && text[i + 1] == '@')
+            i++;
+    }
+    return out;
+}
+
 bool starts_with(const std::string &s, const std::string &prefix)
 {
     return s.compare(0, prefix.size(), prefix) == 0;

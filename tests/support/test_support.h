@@ -42,6 +42,11 @@ std::map<std::string, std::string> tree_files(const std::string &root);
 // The program must touch nothing real: HOME, XDG dirs, <root>/system and <root>/temp in the environment.
 void use_scratch_home(const std::string &root, const std::string &home, const std::string &config_home);
 
+// A message as the page lays it out has line breaks at blanks and after a
+// '/' where a line ends, and each '@' doubled in a label: both forms read
+// the same after this (blank runs to one blank, no break after a '/').
+std::string unbroken(const std::string &text);
+
 // Tests sort payload names and lines by how they begin and end.
 bool starts_with(const std::string &s, const std::string &prefix);
 bool ends_with(const std::string &s, const std::string &suffix);

@@ -13,7 +13,9 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 #include <FL/Fl_Wizard.H>
 #include <FL/x.H>
 
@@ -24,6 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -78,6 +81,29 @@ std::string message(void)
 {
     const char *label = driver_message_box->label();
     return label ? label : "";
+}
+
+// The box lays a failure message out in lines of its own: the same words,
+// line breaks where lines end.
+bool shows(const std::string &text)
+{
+    return test_support::unbroken(message()) == test_support::unbroken(text);
+}
+
+// Drawn at the size shown, the message lies inside the box: no line wider,
+// no more lines than it holds.
+void expect_message_inside_its_box(void)
+{
+    int x, y, w, h;
+    label_area(driver_message_box, &x, &y, &w, &h);
+    ASSERT_TRUE(driver_message_box->visible());
+    EXPECT_FALSE(driver_message_scroller->visible());
+    fl_font(driver_message_box->labelfont(), driver_message_box->labelsize());
+    int drawn_w = w, drawn_h = 0;
+    fl_measure(message().c_str(), drawn_w, drawn_h, 1);
+    EXPECT_LE(drawn_w, w) << message();
+    EXPECT_LE(drawn_h, h) << message();
+    EXPECT_GE(driver_message_box->labelsize(), smallest_text_size);
 }
 
 void show_window(void)
@@ -237,19 +263,20 @@ TEST_F(Admin, FailedInstallShowsMessageAndNextRetries)
     const std::string expected = "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" +
                                  store.temp_dir + "/cdc_acm_class.inf\nWindows error: 00000781 = \"The name of "
                                  "the file cannot be resolved by the system.\"";
-    EXPECT_TRUE(pump_until([&] { return message() == expected; })) << "the page shows: " << message();
+    EXPECT_TRUE(pump_until([&] { return shows(expected); })) << "the page shows: " << message();
     EXPECT_EQ(wizard->value(), driver_page);
-    EXPECT_EQ(message(), expected);
+    EXPECT_TRUE(shows(expected)) << message();
+    expect_message_inside_its_box();
     EXPECT_EQ((int)driver_message_box->align(), top_left_wrapped);
     EXPECT_TRUE(driver_next_button->active());
     EXPECT_TRUE(shown(driver_skip_button));
     EXPECT_EQ(driver_done, 0);
 
-    error_text[0] = '\0';   // the box shows it in place: the retry must write it again
+    driver_message_box->label("");   // the retry must show the message again
     click(next_button);     // retried, fails again the same way
-    EXPECT_TRUE(pump_until([&] { return message() == expected; }));
+    EXPECT_TRUE(pump_until([&] { return shows(expected); }));
     EXPECT_EQ(wizard->value(), driver_page);
-    EXPECT_EQ(message(), expected);
+    EXPECT_TRUE(shows(expected)) << message();
 
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "the INF went through the link";
     std::filesystem::remove(store.system_dir + "/inf");
@@ -258,6 +285,40 @@ TEST_F(Admin, FailedInstallShowsMessageAndNextRetries)
     EXPECT_EQ(wizard->value(), folder_page);
     EXPECT_EQ(driver_done, 1);
     EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
+}
+
+// A temporary directory deep down: the INF's path in the message is 200
+// characters, and the message still lies inside its box, broken after '/'.
+TEST_F(Admin, FailedInstallWithALongPathShowsAllOfIt)
+{
+    std::string deep = store.root + "/";
+    const std::string tail = "temp/cdc_acm_class.inf";
+    for (int i = 0; deep.size() + tail.size() < 200; i++)
+        deep += std::string(std::min<size_t>(15, 200 - deep.size() - tail.size() - 1), "abcdefgh"[i % 8]) + "/";
+    ASSERT_EQ(deep.size() + tail.size(), 200u);
+    ASSERT_TRUE(test_support::make_dirs(deep));
+    store.temp_dir = deep + "temp";
+    setenv("CORVEXA_TEMP_DIR", store.temp_dir.c_str(), 1);
+    // As above: the installation refuses to put the INF through a link.
+    std::string elsewhere = store.root + "/elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(store.system_dir);
+    ASSERT_EQ(symlink(elsewhere.c_str(), store.inf_dir().c_str()), 0);
+    show_window();
+    enter_from_welcome();
+    expect_needs_install_admin();
+
+    click(next_button);
+    const std::string expected = "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" +
+                                 store.temp_dir + "/cdc_acm_class.inf\nWindows error: 00000781 = \"The name of "
+                                 "the file cannot be resolved by the system.\"";
+    EXPECT_TRUE(pump_until([&] { return shows(expected); })) << "the page shows: " << message();
+    expect_message_inside_its_box();
+    EXPECT_EQ((int)driver_message_box->align(), top_left_wrapped);
+    const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS");
+    if (dir && *dir)
+        test_support::run_while_pumping(
+            {"import", "-window", test_support::window_id(main_window), std::string(dir) + "/driver_long_path.png"});
 }
 
 TEST_F(Admin, SkipAndReturnShowsNeedsInstallWithoutNewScan)

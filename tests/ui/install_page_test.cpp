@@ -24,7 +24,10 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Progress.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 #include <FL/Fl_Wizard.H>
 #include <FL/x.H>
 
@@ -53,6 +56,7 @@ enum obstacle {
     link_for_boards,  // hardware/mirubo is a link to a folder outside the IDE folder
     link_for_jar,     // lib/pde.jar is a link to a jar outside the IDE folder
     fifo_for_tool,    // a FIFO at hardware/tools/avr/bin/mirubo.exe
+    file_for_tool_dir,  // a plain file where hardware/tools/avr/bin belongs
 };
 
 struct page_case {
@@ -60,19 +64,30 @@ struct page_case {
     const char *release;
     int admin;
     obstacle what;
+    int deep;  // the IDE folder lies so deep that the failing directory's path is 200 characters
 };
 
+// With the anti-virus paragraph, the advice is longest: a tool or the jar.
 const page_case page_cases[] = {
-    {"Release0021Succeeds", "0021", 1, none},
-    {"AdminCoreBlocked", "0022", 1, file_for_cores},
-    {"UserCoreBlocked", "0022", 0, file_for_cores},
-    {"AdminToolBlocked", "0018", 1, dir_for_tool},
-    {"AdminJarNotZip", "0022", 1, jar_not_zip},
-    {"UserJarCommitFails", "0021", 0, lib_dir_locked},
-    {"AdminBoardsFolderIsALink", "0022", 1, link_for_boards},
-    {"AdminJarIsALink", "0018", 1, link_for_jar},
-    {"AdminFifoAtATool", "0022", 1, fifo_for_tool},
+    {"Release0021Succeeds", "0021", 1, none, 0},
+    {"AdminCoreBlocked", "0022", 1, file_for_cores, 0},
+    {"UserCoreBlocked", "0022", 0, file_for_cores, 0},
+    {"AdminToolBlocked", "0018", 1, dir_for_tool, 0},
+    {"AdminJarNotZip", "0022", 1, jar_not_zip, 0},
+    {"UserJarCommitFails", "0021", 0, lib_dir_locked, 0},
+    {"AdminBoardsFolderIsALink", "0022", 1, link_for_boards, 0},
+    {"AdminJarIsALink", "0018", 1, link_for_jar, 0},
+    {"AdminFifoAtATool", "0022", 1, fifo_for_tool, 0},
+    {"AdminDeepCoreDirectoryBlocked", "0018", 1, file_for_cores, 1},
+    {"UserDeepToolDirectoryBlocked", "0022", 0, file_for_tool_dir, 1},
+    {"AdminDeepToolDirectoryBlocked", "0018", 1, file_for_tool_dir, 1},
 };
+
+// The failing directory's path below the IDE folder in the deep cases.
+std::string deep_directory(obstacle what)
+{
+    return what == file_for_cores ? "hardware/mirubo/cores/" : "hardware/tools/avr/bin/";
+}
 
 bool wizard_built = false;
 
@@ -116,21 +131,37 @@ struct scratch_home {
     std::string root, ide;
 
     // A home whose documents folder is the IDE folder itself, a private
-    // stand-in system store and temporary directory.
-    bool make(const char *release)
+    // stand-in system store and temporary directory. With `path_length`, the
+    // IDE folder lies so deep that it and `below` make a path of that length.
+    bool make(const char *release, size_t path_length = 0, const std::string &below = "")
     {
         root = test_support::make_scratch_dir("home");
         if (root.empty())
             return false;
         std::string home = root + "/home";
-        ide = home + "/arduino-" + release;
+        std::string name = std::string("arduino-") + release;
+        std::string deep;
+        if (path_length > 0) {
+            // Folders of a dozen characters or so, as people name them.
+            static const char *const words[] = {"projects", "electronics", "workshop-2011", "boards",
+                                                "microcontrollers", "usb-devices", "kits", "downloads"};
+            size_t fixed = home.size() + 1 + name.size() + 1 + below.size();
+            for (int i = 0; fixed + deep.size() < path_length; i++) {
+                std::string word = words[i % 8];
+                size_t left = path_length - fixed - deep.size();
+                if (word.size() + 1 > left)
+                    word = std::string(left - 1, 'x');
+                deep += word + "/";
+            }
+        }
+        ide = home + "/" + deep + name;
         if (make_sample_ide(ide.c_str(), release) != 0) {
             ADD_FAILURE() << "make_sample_ide: " << sample_ide_error();
             return false;
         }
         std::string config = home + "/.config";
         mkdir(config.c_str(), 0755);
-        write_file(config + "/user-dirs.dirs", std::string("XDG_DOCUMENTS_DIR=\"$HOME/arduino-") + release + "\"\n");
+        write_file(config + "/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/" + deep + name + "\"\n");
         test_support::use_scratch_home(root, home, config);
         return true;
     }
@@ -165,6 +196,51 @@ bool jar_has_member(const std::string &jar, const char *member)
 
 void PrintTo(const page_case &c, std::ostream *os) { *os << c.name; }
 
+// The page's picture, for a reader to look at, when CORVEXA_TEST_SCREENSHOTS names a folder.
+void screenshot(const char *name)
+{
+    const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS");
+    if (!dir || !*dir)
+        return;
+    std::string file = std::string(dir) + "/install_" + name + (is_admin() ? "_root" : "_uid65534") + ".png";
+    test_support::run_while_pumping({"import", "-window", test_support::window_id(main_window), file});
+}
+
+// The advice as the page shows it: every word of it, inside the file box's
+// area (which ends above the bottom separator at y = 312) as the toolkit
+// measures the text at the size shown, no line wider than the area; or, when
+// it is too long for that even at the smallest size, in the scrolling text
+// area in the same place.
+void expect_whole_advice_shown(const std::string &advice)
+{
+    int x, y, w, h;
+    label_area(install_file_box, &x, &y, &w, &h);
+    EXPECT_LE(install_file_box->y() + install_file_box->h(), 312) << "the box ends above the separator";
+    if (install_advice_scroller->visible()) {
+        EXPECT_FALSE(install_file_box->visible());
+        EXPECT_EQ(install_advice_scroller->y(), install_file_box->y());
+        EXPECT_LE(install_advice_scroller->y() + install_advice_scroller->h(), 312);
+        std::string shown = install_advice_scroller->buffer()->text();
+        EXPECT_EQ(test_support::unbroken(shown), test_support::unbroken(advice)) << "the scrolling area shows:\n"
+                                                                             << shown;
+        return;
+    }
+    ASSERT_TRUE(install_file_box->visible());
+    const char *label = install_file_box->label();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(test_support::unbroken(label), test_support::unbroken(advice)) << "the box shows:\n" << label;
+    EXPECT_GE(install_file_box->labelsize(), smallest_text_size);
+    EXPECT_LE(install_file_box->labelsize(), 12);
+    fl_font(install_file_box->labelfont(), install_file_box->labelsize());
+    int drawn_w = w, drawn_h = 0;
+    fl_measure(label, drawn_w, drawn_h, 1);
+    EXPECT_LE(drawn_w, w) << "a line runs past the right edge at size " << install_file_box->labelsize() << ":\n"
+                          << label;
+    EXPECT_LE(drawn_h, h) << "the text runs past the bottom at size " << install_file_box->labelsize() << ":\n"
+                          << label;
+    EXPECT_LE(y + drawn_h, 312) << "drawn over the separator";
+}
+
 class InstallPage : public ::testing::TestWithParam<page_case> {};
 
 TEST_P(InstallPage, RunsThroughTheWindow)
@@ -186,7 +262,7 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     }
 
     scratch_home home;
-    ASSERT_TRUE(home.make(c.release));
+    ASSERT_TRUE(c.deep ? home.make(c.release, 200, deep_directory(c.what)) : home.make(c.release));
     wizard_built = true;
     build_wizard();
     main_window->show();
@@ -241,6 +317,18 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         ASSERT_TRUE(write_file(home.ide + "/lib/pde.jar", "this is not a zip archive\n"));
         message = "Unable to open file \"lib/pde.jar\".";
         failing = first_entry(is_class);
+        av = 1;
+        break;
+    case file_for_tool_dir:
+        ASSERT_TRUE(test_support::remove_tree(home.ide + "/hardware/tools/avr/bin"));
+        ASSERT_TRUE(write_file(home.ide + "/hardware/tools/avr/bin", "not a directory\n"));
+        message = "Unable to create directory \"" + arduino_folder + "hardware/tools/avr/bin/\".";
+        failing = first_entry([](const std::string &n) {
+            for (const char *tool : {"mirubo", "volsmith"})
+                if (n.rfind(tool, 0) == 0)
+                    return true;
+            return false;
+        });
         av = 1;
         break;
     case lib_dir_locked: {
@@ -349,10 +437,14 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     }
     std::string advice = message + (c.admin ? admin_paragraph : user_paragraph) + running_paragraph +
                          (av ? anti_virus_paragraph : "");
+    if (c.deep)
+        ASSERT_EQ(200u, arduino_folder.size() + deep_directory(c.what).size()) << "the failing directory's path";
     pump_for(0.3);
     EXPECT_EQ(install_page, wizard->value());
     EXPECT_STREQ("ERROR !!!", install_status_label->label());
-    EXPECT_EQ(advice, std::string(install_file_box->label() ? install_file_box->label() : "(none)"));
+    EXPECT_EQ(advice, std::string(advice_text));
+    expect_whole_advice_shown(advice);
+    screenshot(c.name);
     EXPECT_EQ(failing, (int)install_progress->value()) << "the bar stands at the failing entry "
                                                         << payload_names[failing];
     EXPECT_EQ(failing, current_entry);
