@@ -8,8 +8,10 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,10 @@
 namespace {
 
 const char title[] = "Corvexa 0.96-prerelease Installer";
+// The INF files of a slow store.
+const int slow_store_files = 10000;
+
+bool fill_slow_store(const std::string &inf_dir);
 
 using test_support::shell_quote;
 
@@ -43,7 +49,9 @@ struct session {
             fprintf(stderr, "could not remove %s\n", root.c_str());
     }
 
-    bool start(bool sample_ide_as_documents)
+    // With `slow_store`, the system store holds so many INF files that the
+    // driver page's scan takes seconds.
+    bool start(bool sample_ide_as_documents, bool slow_store = false)
     {
         root = test_support::make_scratch_dir("ui-exit");
         if (root.empty()) return false;
@@ -53,6 +61,7 @@ struct session {
         mkdir(documents.c_str(), 0755);
         mkdir((root + "/system").c_str(), 0755);
         mkdir((root + "/temp").c_str(), 0700);
+        if (slow_store && !fill_slow_store(root + "/system/inf")) return false;
         if (sample_ide_as_documents) {
             std::string make = shell_quote(MAKE_SAMPLE_IDE_EXE) + " " + shell_quote(documents) + " 0022 >/dev/null";
             if (test_support::run_shell(make) != 0) return false;
@@ -144,6 +153,28 @@ struct session {
         return "other";
     }
 
+    bool running(void)
+    {
+        int st;
+        if (pid > 0 && waitpid(pid, &st, WNOHANG) == pid) {
+            pid = -1;
+            status = st;
+        }
+        return pid > 0;
+    }
+
+    // Whether the button whose top left is x, y (90x26 unless given) shows
+    // a black, that is active, label.
+    bool button_active(int x, int y, int w = 90, int h = 26)
+    {
+        std::string command = "/usr/bin/import -window " + window + " png:- 2>/dev/null | convert - -crop " +
+                              std::to_string(w - 12) + "x" + std::to_string(h - 8) + "+" + std::to_string(x + 6) +
+                              "+" + std::to_string(y + 4) +
+                              " +repage -colorspace Gray -threshold 20% -format '%[fx:round(w*h*(1-mean))]' info: "
+                              "2>/dev/null";
+        return atoi(test_support::shell_output(command).c_str()) > 0;
+    }
+
     bool exited_within(double seconds)
     {
         for (double waited = 0; waited < seconds; waited += 0.05) {
@@ -162,6 +193,39 @@ struct session {
 // Button centres on every page's row, and the driver page's Skip.
 const int left_x = 205, middle_x = 305, right_x = 435, row_y = 336;
 const int skip_x = 395, skip_y = 273;
+
+// INF files of other devices, each with a long strings section: enough of
+// them that the driver page's scan takes seconds.
+bool fill_slow_store(const std::string &inf_dir)
+{
+    if (!test_support::make_dirs(inf_dir)) return false;
+    std::string strings = "[Strings]\n";
+    for (int i = 0; i < 150; i++)
+        strings += "Device" + std::to_string(i) + "Desc = \"Some other device, model " + std::to_string(i) + "\"\n";
+    for (int n = 0; n < slow_store_files; n++) {
+        std::string inf = "[Version]\nSignature=\"$Windows NT$\"\nClass=Ports\n"
+                          "ClassGuid={4D36E978-E325-11CE-BFC1-08002BE10318}\nProvider=%Maker" +
+                          std::to_string(n) + "%\nDriverVer=01/01/2010,1.0." + std::to_string(n) + "\n\n" + strings +
+                          "Maker" + std::to_string(n) + " = \"Maker " + std::to_string(n) + "\"\n";
+        if (!test_support::write_file(inf_dir + "/other" + std::to_string(n) + ".inf", inf)) return false;
+    }
+    return true;
+}
+
+// The driver page's buttons are active once its check has run (Skip when the
+// driver is missing, Next when it is there), and the close box and Escape
+// end the program again a moment later.
+bool driver_check_done(session &s)
+{
+    for (double waited = 0; waited < 100 && s.running(); waited += 0.2) {
+        if (s.button_active(390, 323)) {
+            usleep(600 * 1000);
+            return true;
+        }
+        usleep(200 * 1000);
+    }
+    return false;
+}
 
 enum page_id { welcome, driver, folder, library, install, finish };
 enum leave_how { by_escape, by_close_request, by_cancel, by_done };
@@ -187,6 +251,7 @@ TEST_P(ProgramExit, StatusZero)
     if (c.page >= driver) {
         s.click(middle_x, row_y);  // Next
         ASSERT_EQ(s.wait_for("driver", 15), "driver") << c;
+        ASSERT_TRUE(driver_check_done(s)) << c << ": the driver check did not end";
     }
     if (c.page >= folder) {
         // Skip when the driver is missing; Next when it is there (or when
@@ -248,5 +313,144 @@ const exit_case exit_cases[] = {
     {finish, by_close_request, "finished page, close request"},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, ProgramExit, ::testing::ValuesIn(exit_cases));
+
+void leave(session &s, leave_how how)
+{
+    if (how == by_escape)
+        s.escape();
+    else
+        s.close_request();
+}
+
+// The IDE folder after a run, as a user would compare it: every file's
+// bytes, and for the jar, which records when it was written, its members.
+std::map<std::string, std::string> installed_tree(const std::string &documents)
+{
+    std::map<std::string, std::string> files = test_support::tree_files(documents);
+    for (auto &f : files) {
+        if (!test_support::ends_with(f.first, ".jar")) continue;
+        test_support::zip_contents zip = test_support::read_zip(documents + "/" + f.first);
+        std::string members;
+        for (const std::string &name : zip.names) members += name + "\n" + zip.members[name] + "\n";
+        f.second = zip.opened && zip.problems.empty() ? members : "(unreadable jar)";
+    }
+    return files;
+}
+
+// From the welcome page to the install page, into the documents folder,
+// which is itself a sample IDE; then Install.
+void walk_to_install_and_press_it(session &s)
+{
+    ASSERT_EQ(s.wait_for("welcome", 10), "welcome");
+    s.click(middle_x, row_y);
+    ASSERT_EQ(s.wait_for("driver", 15), "driver");
+    ASSERT_TRUE(driver_check_done(s));
+    for (int i = 0; i < 10 && s.page_shown() == "driver"; ++i) {
+        s.click(skip_x, skip_y);
+        if (s.wait_for("driver", 2, true) != "driver") break;
+        s.click(middle_x, row_y);
+        s.wait_for("driver", 2, true);
+    }
+    ASSERT_EQ(s.wait_for("folder", 5), "folder");
+    s.click(middle_x, row_y);
+    ASSERT_EQ(s.wait_for("library", 15), "library");
+    s.click(middle_x, row_y);
+    ASSERT_EQ(s.wait_for("install", 15), "install");
+    s.click(middle_x, row_y);  // Install
+}
+
+class LeaveDuringInstall : public ::testing::TestWithParam<leave_how> {};
+
+// While the install run goes on, the close box and Escape do nothing (as
+// Cancel is inactive): the run completes, and leaves the folder as a run
+// nobody tried to stop does. On the finished page they end the program.
+TEST_P(LeaveDuringInstall, RunCompletesAsANormalRun)
+{
+    std::map<std::string, std::string> normal;
+    {
+        session plain;
+        ASSERT_TRUE(plain.start(true));
+        walk_to_install_and_press_it(plain);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(plain.wait_for("install", 120, true), "other") << "the normal run did not finish";
+        normal = installed_tree(plain.documents);
+        plain.click(right_x, row_y);  // Done
+        ASSERT_TRUE(plain.exited_within(10.0));
+    }
+
+    session s;
+    ASSERT_TRUE(s.start(true));
+    walk_to_install_and_press_it(s);
+    if (HasFatalFailure()) return;
+    // Again and again while the run goes on, as an impatient user would.
+    int tries = 0;
+    for (double waited = 0; s.page_shown() == "install" && waited < 120; waited += 0.3, tries++) {
+        leave(s, GetParam());
+        usleep(300 * 1000);
+        ASSERT_TRUE(s.running()) << "the program ended during the install run";
+    }
+    EXPECT_GT(tries, 1) << "the run ended before it could be interrupted";
+    ASSERT_EQ(s.wait_for("install", 120, true), "other") << "the run did not finish";
+    usleep(500 * 1000);
+    ASSERT_TRUE(s.running()) << "the program ended during the install run";
+    std::map<std::string, std::string> tree = installed_tree(s.documents);
+    EXPECT_EQ(tree.size(), normal.size());
+    for (const auto &f : normal) {
+        auto t = tree.find(f.first);
+        if (t == tree.end())
+            ADD_FAILURE() << f.first << " is missing";
+        else if (t->second != f.second)
+            ADD_FAILURE() << f.first << " differs from a normal run's";
+    }
+    EXPECT_FALSE(HasFailure()) << "the tree is not a normal run's";
+
+    leave(s, GetParam());
+    ASSERT_TRUE(s.exited_within(10.0)) << "the finished page did not close";
+    ASSERT_TRUE(WIFEXITED(s.status));
+    EXPECT_EQ(WEXITSTATUS(s.status), 0);
+}
+
+class LeaveDuringDriverScan : public ::testing::TestWithParam<leave_how> {};
+
+// While the driver page scans (the loop blocked, the events queued) the close
+// box and Escape do nothing; after the scan they end the program.
+TEST_P(LeaveDuringDriverScan, ScanEndsAndThePageStays)
+{
+    session s;
+    ASSERT_TRUE(s.start(false, true)) << "the window did not appear";
+    ASSERT_EQ(s.wait_for("welcome", 10), "welcome");
+    s.click(middle_x, row_y);  // Next: the scan starts 0.02 s later
+    ASSERT_EQ(s.wait_for("driver", 15), "driver");
+    struct timespec start, end;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    usleep(300 * 1000);
+    leave(s, GetParam());
+    usleep(300 * 1000);
+    leave(s, GetParam());
+    bool still_scanning = !s.button_active(390, 323);
+    bool done = driver_check_done(s);
+    ASSERT_TRUE(s.running()) << "the program ended because of an event sent during the scan";
+    ASSERT_TRUE(done) << "the scan did not end";
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    double scan = end.tv_sec - start.tv_sec + (end.tv_nsec - start.tv_nsec) / 1e9;
+    printf("[ scan ] the buttons became active %.1f s after the driver page showed\n", scan);
+    EXPECT_TRUE(still_scanning) << "the scan had ended before the events were sent: make it slower";
+    EXPECT_GT(scan, 1.5) << "the scan was too quick to show anything";
+    ASSERT_TRUE(s.running()) << "the program ended because of an event sent during the scan";
+    EXPECT_EQ(s.page_shown(), "driver");
+
+    leave(s, GetParam());
+    ASSERT_TRUE(s.exited_within(10.0)) << "the driver page did not close after the scan";
+    ASSERT_TRUE(WIFEXITED(s.status));
+    EXPECT_EQ(WEXITSTATUS(s.status), 0);
+}
+
+std::string how_name(const ::testing::TestParamInfo<leave_how> &info)
+{
+    return info.param == by_escape ? "Escape" : "CloseBox";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveDuringInstall, ::testing::Values(by_escape, by_close_request), how_name);
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveDuringDriverScan, ::testing::Values(by_escape, by_close_request), how_name);
 
 }  // namespace
