@@ -79,11 +79,6 @@ static Fl_Button *welcome_next_button;
 static Fl_Button *library_next_button;
 static Fl_Button *finish_done_button;
 
-// Every push button of the pages, which Enter presses when it has the focus
-// (as Space does).
-enum { push_button_room = 32 };
-static Fl_Button *push_buttons[push_button_room];
-static int push_button_count;
 
 static const char driver_waiting_text[] =
     "Checking if the USB Serial driver is already installed.\n\n"
@@ -132,9 +127,10 @@ static void window_close_requested(Fl_Widget *, void *)
 //
 // Tab and Shift+Tab go round the current page's widgets that take the focus
 // (the toolkit's own moves stop at a page's last widget, since the page is
-// inside the wizard). Enter presses the focused push button, opens the
-// selected folder in the folder list, and otherwise presses the page's
-// forward button when it is active.
+// inside the wizard). Enter opens the selected folder in the folder list and
+// otherwise presses the page's forward button when it is active, wherever
+// the focus is (the toolkit puts it on a page's first widget, often Back);
+// Space presses the focused button.
 
 static Fl_Button *forward_button(Fl_Widget *page)
 {
@@ -144,14 +140,6 @@ static Fl_Button *forward_button(Fl_Widget *page)
     if (page == library_page) return library_next_button;
     if (page == install_page) return install_button;
     if (page == finish_page) return finish_done_button;
-    return nullptr;
-}
-
-static Fl_Button *focused_push_button(void)
-{
-    for (int i = 0; i < push_button_count; i++)
-        if (Fl::focus() == push_buttons[i])
-            return push_buttons[i];
     return nullptr;
 }
 
@@ -195,8 +183,6 @@ static int wizard_key(void)
     if (install_run_under_way() || driver_work_under_way())
         return 1;
     if (page == folder_page && Fl::focus() == folder_browser && folder_open_selected())
-        return 1;
-    if (press(focused_push_button()))
         return 1;
     return press(forward_button(page));
 }
@@ -243,16 +229,9 @@ static Fl_Box *separator(int x, int y, int w, int h)
     return box;
 }
 
-static Fl_Button *push_button(int x, int y, int w, int h, const char *label)
-{
-    Fl_Button *b = new Fl_Button(x, y, w, h, label);
-    if (push_button_count < push_button_room) push_buttons[push_button_count++] = b;
-    return b;
-}
-
 static Fl_Button *button(int x, const char *label, Fl_Callback *handler, int active)
 {
-    Fl_Button *b = push_button(x, 323, 90, 26, label);
+    Fl_Button *b = new Fl_Button(x, 323, 90, 26, label);
     if (handler) b->callback(handler);
     if (!active) b->deactivate();
     return b;
@@ -341,11 +320,11 @@ static void build_driver_page(void)
     driver_back_button = button(left_button_x, "Back", wizard_back, 0);
     driver_cancel_button = button(right_button_x, "Cancel", quit_program, 0);
     driver_next_button = button(middle_button_x, "Next", wizard_next, 0);
-    driver_skip_button = push_button(320, 260, 150, 26, "Skip Driver Install");
+    driver_skip_button = new Fl_Button(320, 260, 150, 26, "Skip Driver Install");
     driver_skip_button->callback(skip_driver);
     driver_skip_button->deactivate();
     driver_skip_button->hide();
-    driver_update_button = push_button(30, 260, 120, 26, "Update Driver");
+    driver_update_button = new Fl_Button(30, 260, 120, 26, "Update Driver");
     driver_update_button->callback(update_driver);
     driver_update_button->deactivate();
     driver_update_button->hide();

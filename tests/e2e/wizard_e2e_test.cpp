@@ -310,6 +310,17 @@ protected:
         return run.status;
     }
 
+#ifdef CORVEXA_KEYBOARD_RUN
+    // The same with the keyboard alone (every library ticked with All).
+    int walk_with_keys(std::string &log)
+    {
+        test_support::command_result run =
+            test_support::run_command({"bash", CORVEXA_KEYBOARD_RUN, CORVEXA_SETUP, shots});
+        log.append(run.output);
+        return run.status;
+    }
+#endif
+
     std::set<std::string> chosen() const
     {
         std::set<std::string> names;
@@ -486,6 +497,25 @@ TEST_P(ReadOnlyJar, StopsTheRunAndKeepsTheJar)
 }
 #endif
 
+#ifdef CORVEXA_KEYBOARD_RUN
+// All six pages with Tab, Shift+Tab, Enter, Space (and Down in the folder
+// list), into the sample folder, installing every library.
+class KeyboardWalk : public WizardRun {};
+
+TEST_P(KeyboardWalk, KeyboardAloneInstalls)
+{
+    std::map<std::string, std::string> before = tree_files(ide);
+    std::map<std::string, std::string> jar_before = jar_members(ide + "/lib/pde.jar");
+    std::string boards_before = read_file(ide + "/hardware/mirubo/boards.txt");
+    std::string log;
+    int status = walk_with_keys(log);
+    ASSERT_EQ(0, status) << "the keyboard walk (exit status of corvexa-setup after Enter on Done):\n" << log;
+    check_installed(before, jar_before, boards_before);
+    if (const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS"))
+        test_support::run_shell("cp " + shell_quote(shots) + "/*.png " + shell_quote(dir) + "/ 2>/dev/null");
+}
+#endif
+
 std::string case_name(const ::testing::TestParamInfo<release_case> &info)
 {
     return std::string("Release") + info.param.release;
@@ -493,6 +523,10 @@ std::string case_name(const ::testing::TestParamInfo<release_case> &info)
 
 INSTANTIATE_TEST_SUITE_P(Releases, WizardRun, ::testing::ValuesIn(release_cases), case_name);
 INSTANTIATE_TEST_SUITE_P(NonAsciiDocuments, WizardRun, ::testing::ValuesIn(non_ascii_cases), case_name);
+#ifdef CORVEXA_KEYBOARD_RUN
+// Every library ticked: the walk uses All.
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases[2]), case_name);
+#endif
 #ifdef CORVEXA_WINE_SETUP_EXE
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
 #endif

@@ -161,7 +161,8 @@ walk_row_inactive() {
   ! walk_button_active $walk_left_x && ! walk_button_active $walk_middle_x && ! walk_button_active $walk_right_x
 }
 
-# walk_screenshot <file>: the whole screen, as a user would capture it.
+# walk_screenshot <file>: the window alone (500x360), as a user would
+# capture it.
 walk_screenshot() {
-  import -window root "$1"
+  import -window "$walk_wid" "$1"
 }

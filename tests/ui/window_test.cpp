@@ -539,7 +539,7 @@ std::ostream &operator<<(std::ostream &o, const enter_case &c) { return o << c.w
 
 class EnterKey : public ::testing::TestWithParam<enter_case> {};
 
-TEST_P(EnterKey, PressesTheForwardOrFocusedButton)
+TEST_P(EnterKey, PressesTheForwardButton)
 {
     const enter_case &c = GetParam();
     pointer_into_window();
@@ -561,8 +561,7 @@ TEST_P(EnterKey, PressesTheForwardOrFocusedButton)
 const enter_case enter_cases[] = {
     {"library page, no focus: Next", "library", 0, "install"},
     {"library page, All focused: Next", "library", 7, "install"},
-    {"library page, Back focused: Back", "library", 14, "folder"},
-    {"install page, Back focused: Back", "install", 10, "library"},
+    {"library page, Back focused: Next (Space presses Back)", "library", 14, "install"},
     {"folder page, Next inactive: nothing", "folder", 0, "folder"},
     {"folder page, the list focused, no line selected, Next inactive: nothing", "folder", 7, "folder"},
 };

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Walks the real wizard through all six pages with the keyboard alone (Tab,
+# Shift+Tab, Enter, Space, and Down to pick a folder in the list):
+#   keyboard_run.sh <corvexa-setup> [screenshot-dir]
+# The documents folder holds the IDE folder as the first folder of its
+# listing (line 2, below "../"); every library is ticked with All.
+# The environment (HOME, XDG_*, CORVEXA_*) is the caller's. Needs DISPLAY.
+# Ends with the wizard's exit status after Done; 2 when the walk went wrong.
+set -u
+exe=$1 shots=${2:-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/wizard_walk.sh"
+
+shot_number=0
+shot() {
+  [ -z "$shots" ] && return 0
+  shot_number=$((shot_number + 1))
+  walk_screenshot "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")"
+}
+fail() {
+  echo "keyboard_run: $*" >&2
+  if [ -n "$shots" ]; then walk_screenshot "$shots/failure.png"; echo "keyboard_run: screen in $shots/failure.png" >&2; fi
+  walk_stop
+  exit 2
+}
+title_is_not() { [ "$(walk_title_ink)" != "$1" ]; }
+# Keys go to the window that has the keyboard; the pointer stays where it is.
+keys() {
+  walk_log "keys $*"
+  xdotool key --delay 150 "$@" || return 1
+  sleep "$walk_settle"
+}
+
+walk_start "$exe" || exit 2
+xdotool windowfocus --sync "$walk_wid" || fail "the window did not take the keyboard"
+
+# 1. Welcome: Enter presses Next.
+walk_wait 30 walk_middle_active || fail "welcome page: Next not active"
+shot welcome
+walk_grab; welcome_title=$(walk_title_ink)
+keys Return
+walk_wait 30 title_is_not "$welcome_title" || fail "driver page not shown after Enter"
+
+# 2. Driver page: an administrator installs with Enter (Next has the focus);
+# anyone else goes back round to Skip Driver Install with Shift+Tab and
+# presses it with Space.
+driver_ready() { walk_middle_active || walk_button_active 320 260; }
+walk_wait 60 driver_ready || fail "driver page: no button became active"
+shot driver
+walk_grab; driver_title=$(walk_title_ink)
+if walk_middle_active; then
+  keys Return
+else
+  keys shift+Tab space
+fi
+walk_wait 60 title_is_not "$driver_title" || fail "driver page: still shown after Enter or Space"
+
+# 3. Folder page (the focus on its first widget, the path menu): Tab to the
+# list, Down picks the IDE folder (Next becomes active), Enter opens it,
+# Enter again presses Next.
+walk_grab; folder_title=$(walk_title_ink)
+keys Tab Down
+walk_wait 10 walk_middle_active || fail "folder page: Next not active for the picked IDE folder"
+keys Return
+shot folder
+walk_wait 10 walk_middle_active || fail "folder page: Next not active inside the IDE folder"
+keys Return
+walk_wait 30 title_is_not "$folder_title" || fail "library page not shown after Enter"
+
+# 4. Library page (the focus on All, its first widget that takes it): Space
+# ticks every library, Enter presses Next.
+keys space
+shot libraries
+walk_grab; library_title=$(walk_title_ink)
+keys Return
+walk_wait 30 title_is_not "$library_title" || fail "install page not shown after Enter"
+
+# 5. Install page: Enter presses Install (the focus is on Back); then the
+# finished page.
+walk_wait 30 walk_all_row_active || fail "install page: buttons not all active before Install"
+shot install
+keys Return
+walk_wait 300 walk_install_ended || fail "install did not end within 300 s"
+if walk_is_failed_page; then
+  shot install-failed
+  fail "install failed (the page shows ERROR !!!)"
+fi
+
+# 6. Finished page: Enter presses Done, which ends the program.
+shot finished
+keys Return
+walk_wait_exit 20
