@@ -4,7 +4,8 @@
 # screenshot of each page and a summary of what was installed.
 #   tools/demo.sh <build-dir>
 # Everything it writes lives in a scratch home under /tmp (removed at the
-# end) except the screenshots, which go to demo-output/ in the project.
+# end) except the screenshots of the window (500x360 each) and a contact
+# sheet of all of them side by side, which go to demo-output/ in the project.
 set -u
 build=$(cd "${1:?usage: tools/demo.sh <build-dir>}" && pwd) || exit 1
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -55,6 +56,13 @@ finished=$(date +%s.%N)
 install_seconds=$(sed -n 's/^install_seconds=//p' "$walk_log")
 install_within=$(sed -n 's/^install_within=//p' "$walk_log")
 grep -v -e '^install_seconds=' -e '^install_within=' "$walk_log"
+# Every page side by side, in the order they were taken.
+sheet="$out/contact-sheet.png"
+shots=("$out"/[0-9][0-9]-*.png)
+if [ -e "${shots[0]}" ]; then
+  convert "${shots[@]}" -bordercolor white -border 4 +append "$sheet" 2>/dev/null ||
+    echo "demo: could not write $sheet" >&2
+fi
 
 list_tree >"$scratch/tree-after"
 list_jar >"$scratch/jar-after"
