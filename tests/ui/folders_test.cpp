@@ -1,12 +1,16 @@
-// The documents folder on this system, the folder page's default folder and
-// the parent-of-a-path rule.
+// The documents folder on this system, the folder page's default folder,
+// the parent-of-a-path rule, and the drives ("[All Drives]") from the
+// system's mount table.
+#include "platform/host_internal.h"
 #include "platform/platform.h"
 #include "ui/ui.h"
 #include "tests/detect/scratch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -230,5 +234,96 @@ INSTANTIATE_TEST_SUITE_P(Table, CutToParent,
                       parent_case{"/", ""}, parent_case{"/home/me/", "/home/"}, parent_case{"/home/", "/"},
                       parent_case{"/home/me/arduino-0022", "/home/me/"}, parent_case{"C:\\Users\\me\\", "C:\\Users\\"},
                       parent_case{"C:\\", ""}, parent_case{"name", ""}, parent_case{"a b/c_d & e/", "a b/"}));
+
+// ---- The drives: the mount points of real file systems --------------------
+
+struct drive_case {
+    const char *label;
+    const char *table;   // "{R}" is the scratch directory
+    const char *wanted;  // the list, '|'-separated
+};
+
+void PrintTo(const drive_case &c, std::ostream *os) { *os << c.label; }
+
+// mountinfo lines: id, parent, device, root, mount point, options, "-", type.
+#define MI(point, type) "36 25 8:1 / " point " rw,relatime shared:1 - " type " /dev/x rw\n"
+
+class DriveList : public ::testing::TestWithParam<drive_case> {};
+
+TEST_P(DriveList, RealFileSystemsOnceInOrder)
+{
+    std::string root = test_support::make_scratch_dir("drives");
+    ASSERT_FALSE(root.empty());
+    for (const char *dir : {"/data", "/a", "/b", "/with space", "/img", "/proc-like"})
+        ASSERT_TRUE(test_support::make_dirs(root + dir));
+    ASSERT_TRUE(test_support::write_file(root + "/hosts", "127.0.0.1 localhost\n"));
+    std::string table = with_root(GetParam().table, root);
+    ASSERT_TRUE(test_support::write_file(root + "/table", table));
+
+    std::vector<std::string> points;
+    ASSERT_EQ(host_mount_points((root + "/table").c_str(), &points), 1);
+    std::string got;
+    for (const std::string &p : points)
+        got += (got.empty() ? "" : "|") + p;
+    EXPECT_EQ(got, with_root(GetParam().wanted, root));
+    test_support::remove_tree(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DriveList,
+    ::testing::Values(
+        drive_case{"pseudo_file_systems_left_out",
+                   MI("/", "ext4") MI("/proc", "proc") MI("/sys", "sysfs") MI("/sys/fs/cgroup", "cgroup2")
+                   MI("/sys/fs/cgroup/cpu", "cgroup") MI("/dev", "devtmpfs") MI("/dev/pts", "devpts")
+                   MI("/dev/shm", "tmpfs") MI("/dev/mqueue", "mqueue") MI("/run", "tmpfs")
+                   MI("/run/user/0", "tmpfs") MI("/sys/kernel/tracing", "tracefs")
+                   MI("/proc/sys/fs/binfmt_misc", "binfmt_misc") MI("{R}/proc-like", "autofs")
+                   MI("{R}/data", "ext4"),
+                   "/|{R}/data/"},
+        drive_case{"each_once_sorted", MI("{R}/b", "xfs") MI("{R}/a", "ext4") MI("{R}/b", "xfs") MI("/", "overlay"),
+                   "/|{R}/a/|{R}/b/"},
+        drive_case{"escaped_blank_in_a_mount_point", MI("{R}/with\\040space", "vfat"), "{R}/with space/"},
+        drive_case{"a_file_mounted_over_a_file_is_no_drive", MI("/", "ext4") MI("{R}/hosts", "ext4"), "/"},
+        drive_case{"gone_mount_point_left_out", MI("{R}/not-there", "ext4") MI("{R}/img", "squashfs"), "{R}/img/"},
+        drive_case{"proc_mounts_format",
+                   "/dev/sda1 / ext4 rw 0 0\nproc /proc proc rw 0 0\n/dev/sdb1 {R}/data ext4 rw 0 0\n"
+                   "tmpfs /run tmpfs rw 0 0\n",
+                   "/|{R}/data/"},
+        drive_case{"blank_and_short_lines_skipped", "\n  \nnonsense\n" MI("/", "ext4"), "/"}),
+    [](const ::testing::TestParamInfo<drive_case> &i) { return std::string(i.param.label); });
+
+TEST(DriveList, MissingTableIsAFailure)
+{
+    std::vector<std::string> points;
+    EXPECT_EQ(host_mount_points("/nonexistent/mountinfo", &points), 0);
+}
+
+// This machine's list, as the folder page gets it: the root among them, each
+// once, every one a directory ending in '/', none in the kernel's own views.
+TEST(DriveList, ThisMachine)
+{
+    unsigned needed = 0;
+    ASSERT_EQ(platform_drive_list(nullptr, 0, &needed), 1);
+    ASSERT_GT(needed, 1u);
+    std::vector<char> buffer(needed);
+    ASSERT_EQ(platform_drive_list(buffer.data(), needed, &needed), 1);
+    std::vector<std::string> drives;
+    for (const char *d = buffer.data(); *d; d += strlen(d) + 1)
+        drives.push_back(d);
+    EXPECT_EQ(buffer[needed - 1], '\0');
+    std::string shown;
+    for (const std::string &d : drives) {
+        shown += d + " ";
+        EXPECT_EQ(d.back(), '/') << d;
+        EXPECT_TRUE(platform_is_directory(d.c_str())) << d;
+        for (const char *pseudo : {"/proc", "/sys", "/dev"})
+            EXPECT_NE(d.rfind(std::string(pseudo) + "/", 0), 0u) << d;
+    }
+    printf("[ drives ] %s\n", shown.c_str());
+    EXPECT_NE(std::find(drives.begin(), drives.end(), "/"), drives.end()) << shown;
+    EXPECT_TRUE(std::is_sorted(drives.begin(), drives.end())) << shown;
+    EXPECT_EQ(std::adjacent_find(drives.begin(), drives.end()), drives.end()) << shown;
+    std::vector<char> small(needed - 1);
+    EXPECT_EQ(platform_drive_list(small.data(), (unsigned)small.size(), &needed), 0) << "a list that does not fit";
+}
 
 } // namespace
