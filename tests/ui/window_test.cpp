@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Window.H>
 #include <FL/Fl_Wizard.H>
 #include <FL/fl_draw.H>
@@ -566,6 +569,93 @@ const enter_case enter_cases[] = {
     {"folder page, the list focused, no line selected, Next inactive: nothing", "folder", 7, "folder"},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, EnterKey, ::testing::ValuesIn(enter_cases));
+
+// ---- Messages laid out to fit ---------------------------------------------------
+
+struct break_case {
+    const char *what;
+    std::string text;
+    int width;
+};
+
+std::ostream &operator<<(std::ostream &o, const break_case &c) { return o << c.what; }
+
+class BreakLines : public ::testing::TestWithParam<break_case> {};
+
+// Every line fits the width, the words are all there, and a long path
+// breaks only after a '/' while its parts between them fit.
+TEST_P(BreakLines, EveryLineFitsAndNothingIsLost)
+{
+    const break_case &c = GetParam();
+    char out[4096];
+    break_lines(c.text.c_str(), FL_HELVETICA, 12, c.width, 1, out, sizeof out);
+    fl_font(FL_HELVETICA, 12);
+    std::string shown = out;
+    // Breaks inside a word with no '/' read as blanks; the characters are all there.
+    auto ink = [](std::string t) {
+        t.erase(std::remove_if(t.begin(), t.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), t.end());
+        for (size_t at; (at = t.find("@@")) != std::string::npos;) t.replace(at, 2, "@");
+        return t;
+    };
+    if (c.text.find(std::string(20, 'W')) != std::string::npos)
+        EXPECT_EQ(ink(shown), ink(c.text)) << c << ":\n" << shown;
+    else
+        EXPECT_EQ(test_support::unbroken(shown), test_support::unbroken(c.text)) << c << ":\n" << shown;
+    size_t start = 0;
+    while (start <= shown.size()) {
+        size_t end = shown.find('\n', start);
+        if (end == std::string::npos) end = shown.size();
+        std::string line = shown.substr(start, end - start);
+        EXPECT_LE(fl_width(line.c_str()), c.width) << c << ": \"" << line << "\"";
+        start = end + 1;
+    }
+    int w = c.width, h = 0;
+    fl_measure(out, w, h, 1);
+    EXPECT_LE(w, c.width) << c << ": the toolkit wraps it wider:\n" << shown;
+}
+
+const std::string long_path =
+    "/home/someone/projects/electronics/workshop-2011/boards/microcontrollers/usb-devices/kits/downloads/"
+    "arduino-0022/hardware/tools/avr/bin/";
+
+const break_case break_cases[] = {
+    {"sentences at blanks", "The files or directories may have write permissions blocked or may be stored on a "
+                            "read-only disc or network drive.  Please try installing on a fresh copy.", 200},
+    {"a path of 200 characters in a message", "Unable to create directory \"" + long_path + "\".", 366},
+    {"a path in a narrow box", "Unable to write \"" + long_path + "\".", 120},
+    {"a name with no '/' wider than a line", "Unable to write \"" + std::string(120, 'W') + "\".", 200},
+    {"an @ in a path", "Unable to create directory \"/home/me@host/arduino-0022/\".", 366},
+    {"paragraphs and an empty line kept", "First line.\n\nSecond paragraph with words.\n", 366},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, BreakLines, ::testing::ValuesIn(break_cases));
+
+// Too long even at the smallest size: the scrolling area over the box shows
+// all of it; a later text that fits brings the box back.
+TEST(FittedText, TooLongForTheBoxScrolls)
+{
+    std::string text;
+    for (int i = 0; i < 60; i++) text += "Line " + std::to_string(i) + " of a very long message.\n";
+    wizard->value(install_page);
+    int used = show_fitted_text(install_file_box, install_advice_scroller, text.c_str(), 12);
+    EXPECT_EQ(used, 0);
+    EXPECT_TRUE(install_advice_scroller->visible());
+    EXPECT_FALSE(install_file_box->visible());
+    EXPECT_EQ(install_advice_scroller->x(), install_file_box->x());
+    EXPECT_EQ(install_advice_scroller->y(), install_file_box->y());
+    EXPECT_EQ(install_advice_scroller->w(), install_file_box->w());
+    EXPECT_EQ(install_advice_scroller->h(), install_file_box->h());
+    char *shown = install_advice_scroller->buffer()->text();
+    EXPECT_EQ(test_support::unbroken(shown), test_support::unbroken(text));
+    free(shown);
+
+    used = show_fitted_text(install_file_box, install_advice_scroller, "Short.", 12);
+    EXPECT_EQ(used, 12);
+    EXPECT_FALSE(install_advice_scroller->visible());
+    EXPECT_TRUE(install_file_box->visible());
+    EXPECT_STREQ(install_file_box->label(), "Short.");
+    install_file_box->label("");
+    wizard->value(welcome_page);
+}
 
 // A scratch home, system store and temporary directory, so nothing real is
 // read or touched.
