@@ -48,6 +48,8 @@ static const double step_delay = 1.0 / 521;
 static const int advice_text_size = 12;
 // Where the advice's room ends: clear of the bottom separator at y = 312.
 static const int advice_bottom = 310;
+// The page's width within its margins, for advice too long for the box.
+static const int wide_advice_x = 16, wide_advice_w = 468;
 
 // The clock of the run's pauses: when the pending timer was asked for and
 // for how long, and the pause time lost to late timers not yet paid back.
@@ -160,6 +162,12 @@ void install_failed(void *)
     install_status_label->label("ERROR !!!");
     // All of it, however long the message and its paths, in the page's room
     // down to the bottom separator (y = 312).
+    const char *advice = failure_advice();
     install_file_box->size(install_file_box->w(), advice_bottom - install_file_box->y());
-    show_fitted_text(install_file_box, install_advice_scroller, failure_advice(), advice_text_size);
+    if (show_fitted_text(install_file_box, install_advice_scroller, advice, advice_text_size) == 0) {
+        // Too long for the box even small (a long path and every paragraph):
+        // the page's whole width, before it has to scroll.
+        install_file_box->resize(wide_advice_x, install_file_box->y(), wide_advice_w, install_file_box->h());
+        show_fitted_text(install_file_box, install_advice_scroller, advice, advice_text_size);
+    }
 }

@@ -365,8 +365,10 @@ void enter_expecting_check_failure(void)
 void expect_check_failed(const std::string &reason)
 {
     EXPECT_EQ(wizard->value(), driver_page);
-    EXPECT_EQ(message(), "The USB Serial driver could not be checked.\n\n" + reason +
-                             "\n\nClick \"Skip Driver Install\" to go on without it.");
+    EXPECT_TRUE(shows("The USB Serial driver could not be checked.\n\n" + reason +
+                      "\n\nClick \"Skip Driver Install\" to go on without it."))
+        << message();
+    expect_message_inside_its_box();
     EXPECT_EQ(driver_checked, 0);
     EXPECT_EQ(driver_done, 0);
     EXPECT_FALSE(driver_next_button->active());

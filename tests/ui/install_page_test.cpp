@@ -216,6 +216,9 @@ void expect_whole_advice_shown(const std::string &advice)
     int x, y, w, h;
     label_area(install_file_box, &x, &y, &w, &h);
     EXPECT_LE(install_file_box->y() + install_file_box->h(), 312) << "the box ends above the separator";
+    EXPECT_GE(install_file_box->y(), install_progress->y() + install_progress->h()) << "below the progress bar";
+    EXPECT_GE(install_file_box->x(), 0);
+    EXPECT_LE(install_file_box->x() + install_file_box->w(), 500) << "inside the window";
     if (install_advice_scroller->visible()) {
         EXPECT_FALSE(install_file_box->visible());
         EXPECT_EQ(install_advice_scroller->y(), install_file_box->y());
