@@ -79,7 +79,6 @@ static Fl_Button *welcome_next_button;
 static Fl_Button *library_next_button;
 static Fl_Button *finish_done_button;
 
-
 static const char driver_waiting_text[] =
     "Checking if the USB Serial driver is already installed.\n\n"
     "This may take a few moments....\n\n"

@@ -227,7 +227,9 @@ bool driver_check_done(session &s)
     return false;
 }
 
-enum page_id { welcome, driver, folder, library, install, finish };
+// `failed`: the install page after a failed run (a file where a folder of
+// the installation belongs), where only Cancel is left.
+enum page_id { welcome, driver, folder, library, install, finish, failed };
 enum leave_how { by_escape, by_close_request, by_cancel, by_done };
 
 struct exit_case {
@@ -273,9 +275,21 @@ TEST_P(ProgramExit, StatusZero)
         s.click(middle_x, row_y);
         ASSERT_EQ(s.wait_for("install", 15), "install") << c;
     }
-    if (c.page >= finish) {
+    if (c.page == finish) {
         s.click(middle_x, row_y);  // Install
         ASSERT_EQ(s.wait_for("install", 90, true), "other") << c << ": the install page is still shown";
+    }
+    if (c.page == failed) {
+        ASSERT_TRUE(test_support::make_dirs(s.documents + "/hardware/mirubo"));
+        ASSERT_TRUE(test_support::write_file(s.documents + "/hardware/mirubo/cores", "not a folder\n"));
+        s.click(middle_x, row_y);  // Install
+        bool shown = false;
+        for (double waited = 0; waited < 90 && !shown; waited += 0.2) {
+            usleep(200 * 1000);
+            shown = s.button_active(390, 323) && !s.button_active(260, 323);
+        }
+        ASSERT_TRUE(shown) << c << ": the failure was not shown";
+        usleep(300 * 1000);
     }
     ASSERT_FALSE(s.exited_within(0.2)) << c << ": the program ended before it was asked to";
 
@@ -311,6 +325,13 @@ const exit_case exit_cases[] = {
     {install, by_cancel, "install page, Cancel"},
     {finish, by_done, "finished page, Done"},
     {finish, by_close_request, "finished page, close request"},
+    {folder, by_escape, "folder page, Escape"},
+    {library, by_close_request, "library page, close request"},
+    {install, by_escape, "install page, Escape"},
+    {finish, by_escape, "finished page, Escape"},
+    {failed, by_escape, "install page after a failed run, Escape"},
+    {failed, by_close_request, "install page after a failed run, close request"},
+    {failed, by_cancel, "install page after a failed run, Cancel"},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, ProgramExit, ::testing::ValuesIn(exit_cases));
 
