@@ -140,8 +140,9 @@ std::vector<std::string> menu_items()
             out.push_back("[All Drives]");
             continue;
         }
-        if (text != path)
+        if (text != path) {
             EXPECT_NE(shown_end(text, path), "") << "item \"" << text << "\" for " << path;
+        }
         out.push_back(path);
     }
     return out;

@@ -440,8 +440,9 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     }
     std::string advice = message + (c.admin ? admin_paragraph : user_paragraph) + running_paragraph +
                          (av ? anti_virus_paragraph : "");
-    if (c.deep)
+    if (c.deep) {
         ASSERT_EQ(200u, arduino_folder.size() + deep_directory(c.what).size()) << "the failing directory's path";
+    }
     pump_for(0.3);
     EXPECT_EQ(install_page, wizard->value());
     EXPECT_STREQ("ERROR !!!", install_status_label->label());

@@ -549,7 +549,9 @@ TEST_P(EnterKey, PressesTheForwardButton)
     Fl_Group *page = page_named(c.page);
     wizard->value(page);
     Fl::focus(nullptr);
-    if (c.focused) ASSERT_TRUE(widget_on(page, c.focused)->take_focus()) << c;
+    if (c.focused) {
+        ASSERT_TRUE(widget_on(page, c.focused)->take_focus()) << c;
+    }
     int all_before = library_all_button->value();
     std::map<Fl_Widget *, int> boxes;
     for (int i = 0; i < page->children(); ++i) boxes[page->child(i)] = page->child(i)->box();
