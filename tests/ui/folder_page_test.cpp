@@ -193,7 +193,7 @@ void screenshot(const char *name)
 {
     const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS");
     if (dir && *dir)
-        test_support::run_shell("import -window root " + shell_quote(std::string(dir) + "/" + name + ".png"));
+        test_support::run_shell("import -window " + window_id() + " " + shell_quote(std::string(dir) + "/" + name + ".png"));
 }
 
 // ---- Documents folder with several folders ----------------------------------
