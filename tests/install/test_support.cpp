@@ -12,9 +12,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -74,8 +74,10 @@ std::string replace_all(std::string text, const std::string &from, const std::st
     return text;
 }
 
+#ifndef _WIN32
 // Runs `step` in a child whose file size limit is `limit` bytes, so a write
 // beyond it fails for real, as on a full disk; returns "<result>|<error_text>".
+// (No fork on Windows: the tests that use it stay on Linux.)
 std::string with_file_size_limit(unsigned long long limit, const std::function<int()> &step)
 {
     int fds[2];
@@ -99,6 +101,7 @@ std::string with_file_size_limit(unsigned long long limit, const std::function<i
     waitpid(pid, nullptr, 0);
     return out;
 }
+#endif
 
 int payload_index(const char *name)
 {
