@@ -152,6 +152,33 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
 // INF and device files are small; anything larger is not one of them.
 static const off_t max_file_size = 16 * 1024 * 1024;
 
+int host_put_name_list(const std::vector<std::string> &names, char *buffer, unsigned size, unsigned *needed)
+{
+    size_t total = 1;
+    for (const std::string &n : names)
+        total += n.size() + 1;
+    if (needed)
+        *needed = (unsigned)total;
+    if (!buffer) {
+        if (size != 0) {
+            host_set_error(HOST_ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        return 1;
+    }
+    if (total > size) {
+        host_set_error(HOST_ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    char *p = buffer;
+    for (const std::string &n : names) {
+        memcpy(p, n.c_str(), n.size() + 1);
+        p += n.size() + 1;
+    }
+    *p = '\0';
+    return 1;
+}
+
 int host_read_file(const char *path, std::string *out)
 {
     // Not blocking in the open: a FIFO put in a file's place is refused
@@ -405,29 +432,7 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
     } else if (!list_names(dir + "/inf", has_inf_suffix, &names)) {
         return 0;
     }
-    size_t total = 1;
-    for (const std::string &n : names)
-        total += n.size() + 1;
-    if (needed)
-        *needed = (unsigned)total;
-    if (!buffer) {
-        if (size != 0) {
-            host_set_error(HOST_ERROR_INVALID_PARAMETER);
-            return 0;
-        }
-        return 1;
-    }
-    if (total > size) {
-        host_set_error(HOST_ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    char *p = buffer;
-    for (const std::string &n : names) {
-        memcpy(p, n.c_str(), n.size() + 1);
-        p += n.size() + 1;
-    }
-    *p = '\0';
-    return 1;
+    return host_put_name_list(names, buffer, size, needed);
 }
 
 // The number N of a name "oemN.inf", or -1.

@@ -249,27 +249,5 @@ int platform_drive_list(char *buffer, unsigned size, unsigned *needed)
     std::vector<std::string> points;
     if (!host_mount_points("/proc/self/mountinfo", &points) && !host_mount_points("/proc/mounts", &points))
         return 0;
-    size_t total = 1;
-    for (const std::string &p : points)
-        total += p.size() + 1;
-    if (needed)
-        *needed = (unsigned)total;
-    if (!buffer) {
-        if (size != 0) {
-            host_set_error(HOST_ERROR_INVALID_PARAMETER);
-            return 0;
-        }
-        return 1;
-    }
-    if (total > size) {
-        host_set_error(HOST_ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    char *p = buffer;
-    for (const std::string &point : points) {
-        memcpy(p, point.c_str(), point.size() + 1);
-        p += point.size() + 1;
-    }
-    *p = '\0';
-    return 1;
+    return host_put_name_list(points, buffer, size, needed);
 }

@@ -36,6 +36,11 @@ void host_set_errno_error(int error);
 // path does not fit.
 int host_store_path(const char *sub, const char *name, char *out, unsigned size);
 
+// Writes `names` into `buffer` as a list of terminated names ended by an
+// empty one, the setup services' way; with `buffer` null and `size` 0 only
+// reports the size needed. 1 on success, else 0 with the error set.
+int host_put_name_list(const std::vector<std::string> &names, char *buffer, unsigned size, unsigned *needed);
+
 // The whole of a regular file. 0 on failure, with the error set.
 int host_read_file(const char *path, std::string *out);
 
