@@ -177,6 +177,7 @@ struct session {
 
     bool exited_within(double seconds)
     {
+        if (pid <= 0) return true;  // already reaped, status kept
         for (double waited = 0; waited < seconds; waited += 0.05) {
             int st;
             if (waitpid(pid, &st, WNOHANG) == pid) {
@@ -403,17 +404,26 @@ TEST_P(LeaveDuringInstall, RunCompletesAsANormalRun)
     ASSERT_TRUE(s.start(true));
     walk_to_install_and_press_it(s);
     if (HasFatalFailure()) return;
-    // Again and again while the run goes on, as an impatient user would.
+    // Again and again while the run goes on, as an impatient user would. The
+    // last try may reach the program just after the run ended, on the
+    // finished page, where it ends the program: then the folder must be a
+    // whole run's, which shows the program did not end before.
     int tries = 0;
+    bool ended_after_the_run = false;
     for (double waited = 0; s.page_shown() == "install" && waited < 120; waited += 0.3, tries++) {
         leave(s, GetParam());
         usleep(300 * 1000);
-        ASSERT_TRUE(s.running()) << "the program ended during the install run";
+        if (!s.running()) {
+            ended_after_the_run = true;
+            break;
+        }
     }
     EXPECT_GT(tries, 1) << "the run ended before it could be interrupted";
-    ASSERT_EQ(s.wait_for("install", 120, true), "other") << "the run did not finish";
-    usleep(500 * 1000);
-    ASSERT_TRUE(s.running()) << "the program ended during the install run";
+    if (!ended_after_the_run) {
+        ASSERT_EQ(s.wait_for("install", 120, true), "other") << "the run did not finish";
+        usleep(500 * 1000);
+        ASSERT_TRUE(s.running()) << "the program ended on the finished page with no one closing it";
+    }
     std::map<std::string, std::string> tree = installed_tree(s.documents);
     EXPECT_EQ(tree.size(), normal.size());
     for (const auto &f : normal) {
@@ -423,9 +433,10 @@ TEST_P(LeaveDuringInstall, RunCompletesAsANormalRun)
         else if (t->second != f.second)
             ADD_FAILURE() << f.first << " differs from a normal run's";
     }
-    EXPECT_FALSE(HasFailure()) << "the tree is not a normal run's";
+    EXPECT_FALSE(HasFailure()) << (ended_after_the_run ? "the program ended during the install run: "
+                                                       : "") << "the tree is not a normal run's";
 
-    leave(s, GetParam());
+    if (!ended_after_the_run) leave(s, GetParam());
     ASSERT_TRUE(s.exited_within(10.0)) << "the finished page did not close";
     ASSERT_TRUE(WIFEXITED(s.status));
     EXPECT_EQ(WEXITSTATUS(s.status), 0);
