@@ -9,21 +9,8 @@
 set -u
 exe=$1 shots=${2:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+walk_name=keyboard_run
 source "$here/wizard_walk.sh"
-
-shot_number=0
-shot() {
-  [ -z "$shots" ] && return 0
-  shot_number=$((shot_number + 1))
-  walk_screenshot "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")"
-}
-fail() {
-  echo "keyboard_run: $*" >&2
-  if [ -n "$shots" ]; then walk_screenshot "$shots/failure.png"; echo "keyboard_run: screen in $shots/failure.png" >&2; fi
-  walk_stop
-  exit 2
-}
-title_is_not() { [ "$(walk_title_ink)" != "$1" ]; }
 # Keys go to the window that has the keyboard; the pointer stays where it is.
 keys() {
   walk_log "keys $*"

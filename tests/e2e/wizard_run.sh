@@ -14,21 +14,8 @@
 set -u
 exe=$1 folder_line=$2 libraries=$3 shots=${4:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+walk_name=wizard_run
 source "$here/wizard_walk.sh"
-
-shot_number=0
-shot() {
-  [ -z "$shots" ] && return 0
-  shot_number=$((shot_number + 1))
-  walk_screenshot "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")"
-}
-fail() {
-  echo "wizard_run: $*" >&2
-  if [ -n "$shots" ]; then walk_screenshot "$shots/failure.png"; echo "wizard_run: screen in $shots/failure.png" >&2; fi
-  walk_stop
-  exit 2
-}
-title_is_not() { [ "$(walk_title_ink)" != "$1" ]; }
 
 # Folder list: Fl_File_Browser at 32,112; library list: Fl_Check_Browser
 # at 16,100. Line n's middle, from the lists' frame and line height.

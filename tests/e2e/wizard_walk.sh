@@ -166,3 +166,22 @@ walk_row_inactive() {
 walk_screenshot() {
   import -window "$walk_wid" "$1"
 }
+
+# What every walk script shares, named after the walk ($walk_name) and
+# saving screenshots into $shots (none when empty):
+# shot <page>: the next numbered screenshot; fail <why>: say why, keep the
+# screen, stop the wizard and exit 2; title_is_not <ink>: the page title
+# has changed from the one measured.
+shot_number=0
+shot() {
+  [ -z "$shots" ] && return 0
+  shot_number=$((shot_number + 1))
+  walk_screenshot "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")"
+}
+fail() {
+  echo "$walk_name: $*" >&2
+  if [ -n "$shots" ]; then walk_screenshot "$shots/failure.png"; echo "$walk_name: screen in $shots/failure.png" >&2; fi
+  walk_stop
+  exit 2
+}
+title_is_not() { [ "$(walk_title_ink)" != "$1" ]; }
