@@ -19,26 +19,45 @@ walk_log() { [ -n "${WALK_VERBOSE:-}" ] && echo "walk: $*" >&2; return 0; }
 
 # walk_start <executable> [args...]: starts the wizard in the background and
 # waits for its window. Sets walk_pid and walk_wid.
+#
+# A wizard that could not even reach the X server ("Can't open display": a
+# server starved of processor time refuses new clients once its queue is
+# full) is started again, twice at most; any other early end is the
+# wizard's own failure.
 walk_start() {
   walk_shot_file=$(mktemp /tmp/corvexa-walk-XXXXXX.png)
-  "$@" &
-  walk_pid=$!
-  local i
-  for i in $(seq 1 600); do
-    walk_wid=$(xdotool search --name "^${walk_title}\$" 2>/dev/null | head -n 1)
-    if [ -n "$walk_wid" ] && xwininfo -id "$walk_wid" 2>/dev/null | grep -q "IsViewable"; then
-      sleep 0.3
-      return 0
-    fi
-    if ! kill -0 "$walk_pid" 2>/dev/null; then
-      wait "$walk_pid"
-      echo "walk: the wizard ended before its window appeared (exit status $?)" >&2
-      return 1
-    fi
-    sleep 0.05
+  local i attempt status errors
+  errors=$(mktemp /tmp/corvexa-walk-XXXXXX.err)
+  for attempt in 1 2 3; do
+    : >"$errors"
+    "$@" 2> >(tee -a "$errors" >&2) &
+    walk_pid=$!
+    for i in $(seq 1 600); do
+      walk_wid=$(xdotool search --name "^${walk_title}\$" 2>/dev/null | head -n 1)
+      if [ -n "$walk_wid" ] && xwininfo -id "$walk_wid" 2>/dev/null | grep -q "IsViewable"; then
+        rm -f "$errors"
+        sleep 0.3
+        return 0
+      fi
+      if ! kill -0 "$walk_pid" 2>/dev/null; then
+        wait "$walk_pid"
+        status=$?
+        sleep 0.1  # the last of its messages
+        if [ "$attempt" -lt 3 ] && grep -q "Can't open display" "$errors"; then
+          echo "walk: the wizard could not reach the X server; starting it again" >&2
+          sleep 0.5
+          continue 2
+        fi
+        rm -f "$errors"
+        echo "walk: the wizard ended before its window appeared (exit status $status)" >&2
+        return 1
+      fi
+      sleep 0.05
+    done
+    rm -f "$errors"
+    echo "walk: no window named \"$walk_title\" after 30 s" >&2
+    return 1
   done
-  echo "walk: no window named \"$walk_title\" after 30 s" >&2
-  return 1
 }
 
 # walk_wait_exit [timeout-seconds]: waits for the wizard to end; returns its

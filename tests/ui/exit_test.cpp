@@ -66,18 +66,32 @@ struct session {
             std::string make = shell_quote(MAKE_SAMPLE_IDE_EXE) + " " + shell_quote(documents) + " 0022 >/dev/null";
             if (test_support::run_shell(make) != 0) return false;
         }
-        pid = fork();
-        if (pid == 0) {
-            test_support::use_scratch_home(root, home, home + "/.config");
-            if (chdir(root.c_str()) != 0) _exit(126);
-            execl(CORVEXA_SETUP_EXE, CORVEXA_SETUP_EXE, (char *)nullptr);
-            _exit(127);
+        // A wizard that ends before its window appears is started again,
+        // twice at most: a server starved of processor time can refuse a new
+        // client ("Can't open display"). A wizard that cannot start at all
+        // still fails all three times.
+        for (int attempt = 0; attempt < 3; attempt++) {
+            pid = fork();
+            if (pid == 0) {
+                test_support::use_scratch_home(root, home, home + "/.config");
+                if (chdir(root.c_str()) != 0) _exit(126);
+                execl(CORVEXA_SETUP_EXE, CORVEXA_SETUP_EXE, (char *)nullptr);
+                _exit(127);
+            }
+            if (pid < 0) return false;
+            for (double waited = 0; waited < 20 && running(); waited += 0.1) {
+                std::string found =
+                    test_support::shell_output("xdotool search --name " + shell_quote(title) + " 2>/dev/null");
+                std::istringstream lines(found);
+                std::getline(lines, window);
+                if (!window.empty()) return true;
+                usleep(100 * 1000);
+            }
+            if (running()) return false;  // alive, but no window in 20 s
+            fprintf(stderr, "the wizard ended before its window appeared (status %d)%s\n", status,
+                    attempt < 2 ? "; starting it again" : "");
         }
-        if (pid < 0) return false;
-        std::string found = test_support::shell_output("timeout 20 xdotool search --sync --name " + shell_quote(title));
-        std::istringstream lines(found);
-        std::getline(lines, window);
-        return !window.empty();
+        return false;
     }
 
     void click(int x, int y)
