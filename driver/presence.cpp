@@ -30,6 +30,14 @@ int is_admin(void)
     return platform_is_admin();
 }
 
+// `what` followed by the system's text for its last error.
+static void set_error_with_system_text(const char *what)
+{
+    char system_text[800];   // the room FormatMessageA is given
+    platform_error_text(platform_last_error(), system_text, sizeof system_text);
+    set_error_text("%s %s", what, system_text);
+}
+
 int extract_infs(void)
 {
     if (inf_list.count > 0)
@@ -39,10 +47,8 @@ int extract_infs(void)
     if (platform_temp_path(temp_dir, sizeof temp_dir) == 0) {
         const char *fallback = platform_temp_fallback();
         if (!fallback) {
-            char system_text[800];
-            platform_error_text(platform_last_error(), system_text, sizeof system_text);
-            set_error_text("There is no private temporary directory to extract the driver's INF file "
-                           "into. %s", system_text);
+            set_error_with_system_text("There is no private temporary directory to extract the "
+                                       "driver's INF file into.");
             return inf_list.count;
         }
         bounded_copy(temp_dir, sizeof temp_dir, fallback);
@@ -163,9 +169,7 @@ int check_driver_infs(int *missing)
         return -1;   // extract_infs said why
     unsigned needed = 0;
     if (inf_list.count > 0 && !platform_inf_file_list(NULL, 0, &needed)) {
-        char system_text[800];
-        platform_error_text(platform_last_error(), system_text, sizeof system_text);
-        set_error_text("The list of the system's INF files cannot be read. %s", system_text);
+        set_error_with_system_text("The list of the system's INF files cannot be read.");
         return -1;
     }
     *missing = count_missing_infs();

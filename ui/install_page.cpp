@@ -53,9 +53,8 @@ static const int wide_advice_x = 16, wide_advice_w = 468;
 
 // The clock of the run's pauses: when the pending timer was asked for and
 // for how long, and the pause time lost to late timers not yet paid back.
-// Outside a run nothing is owed.
+// Outside a run (run_under_way clear) nothing is owed.
 static struct {
-    int running;
     std::chrono::steady_clock::time_point asked_at;
     double asked_for;
     double owed;
@@ -96,7 +95,6 @@ void install_start(Fl_Widget *, void *)
     current_entry = 0;
     set_progress(0);
     install_status_label->label("Files to be installed:");
-    pace.running = 1;
     pace.owed = 0;
     schedule(start_delay, install_step);
 }
@@ -129,13 +127,12 @@ static void schedule_finish(void *)
 void install_step(void *)
 {
     int steps = 1;
-    if (pace.running) {
+    if (run_under_way) {
         std::chrono::duration<double> waited = std::chrono::steady_clock::now() - pace.asked_at;
         steps = install_steps_due(waited.count(), pace.asked_for, step_delay, &pace.owed);
     }
     for (int i = 0; i < steps && current_entry < payload_count; i++) {
         if (!install_one_entry()) {
-            pace.running = 0;
             Fl::add_timeout(failure_delay, install_failed);
             return;
         }
@@ -149,7 +146,6 @@ void install_step(void *)
 
 void install_finish(void *)
 {
-    pace.running = 0;
     run_under_way = 0;
     wizard->next();
     set_progress(0);
