@@ -9,7 +9,7 @@
 #define INF_LIST_MAX 250
 
 struct inf_list_entry {
-    char *path;      // temporary directory + payload entry name; never freed
+    char *path;      // temporary directory + payload entry name; freed by reset_inf_list
     int installed;   // 1 when the system holds this INF
 };
 

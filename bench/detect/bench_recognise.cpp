@@ -12,9 +12,8 @@
 // CORVEXA_BENCH_NO_INIT=1 it does not, which shows what the time zone set-up
 // saves when TZ is unset.
 //
-// The folders are made in a scratch directory, or taken from
-// CORVEXA_BENCH_FOLDER (a sample 0022 folder ending in '/') so that
-// compare.sh measures the same folder as the command-line pipeline.
+// The folders are made in a scratch directory; CORVEXA_BENCH_FOLDER (an 0022
+// folder ending in '/') times another one instead, such as a real IDE's.
 #include "detect/detect.h"
 #include "platform/platform.h"
 #include "tools/sample_ide.h"

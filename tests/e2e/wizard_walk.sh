@@ -111,9 +111,27 @@ walk_press() {
   walk_click $((x + 45)) $((walk_row_y + 13))
 }
 
+# walk_window_gone: true once the wizard has ended or its window is no more.
+# ImageMagick's import, given a window that is gone, waits for the user to
+# pick one with the mouse, which under Xvfb never comes: every picture is
+# taken only after this check, and within a time limit.
+walk_window_gone() {
+  ! kill -0 "$walk_pid" 2>/dev/null || ! xwininfo -id "$walk_wid" >/dev/null 2>&1
+}
+
+# walk_import <file>: the window alone into that file; fails at once, saying
+# so, when the window has gone away.
+walk_import() {
+  if walk_window_gone; then
+    echo "walk: the wizard's window went away (the wizard has ended)" >&2
+    return 1
+  fi
+  timeout 20 import -window "$walk_wid" "$1" 2>/dev/null
+}
+
 # walk_grab: one picture of the window into walk_shot_file.
 walk_grab() {
-  import -window "$walk_wid" "$walk_shot_file" 2>/dev/null
+  walk_import "$walk_shot_file"
 }
 
 # walk_ink x y w h: the number of dark (near-black) pixels in that area of the
@@ -147,14 +165,13 @@ walk_wait() {
   walk_seen_at="" walk_unseen_at=""
   while :; do
     at=$(date +%s.%N)
-    walk_grab
+    walk_grab || return 1
     if "$@"; then
       walk_seen_at=$at
       return 0
     fi
     walk_unseen_at=$at
     [ $SECONDS -ge $end ] && return 1
-    kill -0 "$walk_pid" 2>/dev/null || return 1
     sleep 0.1
   done
 }
@@ -183,7 +200,7 @@ walk_row_inactive() {
 # walk_screenshot <file>: the window alone (500x360), as a user would
 # capture it.
 walk_screenshot() {
-  import -window "$walk_wid" "$1"
+  walk_import "$1"
 }
 
 # What every walk script shares, named after the walk ($walk_name) and
@@ -195,11 +212,14 @@ shot_number=0
 shot() {
   [ -z "$shots" ] && return 0
   shot_number=$((shot_number + 1))
-  walk_screenshot "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")"
+  walk_screenshot "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")" ||
+    fail "no screenshot of the $1 page"
 }
 fail() {
   echo "$walk_name: $*" >&2
-  if [ -n "$shots" ]; then walk_screenshot "$shots/failure.png"; echo "$walk_name: screen in $shots/failure.png" >&2; fi
+  if [ -n "$shots" ] && ! walk_window_gone && walk_screenshot "$shots/failure.png"; then
+    echo "$walk_name: screen in $shots/failure.png" >&2
+  fi
   walk_stop
   exit 2
 }

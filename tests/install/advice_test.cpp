@@ -67,7 +67,7 @@ std::string expected_advice(const advice_case &c)
 // user can reach it; returns the exit status and fills `output`.
 int run_unprivileged(const std::string &test_name, std::string &output)
 {
-    return test_support::run_test_in_copy("install_run_test", test_name, true, &output);
+    return test_support::run_test_in_copy("install_advice_tests", test_name, true, &output);
 }
 
 void PrintTo(const advice_case &c, std::ostream *os) { *os << c.name; }

@@ -148,6 +148,9 @@ TEST_F(SampleJar, ReadOnlyJarIsNotReplaced)
     // The commit renames a new archive over the jar, which the jar's own
     // read-only mode does not stop; the patching must refuse it.
     std::string original = read_file(jar);
+    struct stat st;
+    ASSERT_EQ(stat(jar.c_str(), &st), 0);
+    const uid_t owner = st.st_uid;
     chmod(jar.c_str(), 0444);
     chmod((folder + "lib").c_str(), 0777);
     ChildResult r = parse_child(
@@ -157,10 +160,11 @@ TEST_F(SampleJar, ReadOnlyJarIsNotReplaced)
     EXPECT_EQ(r.message,
               "Unable to write changes to \"lib/pde.jar\", replacing object \"processing/app/Editor.class\".");
     EXPECT_EQ(read_file(jar), original) << "the read-only jar was rewritten";
-    struct stat st;
     ASSERT_EQ(stat(jar.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
-    EXPECT_EQ(st.st_uid, 0u) << "the jar was replaced by a file of the installing user";
+    // As root the child installs as another user, whose replacement would
+    // carry that user as owner; as anyone else both are the same user.
+    EXPECT_EQ(st.st_uid, owner) << "the jar was replaced by a file of the installing user";
     EXPECT_EQ(tree_files(folder + "lib").count("pde.jar"), 1u);
     chmod((folder + "lib").c_str(), 0755);
 }
