@@ -123,20 +123,68 @@ corvexa_install_fuzz_packages() {
   corvexa_install_packages "libclang-rt-$major-dev"
 }
 
-# corvexa_build <build-dir> [cmake options...]: configure and build, as two steps.
+# corvexa_jobs: how many compilers or tests run at once (the processors, at
+# most 8). corvexa_window_jobs: how many windowed tests run at once, fewer:
+# each brings its own X server, and a server starved of processor time
+# refuses new clients (connect gives EAGAIN once its queue is full), which
+# would fail a test for no fault of its own.
+corvexa_jobs() {
+  local n
+  n=$(nproc 2>/dev/null || echo 1)
+  echo $((n > 8 ? 8 : n))
+}
+corvexa_window_jobs() {
+  local n
+  n=$(nproc 2>/dev/null || echo 1)
+  n=$((n / 2))
+  echo $((n > 4 ? 4 : (n > 0 ? n : 1)))
+}
+
+# corvexa_preset_dir <preset>: the build directory of a configure preset of
+# CMakePresets.json.
+corvexa_preset_dir() {
+  case $1 in
+    default) echo "$corvexa_root/build" ;;
+    windows) echo "$corvexa_root/build-win32" ;;
+    windows-host) echo "$corvexa_root/build-win32/host" ;;
+    *) echo "$corvexa_root/build-$1" ;;
+  esac
+}
+
+# corvexa_in_root <command...>: runs it in the project's folder, where cmake
+# and ctest find CMakePresets.json.
+corvexa_in_root() { (cd "$corvexa_root" && "$@"); }
+
+# corvexa_build <preset>: configure and build with that preset of
+# CMakePresets.json, as two steps.
 corvexa_build() {
-  local dir=$1; shift
-  local jobs
-  jobs=$(nproc)
-  [ "$jobs" -gt 8 ] && jobs=8
-  corvexa_run_step "configure (${dir#"$corvexa_root"/}/)" cmake -S "$corvexa_root" -B "$dir" "$@" || return 1
-  corvexa_run_step "build (${dir#"$corvexa_root"/}/)" cmake --build "$dir" -j "$jobs" || {
+  local preset=$1 dir
+  dir=$(corvexa_preset_dir "$preset")
+  dir=${dir#"$corvexa_root"/}/
+  corvexa_run_step "configure ($dir)" corvexa_in_root cmake --preset "$preset" || return 1
+  corvexa_run_step "build ($dir)" corvexa_in_root cmake --build --preset "$preset" -j "$(corvexa_jobs)" || {
     # The compiler's messages, where the user looks first.
     if [ "$corvexa_log" = /dev/null ]; then
-      cmake --build "$dir"
+      corvexa_in_root cmake --build --preset "$preset"
     else
       grep -E -A5 'error|Error' "$corvexa_log" | tail -40 >&2
     fi
     return 1
   }
+}
+
+# corvexa_scratch_home <dir>: makes a home of its own for one run of the
+# wizard in <dir> (home/ with an empty Documents folder named in
+# user-dirs.dirs, system/ for the stand-in driver store, temp/ mode 0700);
+# corvexa_use_home <dir> points HOME, XDG_* and CORVEXA_* at it.
+corvexa_scratch_home() {
+  mkdir -p "$1/home/Documents" "$1/home/.config" "$1/system" "$1/temp" || return 1
+  chmod 0700 "$1/temp"
+  # shellcheck disable=SC2016 # the file names $HOME itself
+  echo 'XDG_DOCUMENTS_DIR="$HOME/Documents"' >"$1/home/.config/user-dirs.dirs"
+}
+corvexa_use_home() {
+  export HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" XDG_DATA_HOME="$1/home/.local/share"
+  export CORVEXA_SYSTEM_DIR="$1/system" CORVEXA_TEMP_DIR="$1/temp"
+  unset XDG_RUNTIME_DIR
 }

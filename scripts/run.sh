@@ -3,7 +3,13 @@
 # it runs the demo instead: the real wizard under Xvfb, walked page by page,
 # with a screenshot of each page (see tools/demo.sh). The build's output is
 # in build/build.log.
+#   bash scripts/run.sh [FLTK window options...]
 set -u
+case "${1:-}" in
+  -h|--help)
+    sed -n '2,/^set -u/p' "${BASH_SOURCE[0]}" | sed '$d; s/^# \{0,1\}//'
+    exit 0 ;;
+esac
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="$corvexa_root/build"
 mkdir -p "$build"
@@ -11,7 +17,7 @@ corvexa_log="$build/build.log"
 : >"$corvexa_log"
 corvexa_step_count=2
 corvexa_install_packages || exit 1
-corvexa_build "$build" || { echo "The build failed; full output: $corvexa_log"; exit 1; }
+corvexa_build default || { echo "The build failed; full output: $corvexa_log"; exit 1; }
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$build/corvexa-setup" "$@"

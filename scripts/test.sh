@@ -5,11 +5,21 @@
 # full output is in build/test.log. The last line is
 #   tests: <n> passed, <n> failed, <n> skipped
 # and the line before it says what was skipped and why.
+#   bash scripts/test.sh
+# Configure, build and test go through the presets of CMakePresets.json
+# (default, asan, fuzz; test presets unit, window, asan-unit, asan-window);
+# the counts come from CTest's JUnit report (scripts/ctest_counts.py).
 set -u
+case "${1:-}" in
+  -h|--help)
+    sed -n '2,/^set -u/p' "${BASH_SOURCE[0]}" | sed '$d; s/^# \{0,1\}//'
+    exit 0 ;;
+  "") ;;
+  *) echo "usage: bash scripts/test.sh (it takes no arguments; --help says what it does)" >&2; exit 2 ;;
+esac
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build="$corvexa_root/build"
-asan="$corvexa_root/build-asan"
 mkdir -p "$build"
 corvexa_log="$build/test.log"
 : >"$corvexa_log"
@@ -36,58 +46,21 @@ total_passed=0 total_failed=0 total_skipped=0
 skip_reasons=$(mktemp) failed_names=$(mktemp)
 trap 'rm -f "$skip_reasons" "$failed_names"' EXIT
 
-# count_results <LastTest.log>: passed, failed and skipped test cases of one
-# ctest run, counted from each test's own output: a Google Test program's
-# summary lines (one ctest test may run many cases), a window test that
-# with_xvfb.sh did not run, or else ctest's verdict. Prints "P F S" and
-# appends the skip reasons and failed names to their files.
-count_results() {
-  awk -v reasons="$skip_reasons" -v failures="$failed_names" '
-    function finish() {
-      if (!open_test) return
-      if (xvfb != "") { s += 1; print xvfb >> reasons }
-      else if (gtest) {
-        p += gp; s += gs; f += gf
-        for (i = 1; i <= nr; i++) print reason[i] >> reasons
-        for (i = 1; i <= nf; i++) print failed[i] >> failures
-        if (!passed && gf == 0) { f += 1; print name >> failures }
-      } else if (passed) p += 1
-      else { f += 1; print name >> failures }
-      open_test = 0
-    }
-    /^[0-9]+\/[0-9]+ Testing: / {
-      finish(); open_test = 1; name = substr($0, index($0, ": ") + 2)
-      gtest = 0; gp = gs = gf = 0; nr = nf = 0; xvfb = ""; passed = 0; want_reason = 0; next
-    }
-    !open_test { next }
-    want_reason { reason[++nr] = ($0 == "" ? "(no reason given)" : $0); want_reason = 0; next }
-    /: Skipped$/ { want_reason = 1; next }
-    /^with_xvfb\.sh: not run: / { xvfb = substr($0, length("with_xvfb.sh: not run: ") + 1); next }
-    /^\[==========\] [0-9]+ tests? from .* ran\./ { gtest = 1; next }
-    /^\[  PASSED  \] [0-9]+ tests?\./ { gp = $4; next }
-    /^\[  SKIPPED \] [0-9]+ tests?,/ { gs = $4; next }
-    /^\[  FAILED  \] [0-9]+ tests?,/ { gf = $4; next }
-    /^\[  FAILED  \] / { n = $4; sub(/,$/, "", n); failed[++nf] = n; next }
-    # The verdict: "Test Passed." or, for a skip, "Test Pass Reason:".
-    /^Test Pass/ { passed = 1; next }
-    /^".*" end time: / { finish() }
-    END { finish(); printf "%d %d %d\n", p, f, s }
-  ' "$1"
-}
-
-# run_tests <what> <build-dir> [ctest options...]: one ctest run as a step,
-# then its counts on the screen and in the totals.
+# run_tests <what> <test preset> [ctest options...]: one ctest run as a step,
+# then its counts, from CTest's own JUnit report, on the screen and in the
+# totals.
 run_tests() {
-  local title=$1 dir=$2; shift 2
-  rm -f "$dir/Testing/Temporary/LastTest.log"
-  (cd "$dir" && corvexa_run_step "$title" ctest --output-on-failure --timeout 900 "$@")
+  local title=$1 preset=$2; shift 2
+  local report
+  report=$(mktemp /tmp/corvexa-ctest-XXXXXX.xml)
+  corvexa_run_step "$title" corvexa_in_root ctest --preset "$preset" --output-junit "$report" "$@"
   local status=$?
-  corvexa_step_number=$((corvexa_step_number + 1))
   local counts p=0 f=0 s=0
-  if [ -f "$dir/Testing/Temporary/LastTest.log" ]; then
-    counts=$(count_results "$dir/Testing/Temporary/LastTest.log")
+  if [ -s "$report" ]; then
+    counts=$(python3 "$corvexa_root/scripts/ctest_counts.py" "$report" "$skip_reasons" "$failed_names")
     read -r p f s <<<"$counts"
   fi
+  rm -f "$report"
   # A failing ctest whose cases all passed (a crash at exit, a test that
   # never started) still counts as a failure.
   if [ $status -ne 0 ] && [ "$f" -eq 0 ]; then
@@ -143,23 +116,19 @@ finish() {
   exit $?
 }
 
-if ! corvexa_build "$build"; then
+if ! corvexa_build default; then
   echo "The build failed, so no test ran. Full output: $corvexa_log"
   echo "tests: 0 passed, 1 failed, 0 skipped"
   exit 1
 fi
-# Windowed tests run a few at a time: each brings its own X server, and a
-# server starved of processor time refuses new clients (connect gives EAGAIN
-# once its queue is full), which would fail a test for no fault of its own.
-jobs=$(nproc)
-gui_jobs=$(( jobs / 2 > 4 ? 4 : (jobs / 2 > 0 ? jobs / 2 : 1) ))
-run_tests "unit tests" "$build" -j "$jobs" -LE 'gui|e2e'
-run_tests "window tests (Xvfb)" "$build" -j "$gui_jobs" -L 'gui|e2e'
+jobs=$(corvexa_jobs) window_jobs=$(corvexa_window_jobs)
+run_tests "unit tests" unit -j "$jobs"
+run_tests "window tests (Xvfb)" window -j "$window_jobs"
 
-if corvexa_build "$asan" -DCORVEXA_SANITIZE=ON -DCORVEXA_BENCH=OFF; then
-  ASAN_OPTIONS=detect_leaks=0 run_tests "unit tests, sanitizer build" "$asan" -j "$jobs" -L unit
+if corvexa_build asan; then
+  run_tests "unit tests, sanitizer build" asan-unit -j "$jobs"
   # The window and whole runs once more under the sanitizers (under a minute).
-  ASAN_OPTIONS=detect_leaks=0 run_tests "window tests, sanitizer build" "$asan" -j "$gui_jobs" -L 'gui|e2e'
+  run_tests "window tests, sanitizer build" asan-window -j "$window_jobs"
 else
   total_failed=$((total_failed + 1))
   echo "sanitizer build" >>"$failed_names"

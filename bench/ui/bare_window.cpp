@@ -1,18 +1,48 @@
 // The floor for the wizard's start-up and memory: a bare FLTK 1.3 window of
-// the wizard's size showing one picture (the PNG file given), and nothing
-// else. Built against the same FLTK as the wizard.
+// the wizard's size showing one picture (the PNG file given) and one label,
+// as the wizard has text (drawing it loads a font), and nothing else. Built
+// against the same FLTK as the wizard.
 //   bare_window <picture.png>
+//   bare_window <picture.png> --install <folder/>
+// With --install it also does the install run's work once the window is up
+// (every payload entry into that recognised folder, every library, as the
+// wizard's install page does), then ends: the floor for the peak memory of a
+// whole install.
+#include "detect/detect.h"
+#include "install/install.h"
+#include "payload/payload.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
 
 #include <stdio.h>
+#include <string.h>
+
+static const char *install_folder;
+
+static int every_library(const char *) { return 1; }
+
+static void install_work(void *)
+{
+    if (recognise_folder(install_folder) != 1) {
+        fprintf(stderr, "bare_window: %s is not a recognised IDE folder\n", install_folder);
+        Fl::first_window()->hide();
+        return;
+    }
+    for (int i = 0; i < payload_count; i++)
+        if (install_entry(install_folder, i, every_library) != 0) {
+            fprintf(stderr, "bare_window: entry %d: %s\n", i, error_text);
+            break;
+        }
+    Fl::first_window()->hide();
+}
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: bare_window <picture.png>\n");
+    if (argc != 2 && !(argc == 4 && strcmp(argv[2], "--install") == 0)) {
+        fprintf(stderr, "usage: bare_window <picture.png> [--install <folder/>]\n");
         return 2;
     }
     Fl_Window window(500, 360, "bare window");
@@ -21,9 +51,14 @@ int main(int argc, char **argv)
         fprintf(stderr, "bare_window: cannot read %s\n", argv[1]);
         return 1;
     }
-    Fl_Box box(0, 0, 500, 360);
+    Fl_Box box(0, 0, 500, 330);
     box.image(picture);
+    Fl_Box label(0, 330, 500, 30, "A bare window with one label");
     window.end();
     window.show();
+    if (argc == 4) {
+        install_folder = argv[3];
+        Fl::add_timeout(0.1, install_work);
+    }
     return Fl::run();
 }

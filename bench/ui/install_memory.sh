@@ -4,9 +4,13 @@
 # library ticked, the driver skipped or installed; map_timer --wait reports
 # the wizard's peak resident size when Done ends it.
 #   bench/ui/install_memory.sh <build>
-# Needs a display of its own (run it under tests/with_xvfb.sh). Prints
+# Beside it, the floor: the bare window (bench/ui/bare_window) doing the
+# same install work in its own process. Needs a display of its own (run it
+# under tests/with_xvfb.sh). Prints
 #   install_kb=<peak kB> status=<the wizard's exit status>
+#   bare_install_kb=<peak kB> ...
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;; esac
 build=$(cd "${1:?usage: install_memory.sh <build>}" && pwd) || exit 1
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 timer="$build/bench/ui/map_timer"
@@ -16,11 +20,10 @@ done
 scratch=$(mktemp -d /tmp/corvexa-install-memory-XXXXXX) || exit 1
 chmod 0755 "$scratch"
 trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
-export CORVEXA_SYSTEM_DIR="$scratch/system" CORVEXA_TEMP_DIR="$scratch/temp"
-unset XDG_RUNTIME_DIR
-mkdir -p "$XDG_CONFIG_HOME" "$HOME/Documents"
-echo 'XDG_DOCUMENTS_DIR="$HOME/Documents"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+source "$root/scripts/common.sh"
+corvexa_scratch_home "$scratch"
+corvexa_use_home "$scratch"
+rmdir "$HOME/Documents"
 "$build/tools/make-sample-ide" "$HOME/Documents/arduino-0022" 0022 >/dev/null || exit 1
 
 # The walk starts one executable; this one runs the wizard under map_timer.
@@ -38,3 +41,11 @@ if [ $walk -ne 0 ] || [ ! -s "$scratch/rss" ]; then
   exit 1
 fi
 sed 's/max_rss_kb=/install_kb=/' "$scratch/rss"
+
+# Its floor: the bare window doing the same install work into a fresh
+# sample 0022 folder, every library.
+rm -rf "$HOME/Documents/arduino-0022"
+"$build/tools/make-sample-ide" "$HOME/Documents/arduino-0022" 0022 >/dev/null || exit 1
+"$timer" --wait --out "$scratch/bare-rss" -- "$build/bench/ui/bare_window" \
+  "$root/payload/files/screenshot.png" --install "$HOME/Documents/arduino-0022/" >/dev/null || exit 1
+sed 's/max_rss_kb=/bare_install_kb=/' "$scratch/bare-rss"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the wizard to the X server's MapNotify of its window, beside
 # the floor, a bare FLTK window showing one picture of the same size
-# (bare_window), measured in the same run with runs taken in turn:
+# and one label (bare_window), measured in the same run with runs taken in turn:
 #   bench/ui/startup.sh <build> [runs]
 # Needs a display of its own (the first window mapped must be the program's):
 # run it under tests/with_xvfb.sh. Prints one line of key=value medians:
@@ -9,6 +9,7 @@
 #   first recognition reads a real jar) and the peak resident sizes at that
 #   moment, bare_kb wizard_kb sample_kb.
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;; esac
 build=$(cd "${1:?usage: startup.sh <build> [runs]}" && pwd) || exit 1
 runs=${2:-15}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -21,23 +22,14 @@ scratch=$(mktemp -d /tmp/corvexa-startup-XXXXXX) || exit 1
 trap 'rm -rf "$scratch"' EXIT
 
 # Two scratch homes: an empty Documents folder, and one that is an 0022 IDE.
-make_home() {
-  mkdir -p "$1/home/Documents" "$1/home/.config" "$1/system" "$1/temp"
-  chmod 700 "$1/temp"
-  echo 'XDG_DOCUMENTS_DIR="$HOME/Documents"' >"$1/home/.config/user-dirs.dirs"
-}
-make_home "$scratch/plain"
-make_home "$scratch/sample"
+source "$root/scripts/common.sh"
+corvexa_scratch_home "$scratch/plain"
+corvexa_scratch_home "$scratch/sample"
 rmdir "$scratch/sample/home/Documents"
 "$build/tools/make-sample-ide" "$scratch/sample/home/Documents" 0022 >/dev/null || exit 1
 
 # run_in <home-dir> <command...>: one timed start in that home.
-run_in() {
-  local h=$1; shift
-  env -u XDG_RUNTIME_DIR HOME="$h/home" XDG_CONFIG_HOME="$h/home/.config" \
-    XDG_DATA_HOME="$h/home/.local/share" CORVEXA_SYSTEM_DIR="$h/system" CORVEXA_TEMP_DIR="$h/temp" \
-    "$timer" -- "$@"
-}
+run_in() { (corvexa_use_home "$1"; shift; exec "$timer" -- "$@"); }
 
 : >"$scratch/bare" ; : >"$scratch/wizard" ; : >"$scratch/sample.txt"
 for ((i = 0; i < runs; ++i)); do

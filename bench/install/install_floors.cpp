@@ -1,0 +1,228 @@
+// The install engine over all 521 payload entries of one release, beside its
+// floors, taken in turn round by round so that each ratio comes from a pair
+// measured side by side (the machine's load moves both alike):
+//   engine       install_entry over every entry, every library ticked, into
+//                a fresh sample folder (no timer pauses)
+//   per_member   the design's cost: only the engine's per-member jar commits
+//                (open, replace or add one class, close: each writes the
+//                whole jar again), the same libzip calls on the same jar
+//   one_commit   the same members in one commit (open, every class, close)
+//   cp           `cp -r` of the files the engine writes, the jar left alone
+//   cp_one       that `cp -r` plus the one commit: the least a copy can do
+//   write_limit  writing, in one file of the same folder, as many bytes as
+//                the engine wrote (its write() bytes from /proc/self/io): the
+//                disk's (here the page cache's) bandwidth limit
+// Prints key=value medians over the rounds: <name>_ms for each, and
+// ratio_<name> = median of engine / <name> over the rounds.
+//   install_floors [rounds] [0018|0021|0022]
+#include "detect/detect.h"
+#include "install/install.h"
+#include "payload/payload.h"
+#include "platform/platform.h"
+#include "tools/sample_ide.h"
+
+#include <zip.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string root;
+
+int every_library(const char *) { return 1; }
+
+std::string fresh_folder(const char *release)
+{
+    std::string folder = root + "/arduino-" + release + "/";
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (make_sample_ide(folder.c_str(), release) != 0 || recognise_folder(folder.c_str()) != 1) {
+        fprintf(stderr, "install_floors: cannot make a sample folder: %s\n", sample_ide_error());
+        exit(1);
+    }
+    return folder;
+}
+
+long long written_bytes()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value;
+    while (io >> key >> value)
+        if (key == "wchar:") return value;
+    return -1;
+}
+
+bool is_class_of_release(const std::string &name, const std::string &windows)
+{
+    return name.compare(0, windows.size(), windows) == 0 && name.size() > 6 &&
+           name.compare(name.size() - 6, 6, ".class") == 0;
+}
+
+// Payload indexes and jar member names of the classes the engine puts into
+// the jar of the recognised release.
+std::vector<std::pair<int, std::string>> release_classes()
+{
+    std::vector<std::pair<int, std::string>> classes;
+    std::string windows = std::string(version_prefix()) + "/WINDOWS/";
+    for (int i = 0; i < payload_count; ++i)
+        if (is_class_of_release(payload_names[i], windows))
+            classes.emplace_back(i, std::string(payload_names[i]).substr(windows.size()));
+    return classes;
+}
+
+bool put_member(zip_t *archive, const std::string &member, int index)
+{
+    zip_source_t *source = zip_source_buffer(archive, payload_data[index], payload_sizes[index], 0);
+    zip_int64_t found = zip_name_locate(archive, member.c_str(), 0);
+    if (!source || (found >= 0 ? zip_replace(archive, (zip_uint64_t)found, source) != 0
+                               : zip_add(archive, member.c_str(), source) < 0)) {
+        zip_source_free(source);
+        return false;
+    }
+    return true;
+}
+
+// commits: one per member (as the engine makes them), or all in one.
+bool commit(const std::string &jar, const std::vector<std::pair<int, std::string>> &classes, bool one)
+{
+    zip_t *archive = nullptr;
+    for (const auto &c : classes) {
+        if (!archive) {
+            int error = 0;
+            archive = zip_open(jar.c_str(), 0, &error);
+            if (!archive) return false;
+        }
+        if (!put_member(archive, c.second, c.first)) {
+            zip_discard(archive);
+            return false;
+        }
+        if (!one) {
+            if (zip_close(archive) != 0) return false;
+            archive = nullptr;
+        }
+    }
+    return !archive || zip_close(archive) == 0;
+}
+
+// What the engine writes besides the jar, laid out under staging/: the files
+// a fresh sample lacks or holds otherwise after a run of the engine.
+std::string stage(const char *release)
+{
+    std::string staging = root + "/staging";
+    std::string folder = fresh_folder(release);
+    for (int i = 0; i < payload_count; ++i) install_entry(folder.c_str(), i, every_library);
+    std::string pristine = root + "/pristine/";
+    make_sample_ide(pristine.c_str(), release);
+    for (auto &entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::string rel = fs::relative(entry.path(), folder).string();
+        if (rel == "lib/pde.jar") continue;
+        fs::path old = pristine + rel;
+        if (fs::exists(old) && fs::file_size(old) == entry.file_size()) {
+            std::ifstream a(entry.path(), std::ios::binary), b(old, std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(a), {}) ==
+                std::string(std::istreambuf_iterator<char>(b), {}))
+                continue;
+        }
+        fs::create_directories(fs::path(staging + "/" + rel).parent_path());
+        fs::copy_file(entry.path(), staging + "/" + rel);
+    }
+    std::error_code error;
+    fs::remove_all(pristine, error);
+    return staging;
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int rounds = argc > 1 ? atoi(argv[1]) : 11;
+    const char *release = argc > 2 ? argv[2] : "0022";
+    if (rounds < 1) {
+        fprintf(stderr, "usage: install_floors [rounds] [0018|0021|0022]\n");
+        return 2;
+    }
+    platform_init();
+    char pattern[] = "/tmp/corvexa-install-floors-XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    root = pattern;
+    std::string staging = stage(release);
+
+    const char *names[] = {"engine", "per_member", "one_commit", "cp", "cp_one", "write_limit"};
+    const int kinds = 6;
+    std::vector<double> times[kinds], ratios[kinds];
+    long long engine_bytes = 0;
+    size_t commits = 0;
+    std::vector<char> block(1 << 20, 'x');
+    for (int r = 0; r < rounds; ++r) {
+        double t[kinds];
+        for (int k = 0; k < kinds; ++k) {
+            std::string folder = fresh_folder(release);
+            auto classes = release_classes();
+            commits = classes.size();
+            std::string jar = folder + "lib/pde.jar";
+            std::string cp = "cp -r '" + staging + "/.' '" + folder + "'";
+            bool ok = true;
+            long long before = written_bytes();
+            auto start = std::chrono::steady_clock::now();
+            switch (k) {
+            case 0:
+                for (int i = 0; i < payload_count && ok; ++i) ok = install_entry(folder.c_str(), i, every_library) == 0;
+                break;
+            case 1: ok = commit(jar, classes, false); break;
+            case 2: ok = commit(jar, classes, true); break;
+            case 3: ok = system(cp.c_str()) == 0; break;
+            case 4: ok = system(cp.c_str()) == 0 && commit(jar, classes, true); break;
+            case 5: {
+                FILE *out = fopen((folder + "written.bin").c_str(), "wb");
+                ok = out != nullptr;
+                for (long long left = engine_bytes; ok && left > 0; left -= (long long)block.size())
+                    ok = fwrite(block.data(), 1, (size_t)std::min<long long>(left, block.size()), out) > 0;
+                if (out) ok = fclose(out) == 0 && ok;
+                break;
+            }
+            }
+            t[k] = seconds_since(start) * 1000;
+            if (k == 0) engine_bytes = written_bytes() - before;
+            if (!ok) {
+                fprintf(stderr, "install_floors: %s failed: %s\n", names[k], error_text);
+                return 1;
+            }
+        }
+        for (int k = 0; k < kinds; ++k) {
+            times[k].push_back(t[k]);
+            ratios[k].push_back(t[0] / t[k]);
+        }
+    }
+    for (int k = 0; k < kinds; ++k) printf("%s_ms=%.2f ", names[k], median(times[k]));
+    for (int k = 1; k < kinds; ++k) printf("ratio_%s=%.2f ", names[k], median(ratios[k]));
+    printf("engine_written_mb=%.1f commits=%zu rounds=%d release=%s\n", engine_bytes / 1048576.0, commits, rounds,
+           release);
+    std::error_code error;
+    fs::remove_all(root, error);
+    return 0;
+}
