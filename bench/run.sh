@@ -2,11 +2,19 @@
 # Runs every benchmark and prints one table: each measure of ours beside its
 # floor, measured in the same run, and their ratio.
 #   bash bench/run.sh [build-dir]
-# The build directory (default build/) is configured and built first with the
-# benchmarks on. Start-up and memory run under a private Xvfb.
+# The build is the preset "bench" of CMakePresets.json (the Release build,
+# the benchmarks without the tests, in build-bench/), or that preset in the
+# build directory given. Times are medians; the install engine's floors and
+# start-up are taken in turn, round by round, and Google Benchmark's
+# repetitions interleaved, so a ratio compares runs made side by side.
+# Start-up and memory run under a private Xvfb.
 set -u
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build}
+source "$root/scripts/common.sh"
+case "${1:-}" in
+  -h|--help) corvexa_help "$0"; exit 0 ;;
+esac
+build=${1:-$(corvexa_preset_dir bench)}
 mkdir -p "$build" && build=$(cd "$build" && pwd)
 log="$build/bench.log"
 : >"$log"
@@ -14,34 +22,36 @@ log="$build/bench.log"
 step() { printf '%s ... ' "$1" >&2; }
 done_step() { echo "done" >&2; }
 
-step "building ($build)"
-if ! { cmake -S "$root" -B "$build" -DCORVEXA_BENCH=ON && cmake --build "$build" -j "$(($(nproc) > 8 ? 8 : $(nproc)))"; } >>"$log" 2>&1; then
+step "building ($build, Release)"
+if ! { corvexa_in_root cmake --preset bench -B "$build" &&
+       cmake --build "$build" -j "$(corvexa_jobs)"; } >>"$log" 2>&1; then
   echo "failed; see $log" >&2
   exit 1
 fi
 done_step
 
-# bench_csv <program> <filter>: "name,real_time,unit" lines of Google
-# Benchmark's CSV output (its times are real time per iteration).
+# bench_csv <program> [options...]: "name,real_time,unit" lines of Google
+# Benchmark's CSV output: the medians of 9 repetitions, interleaved at random
+# with the other benchmarks of the program.
 bench_csv() {
-  "$@" --benchmark_format=csv 2>>"$log" | tee -a "$log" |
+  "$@" --benchmark_format=csv --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true 2>>"$log" | tee -a "$log" |
     awk -F, 'NR > 1 && $1 != "" { gsub(/"/, "", $1); print $1 "," $3 "," $5 }'
 }
-# value <csv> <name prefix>: the time of the first row whose name starts so, in ms.
+# value <csv> <name>: the median time of that benchmark, in ms.
 value() {
-  awk -F, -v want="$2" 'index($1, want) == 1 {
+  awk -F, -v want="$2_median" '$1 == want {
       t = $2; if ($3 == "us") t /= 1000; else if ($3 == "ns") t /= 1e6; else if ($3 == "s") t *= 1000
       printf "%.3f", t; exit }' <<<"$1"
 }
 
 step "recognition"
 detect=$(bench_csv "$build/bench/detect/bench_detect")
-detect_no_init=$(CORVEXA_BENCH_NO_INIT=1 bench_csv "$build/bench/detect/bench_detect" \
-  --benchmark_filter='sample_0022|floor')
 done_step
 
-step "install engine (0022, 10 runs each)"
-install=$(bench_csv "$build/bench/install/install_bench" --benchmark_filter='/2/')
+step "install engine and its floors (0022, 11 rounds)"
+install=$("$build/bench/install/install_floors" 11 0022 2>>"$log")
+echo "$install" >>"$log"
 done_step
 
 step "INF presence scan"
@@ -61,9 +71,9 @@ key() { sed -n "s/.*\<$2=\([0-9.]*\).*/\1/p" <<<"$1"; }
 short() {
   [ -n "$1" ] && awk -v v="$1" 'BEGIN { if (v >= 100) printf "%.0f", v; else if (v >= 10) printf "%.1f", v; else printf "%.2f", v }'
 }
-row() { # what, ours, floor, unit, floor is
-  local ratio="-"
-  if [ -n "$2" ] && [ -n "$3" ]; then
+row() { # what, ours, floor, unit, floor is [, ratio]
+  local ratio=${6:-"-"}
+  if [ -z "${6:-}" ] && [ -n "$2" ] && [ -n "$3" ]; then
     ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
   fi
   local ours floor
@@ -75,29 +85,32 @@ mb() { [ -n "$1" ] && awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 echo
 printf '%-44s %10s %10s %7s  %s\n' "Measure" "ours" "floor" "ratio" "floor (same run)"
 row "start-up to MapNotify" "$(key "$startup" wizard_ms)" "$(key "$startup" bare_ms)" ms \
-  "bare FLTK 1.3 window with one picture"
+  "bare FLTK 1.3 window, one picture, one label"
 row "start-up to MapNotify, Documents an 0022 IDE" "$(key "$startup" sample_ms)" "$(key "$startup" bare_ms)" ms \
-  "bare FLTK 1.3 window with one picture"
+  "bare FLTK 1.3 window, one picture, one label"
 row "recognition of an 0022 folder" "$(value "$detect" BM_recognise_sample_0022)" \
   "$(value "$detect" BM_libzip_floor_0022)" ms "libzip: 2 checked opens, reading the 2 members"
-row "  the same, TZ unset, without platform_init" "$(value "$detect_no_init" BM_recognise_sample_0022)" \
-  "$(value "$detect" BM_recognise_sample_0022)" ms "the same with platform_init (TZ set once)"
 row "recognition of a folder that is no IDE" "$(value "$detect" BM_recognise_non_ide_folder)" "" ms "(no jar is opened)"
-row "install engine, 0022, 521 entries" "$(value "$install" engine/2)" "$(value "$install" jar_commits/2)" ms \
-  "its per-member jar commits alone"
-row "  beside: cp -r of the same files" "$(value "$install" engine/2)" "$(value "$install" cp_only/2)" ms \
-  "cp -r"
-row "  beside: cp -r + one zip of the classes" "$(value "$install" engine/2)" "$(value "$install" by_hand/2)" ms \
-  "cp -r + zip"
+engine=$(key "$install" engine_ms)
+pair() { # what, floor key, floor is: the ratio is the median of the rounds' pairs
+  row "$1" "$engine" "$(key "$install" "$2_ms")" ms "$3" "$(key "$install" "ratio_$2")"
+}
+pair "install engine, 0022, 521 entries" per_member "its $(key "$install" commits) per-member jar commits (the design's cost)"
+pair "  floor: one commit of the same members" one_commit "the $(key "$install" commits) classes in one libzip commit"
+pair "  floor: cp -r of the same files" cp "cp -r, the jar left alone"
+pair "  floor: cp -r + one commit" cp_one "cp -r, then the one commit"
+pair "  floor: writing the bytes it writes" write_limit "$(key "$install" engine_written_mb) MB into one file (write bandwidth)"
 if [ -n "$(value "$driver" BM_read_same_files)" ]; then
-  row "INF presence scan, 1,500 files (not found)" "$(value "$driver" BM_presence_scan_missing)" \
+  row "INF presence scan, 1,499 files (not found)" "$(value "$driver" BM_presence_scan_missing)" \
     "$(value "$driver" BM_read_same_files)" ms "reading the same files whole"
 else
-  row "INF presence scan, 1,500 files" "" "" ms "skipped: ../shared/testdata/inf not found"
+  row "INF presence scan, 1,499 files" "" "" ms "skipped: ../shared/testdata/inf not found"
 fi
-row "peak memory through an install" "$(mb "$(key "$memory" install_kb)")" "$(mb "$(key "$startup" bare_kb)")" MB \
-  "bare FLTK 1.3 window with one picture"
+row "peak memory through an install" "$(mb "$(key "$memory" install_kb)")" "$(mb "$(key "$memory" bare_install_kb)")" MB \
+  "the bare window doing the same install work"
+row "  beside: the wizard's own start-up" "$(mb "$(key "$memory" install_kb)")" "$(mb "$(key "$startup" wizard_kb)")" MB \
+  "the wizard at start-up (what the install adds)"
 row "peak memory at start-up" "$(mb "$(key "$startup" wizard_kb)")" "$(mb "$(key "$startup" bare_kb)")" MB \
-  "bare FLTK 1.3 window with one picture"
+  "bare FLTK 1.3 window, one picture, one label"
 echo
 echo "Full output: $log"

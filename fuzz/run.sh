@@ -10,17 +10,20 @@
 #   fuzz/run.sh 3600                            a long one
 #   FUZZ_TARGETS="png inf" fuzz/run.sh 600      only some
 # Exit status 1 when a regression input fails or a target found something.
+# The build is the preset "fuzz" of CMakePresets.json.
 set -u
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/common.sh"
+case "${1:-}" in
+  -h|--help) corvexa_help "$0"; exit 0 ;;
+esac
 seconds=${1:-30}
 build=${CORVEXA_FUZZ_BUILD:-$root/build-fuzz}
 targets=${FUZZ_TARGETS:-"inf criteria locations boards_merge png manifest"}
 testdata="$root/../shared/testdata"
-jobs=$(nproc)
-[ "$jobs" -gt 8 ] && jobs=8
+jobs=$(corvexa_jobs)
 
-if ! cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCORVEXA_FUZZ=ON -DCORVEXA_TESTS=OFF -DCORVEXA_BENCH=OFF >/dev/null; then
+if ! corvexa_in_root cmake --preset fuzz -B "$build" >/dev/null; then
   echo "fuzz: cannot configure the clang build in $build" >&2
   exit 1
 fi

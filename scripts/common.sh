@@ -188,3 +188,8 @@ corvexa_use_home() {
   export CORVEXA_SYSTEM_DIR="$1/system" CORVEXA_TEMP_DIR="$1/temp"
   unset XDG_RUNTIME_DIR
 }
+
+# corvexa_help <script>: the script's opening comment, as its --help.
+corvexa_help() {
+  sed -n '2,/^set -u/p' "$1" | sed '$d; /^[^#]/d; s/^# \{0,1\}//'
+}

@@ -5,12 +5,11 @@
 # in build/build.log.
 #   bash scripts/run.sh [FLTK window options...]
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 case "${1:-}" in
   -h|--help)
-    sed -n '2,/^set -u/p' "${BASH_SOURCE[0]}" | sed '$d; s/^# \{0,1\}//'
-    exit 0 ;;
+    corvexa_help "$0"; exit 0 ;;
 esac
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="$corvexa_root/build"
 mkdir -p "$build"
 corvexa_log="$build/build.log"

@@ -10,14 +10,13 @@
 # (default, asan, fuzz; test presets unit, window, asan-unit, asan-window);
 # the counts come from CTest's JUnit report (scripts/ctest_counts.py).
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 case "${1:-}" in
   -h|--help)
-    sed -n '2,/^set -u/p' "${BASH_SOURCE[0]}" | sed '$d; s/^# \{0,1\}//'
-    exit 0 ;;
+    corvexa_help "$0"; exit 0 ;;
   "") ;;
   *) echo "usage: bash scripts/test.sh (it takes no arguments; --help says what it does)" >&2; exit 2 ;;
 esac
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build="$corvexa_root/build"
 mkdir -p "$build"

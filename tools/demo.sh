@@ -5,10 +5,31 @@
 #   tools/demo.sh <build-dir>
 # Everything it writes lives in a scratch home under /tmp (removed at the
 # end) except the screenshots of the window (500x360 each) and a contact
-# sheet of all of them side by side, which go to demo-output/ in the project.
+# sheet of all of them side by side, which go to demo-output/ in the project;
+# the last picture is the driver page in a second run after the install.
 set -u
-build=$(cd "${1:?usage: tools/demo.sh <build-dir>}" && pwd) || exit 1
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/common.sh"
+case "${1:-}" in
+  -h|--help) corvexa_help "$0"; exit 0 ;;
+  --driver-page-shot)
+    # Under Xvfb: the wizard once more, Next to the driver page, its picture
+    # once the check is done, then Cancel.
+    walk_name=demo shots=""
+    source "$root/tests/e2e/wizard_walk.sh"
+    walk_start "$2" || exit 2
+    walk_wait 30 walk_middle_active || fail "welcome page: Next not active"
+    walk_grab || fail "no picture of the welcome page"
+    welcome_title=$(walk_title_ink)
+    walk_press middle
+    walk_wait 30 title_is_not "$welcome_title" || fail "driver page not shown"
+    walk_wait 60 walk_button_active $walk_right_x || fail "driver page: Cancel not active"
+    walk_screenshot "$3" || fail "no picture of the driver page"
+    walk_press right
+    walk_wait_exit 20
+    exit $? ;;
+esac
+build=$(cd "${1:?usage: tools/demo.sh <build-dir>}" && pwd) || exit 1
 exe="$build/corvexa-setup"
 maker="$build/tools/make-sample-ide"
 release=0022
@@ -24,14 +45,8 @@ started=$(date +%s.%N)
 scratch=$(mktemp -d /tmp/corvexa-demo-XXXXXX) || exit 1
 chmod 0755 "$scratch"
 trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_DATA_HOME="$HOME/.local/share"
-export CORVEXA_SYSTEM_DIR="$scratch/system"
-export CORVEXA_TEMP_DIR="$scratch/temp"
-unset XDG_RUNTIME_DIR
-mkdir -p "$XDG_CONFIG_HOME" "$HOME/Documents"
-echo 'XDG_DOCUMENTS_DIR="$HOME/Documents"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+corvexa_scratch_home "$scratch" || exit 1
+corvexa_use_home "$scratch"
 ide="$HOME/Documents/arduino-$release"
 "$maker" "$ide" "$release" || exit 1
 
@@ -56,11 +71,18 @@ finished=$(date +%s.%N)
 install_seconds=$(sed -n 's/^install_seconds=//p' "$walk_log")
 install_within=$(sed -n 's/^install_within=//p' "$walk_log")
 grep -v -e '^install_seconds=' -e '^install_within=' "$walk_log"
-# Every page side by side, in the order they were taken.
+# The driver page after the install, in a second run: the driver found when
+# it was installed (as root), else still missing.
+if [ $status -eq 0 ]; then
+  bash "$root/tests/with_xvfb.sh" bash "$0" --driver-page-shot "$exe" "$out/08-driver-after-install.png" ||
+    echo "demo: no picture of the driver page after the install" >&2
+fi
+# Every page side by side, in the order they were taken (each picture's own
+# page offset dropped, so that they line up).
 sheet="$out/contact-sheet.png"
 shots=("$out"/[0-9][0-9]-*.png)
 if [ -e "${shots[0]}" ]; then
-  convert "${shots[@]}" -bordercolor white -border 4 +append "$sheet" 2>/dev/null ||
+  convert "${shots[@]}" +repage -bordercolor white -border 4 +append +repage "$sheet" 2>/dev/null ||
     echo "demo: could not write $sheet" >&2
 fi
 

@@ -10,7 +10,8 @@
 #   install_kb=<peak kB> status=<the wizard's exit status>
 #   bare_install_kb=<peak kB> ...
 set -u
-case "${1:-}" in -h|--help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;; esac
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+case "${1:-}" in -h|--help) corvexa_help "$0"; exit 0 ;; esac
 build=$(cd "${1:?usage: install_memory.sh <build>}" && pwd) || exit 1
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 timer="$build/bench/ui/map_timer"
@@ -20,7 +21,6 @@ done
 scratch=$(mktemp -d /tmp/corvexa-install-memory-XXXXXX) || exit 1
 chmod 0755 "$scratch"
 trap 'rm -rf "$scratch"' EXIT
-source "$root/scripts/common.sh"
 corvexa_scratch_home "$scratch"
 corvexa_use_home "$scratch"
 rmdir "$HOME/Documents"

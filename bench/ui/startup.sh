@@ -9,7 +9,8 @@
 #   first recognition reads a real jar) and the peak resident sizes at that
 #   moment, bare_kb wizard_kb sample_kb.
 set -u
-case "${1:-}" in -h|--help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;; esac
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+case "${1:-}" in -h|--help) corvexa_help "$0"; exit 0 ;; esac
 build=$(cd "${1:?usage: startup.sh <build> [runs]}" && pwd) || exit 1
 runs=${2:-15}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -22,7 +23,6 @@ scratch=$(mktemp -d /tmp/corvexa-startup-XXXXXX) || exit 1
 trap 'rm -rf "$scratch"' EXIT
 
 # Two scratch homes: an empty Documents folder, and one that is an 0022 IDE.
-source "$root/scripts/common.sh"
 corvexa_scratch_home "$scratch/plain"
 corvexa_scratch_home "$scratch/sample"
 rmdir "$scratch/sample/home/Documents"
