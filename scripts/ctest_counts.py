@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Counts the test cases of one ctest run from CTest's own JUnit report.
+"""Counts the test cases of one ctest run from CTest's own JUnit report, and
+writes the test command's closing lines.
 
     ctest_counts.py <junit.xml> <reasons-file> <failures-file>
 
-Prints "<passed> <failed> <skipped>" and appends one line per skipped case
+prints "<passed> <failed> <skipped>" and appends one line per skipped case
 to <reasons-file> (why it was skipped) and one per failed case to
 <failures-file> (its name).
 
@@ -11,7 +12,14 @@ A ctest test is usually one Google Test case, but a test program run whole
 holds many: its own summary lines count then. A window test that
 tests/with_xvfb.sh could not run counts as one skip with its reason.
 Anything else counts by CTest's verdict.
+
+    ctest_counts.py --closing <reasons-file> <failures-file> <passed> <failed> <skipped>
+                    <project> <log> "<missing corpora: PNG, INF, both or none>"
+
+prints what was skipped and why, what failed, then the counts; exit status
+1 when anything failed.
 """
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -74,10 +82,67 @@ def count(report):
     return passed, failed, skipped, reasons, failures
 
 
+CORPUS_SKIP = "not found at ../shared/testdata"
+WHY_CORPUS = {
+    "PNG INF": "../shared/testdata not found (PNG and INF corpora)",
+    "PNG": "../shared/testdata/pngsuite not found (PNG corpus)",
+    "INF": "../shared/testdata/inf not found (INF corpus)",
+}
+
+
+def closing(reasons_file, failures_file, passed, failed, skipped, root, log, missing):
+    with open(reasons_file) as f:
+        # Reasons name paths in full; they read shorter from the project.
+        reasons = [line.rstrip("\n").replace(root + "/../shared/testdata", "../shared/testdata") for line in f]
+    with open(failures_file) as f:
+        failures = sorted({line.rstrip("\n") for line in f})
+    corpus_skips = sum(CORPUS_SKIP in r for r in reasons)
+    other_skips = skipped - corpus_skips
+    if other_skips > 0:
+        print("Skipped for other reasons:" if corpus_skips > 0 else "Skipped:")
+        counted = {}
+        for r in reasons:
+            if CORPUS_SKIP not in r:
+                counted[r] = counted.get(r, 0) + 1
+        for reason, n in sorted(counted.items(), key=lambda kv: (kv[1], kv[0]), reverse=True)[:8]:
+            print(f"  {n}: {reason}")
+    if failures:
+        print("Failed:")
+        for name in failures[:10]:
+            print(f"  {name}")
+        if len(failures) > 10:
+            print(f"  ... and {len(failures) - 10} more (see the log)")
+    why = ""
+    if corpus_skips > 0:
+        why = WHY_CORPUS.get(missing, "a corpus of ../shared/testdata not found")
+        if other_skips > 0:
+            why += f"; {other_skips} for the other reasons above"
+    elif skipped > 0:
+        why = "for the reasons above"
+    if os.environ.get("CI") and missing:
+        testdata = os.path.join(os.path.dirname(root), "shared", "testdata")
+        what = "the PNG and INF corpora are" if missing == "PNG INF" else f"the {missing} corpus is"
+        print(f"CI is set, and {what} missing from {testdata}: the tests that read them failed.")
+    print(f"Full output: {log}")
+    line = f"{passed + failed + skipped} tests: {passed} passed"
+    if failed > 0:
+        line += f", {failed} failed"
+    if skipped > 0:
+        line += f", {skipped} skipped: {why}"
+    print(line)
+    print(f"tests: {passed} passed, {failed} failed, {skipped} skipped")
+    return 0 if failed == 0 else 1
+
+
 def main(argv):
-    if len(argv) != 4 or argv[1] in ("-h", "--help"):
+    if len(argv) > 1 and argv[1] in ("-h", "--help"):
         print(__doc__.strip())
-        return 0 if len(argv) == 2 else 2
+        return 0
+    if len(argv) == 10 and argv[1] == "--closing":
+        return closing(argv[2], argv[3], int(argv[4]), int(argv[5]), int(argv[6]), argv[7], argv[8], argv[9])
+    if len(argv) != 4:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
     try:
         passed, failed, skipped, reasons, failures = count(argv[1])
     except (OSError, ET.ParseError) as problem:

@@ -70,48 +70,11 @@ run_tests() {
   total_passed=$((total_passed + p)) total_failed=$((total_failed + f)) total_skipped=$((total_skipped + s))
 }
 
-# The closing lines: what ran, what was skipped and why, then the counts in
-# the one shape every reader (and CI) takes.
+# The closing lines: what was skipped and why, what failed, then the counts
+# in the one shape every reader (and CI) takes.
 finish() {
-  local total=$((total_passed + total_failed + total_skipped))
-  local corpus_skips other_skips why=""
-  # Reasons name paths in full; they read shorter from the project.
-  sed -i "s|$corvexa_root/\.\./shared/testdata|../shared/testdata|g" "$skip_reasons"
-  corpus_skips=$(grep -c 'not found at \.\./shared/testdata' "$skip_reasons")
-  other_skips=$((total_skipped - corpus_skips))
-  if [ "$other_skips" -gt 0 ]; then
-    if [ "$corpus_skips" -gt 0 ]; then echo "Skipped for other reasons:"; else echo "Skipped:"; fi
-    grep -v 'not found at \.\./shared/testdata' "$skip_reasons" | sort | uniq -c | sort -rn | head -8 |
-      sed 's/^ *\([0-9]*\) /  \1: /'
-  fi
-  if [ -s "$failed_names" ]; then
-    local failed_count
-    failed_count=$(sort -u "$failed_names" | wc -l)
-    echo "Failed:"
-    sort -u "$failed_names" | head -10 | sed 's/^/  /'
-    [ "$failed_count" -gt 10 ] && echo "  ... and $((failed_count - 10)) more (see the log)"
-  fi
-  if [ "$corpus_skips" -gt 0 ]; then
-    case $missing_corpora in
-      "PNG INF") why="../shared/testdata not found (PNG and INF corpora)" ;;
-      PNG) why="../shared/testdata/pngsuite not found (PNG corpus)" ;;
-      INF) why="../shared/testdata/inf not found (INF corpus)" ;;
-      *) why="a corpus of ../shared/testdata not found" ;;
-    esac
-    [ "$other_skips" -gt 0 ] && why="$why; $other_skips for the other reasons above"
-  elif [ "$total_skipped" -gt 0 ]; then
-    why="for the reasons above"
-  fi
-  if [ -n "${CI:-}" ] && [ -n "$missing_corpora" ]; then
-    echo "CI is set, and $missing_text missing from $testdata: the tests that read them failed."
-  fi
-  echo "Full output: $corvexa_log"
-  local line="$total tests: $total_passed passed"
-  [ "$total_failed" -gt 0 ] && line="$line, $total_failed failed"
-  [ "$total_skipped" -gt 0 ] && line="$line, $total_skipped skipped: $why"
-  echo "$line"
-  echo "tests: $total_passed passed, $total_failed failed, $total_skipped skipped"
-  [ "$total_failed" -eq 0 ]
+  python3 "$corvexa_root/scripts/ctest_counts.py" --closing "$skip_reasons" "$failed_names" \
+    "$total_passed" "$total_failed" "$total_skipped" "$corvexa_root" "$corvexa_log" "$missing_corpora"
   exit $?
 }
 
