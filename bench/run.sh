@@ -85,9 +85,9 @@ mb() { [ -n "$1" ] && awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 echo
 printf '%-44s %10s %10s %7s  %s\n' "Measure" "ours" "floor" "ratio" "floor (same run)"
 row "start-up to MapNotify" "$(key "$startup" wizard_ms)" "$(key "$startup" bare_ms)" ms \
-  "bare FLTK 1.3 window, one picture, one label"
+  "bare FLTK 1.3 window, one picture, one label" "$(key "$startup" wizard_ratio)"
 row "start-up to MapNotify, Documents an 0022 IDE" "$(key "$startup" sample_ms)" "$(key "$startup" bare_ms)" ms \
-  "bare FLTK 1.3 window, one picture, one label"
+  "bare FLTK 1.3 window, one picture, one label" "$(key "$startup" sample_ratio)"
 row "recognition of an 0022 folder" "$(value "$detect" BM_recognise_sample_0022)" \
   "$(value "$detect" BM_libzip_floor_0022)" ms "libzip: 2 checked opens, reading the 2 members"
 row "recognition of a folder that is no IDE" "$(value "$detect" BM_recognise_non_ide_folder)" "" ms "(no jar is opened)"

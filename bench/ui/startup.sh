@@ -5,9 +5,10 @@
 #   bench/ui/startup.sh <build> [runs]
 # Needs a display of its own (the first window mapped must be the program's):
 # run it under tests/with_xvfb.sh. Prints one line of key=value medians:
-#   bare_ms wizard_ms sample_ms (Documents holds a sample 0022 IDE, so the
-#   first recognition reads a real jar) and the peak resident sizes at that
-#   moment, bare_kb wizard_kb sample_kb.
+#   wizard_ratio sample_ratio (the median of each run's ratio to the bare
+#   window's run beside it), bare_ms wizard_ms sample_ms (Documents holds a
+#   sample 0022 IDE, so the first recognition reads a real jar) and the peak
+#   resident sizes at that moment, bare_kb wizard_kb sample_kb.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 case "${1:-}" in -h|--help) corvexa_help "$0"; exit 0 ;; esac
@@ -28,8 +29,19 @@ corvexa_scratch_home "$scratch/sample"
 rmdir "$scratch/sample/home/Documents"
 "$build/tools/make-sample-ide" "$scratch/sample/home/Documents" 0022 >/dev/null || exit 1
 
-# run_in <home-dir> <command...>: one timed start in that home.
-run_in() { (corvexa_use_home "$1"; shift; exec "$timer" -- "$@"); }
+# run_in <home-dir> <command...>: one timed start in that home; started
+# again, twice at most, when it could not reach the X server (a server
+# starved of processor time refuses new clients).
+run_in() {
+  local attempt
+  for attempt in 1 2 3; do
+    (corvexa_use_home "$1"; shift; exec "$timer" -- "$@") 2>"$scratch/errors" && return 0
+    grep -q "cannot open the display" "$scratch/errors" || break
+    sleep 0.5
+  done
+  cat "$scratch/errors" >&2
+  return 1
+}
 
 : >"$scratch/bare" ; : >"$scratch/wizard" ; : >"$scratch/sample.txt"
 for ((i = 0; i < runs; ++i)); do
@@ -42,6 +54,12 @@ done
 median() {
   sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
-echo "bare_ms=$(median "$scratch/bare" map_ms) wizard_ms=$(median "$scratch/wizard" map_ms)" \
+# ratio <file> <file>: the median of the runs' ratios, each run's pair taken in turn.
+ratio() {
+  paste -d' ' <(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' "$1") <(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' "$2") |
+    awk '$2 > 0 { print $1 / $2 }' | sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", v[int((NR + 1) / 2)] }'
+}
+echo "wizard_ratio=$(ratio "$scratch/wizard" "$scratch/bare") sample_ratio=$(ratio "$scratch/sample.txt" "$scratch/bare")" \
+  "bare_ms=$(median "$scratch/bare" map_ms) wizard_ms=$(median "$scratch/wizard" map_ms)" \
   "sample_ms=$(median "$scratch/sample.txt" map_ms) bare_kb=$(median "$scratch/bare" max_rss_kb)" \
   "wizard_kb=$(median "$scratch/wizard" max_rss_kb) sample_kb=$(median "$scratch/sample.txt" max_rss_kb) runs=$runs"
