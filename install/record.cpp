@@ -247,6 +247,9 @@ static int is_plain_path(const char *path)
 static int load_manifest(const char *folder, struct install_record *record)
 {
     char path[path_size];
+    // No record can lie beyond the path limit: the run that would have
+    // written it stopped before its first change.
+    if (strlen(folder) + strlen(install_backup_folder) + strlen(manifest_name) >= path_size) return 0;
     if (backup_path(path, folder, manifest_name) != 0) return -1;
     unsigned long long size = 0;
     if (!platform_file_size(path, &size)) {
