@@ -1,8 +1,9 @@
 // The install engine over all 521 payload entries of one release, beside its
 // floors, taken in turn round by round so that each ratio comes from a pair
 // measured side by side (the machine's load moves both alike):
-//   engine       install_entry over every entry, every library ticked, into
-//                a fresh sample folder (no timer pauses)
+//   engine       the install run over every entry (its preflight, record and
+//                backup included), every library ticked, into a fresh sample
+//                folder (no timer pauses)
 //   per_member   the design's cost: only the engine's per-member jar commits
 //                (open, replace or add one class, close: each writes the
 //                whole jar again), the same libzip calls on the same jar
@@ -17,6 +18,7 @@
 //   install_floors [rounds] [0018|0021|0022]
 #include "detect/detect.h"
 #include "install/install.h"
+#include "install/run.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
 #include "tools/sample_ide.h"
@@ -41,7 +43,16 @@ namespace {
 
 std::string root;
 
-int every_library(const char *) { return 1; }
+int every_library(const char *, void *) { return 1; }
+
+// The whole install run into `folder`, as the install page drives it.
+bool install_all(const std::string &folder)
+{
+    install_run run;
+    bool ok = install_run_begin(&run, folder.c_str(), every_library, nullptr) == 0 && install_run_all(&run) == 0;
+    install_run_end(&run);
+    return ok;
+}
 
 std::string fresh_folder(const char *release)
 {
@@ -123,13 +134,13 @@ std::string stage(const char *release)
 {
     std::string staging = root + "/staging";
     std::string folder = fresh_folder(release);
-    for (int i = 0; i < payload_count; ++i) install_entry(folder.c_str(), i, every_library);
+    install_all(folder);
     std::string pristine = root + "/pristine/";
     make_sample_ide(pristine.c_str(), release);
     for (auto &entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         std::string rel = fs::relative(entry.path(), folder).string();
-        if (rel == "lib/pde.jar") continue;
+        if (rel == "lib/pde.jar" || rel.rfind(".corvexa/", 0) == 0) continue; // the jar; the run's record
         fs::path old = pristine + rel;
         if (fs::exists(old) && fs::file_size(old) == entry.file_size()) {
             std::ifstream a(entry.path(), std::ios::binary), b(old, std::ios::binary);
@@ -191,7 +202,7 @@ int main(int argc, char **argv)
             auto start = std::chrono::steady_clock::now();
             switch (k) {
             case 0:
-                for (int i = 0; i < payload_count && ok; ++i) ok = install_entry(folder.c_str(), i, every_library) == 0;
+                ok = install_all(folder);
                 break;
             case 1: ok = commit(jar, classes, false); break;
             case 2: ok = commit(jar, classes, true); break;

@@ -5,11 +5,11 @@
 //   bare_window <picture.png>
 //   bare_window <picture.png> --install <folder/>
 // With --install it also does the install run's work once the window is up
-// (every payload entry into that recognised folder, every library, as the
-// wizard's install page does), then ends: the floor for the peak memory of a
-// whole install.
-#include "detect/detect.h"
+// (the install run over every payload entry into that folder, every
+// library, as the wizard's install page drives it), then ends: the floor for
+// the peak memory of a whole install.
 #include "install/install.h"
+#include "install/run.h"
 #include "payload/payload.h"
 
 #include <FL/Fl.H>
@@ -22,20 +22,14 @@
 
 static const char *install_folder;
 
-static int every_library(const char *) { return 1; }
+static int every_library(const char *, void *) { return 1; }
 
 static void install_work(void *)
 {
-    if (recognise_folder(install_folder) != 1) {
-        fprintf(stderr, "bare_window: %s is not a recognised IDE folder\n", install_folder);
-        Fl::first_window()->hide();
-        return;
-    }
-    for (int i = 0; i < payload_count; i++)
-        if (install_entry(install_folder, i, every_library) != 0) {
-            fprintf(stderr, "bare_window: entry %d: %s\n", i, error_text);
-            break;
-        }
+    install_run run;
+    if (install_run_begin(&run, install_folder, every_library, nullptr) != 0 || install_run_all(&run) != 0)
+        fprintf(stderr, "bare_window: %s: %s\n", install_folder, error_text);
+    install_run_end(&run);
     Fl::first_window()->hide();
 }
 
