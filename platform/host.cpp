@@ -77,6 +77,12 @@ int platform_window_icon_wanted(void)
     return 1;
 }
 
+int platform_give_window_icon(void *)
+{
+    // The toolkit has given the window its picture already.
+    return 0;
+}
+
 // The host's names are UTF-8 already: copied, or refused whole.
 static int copy_path(const char *path, char *buffer, size_t size)
 {

@@ -22,7 +22,9 @@
 // Settles, once, what the process needs from the system before anything else
 // runs; main calls it first. On the host it fixes the time zone, so that the
 // C library does not look at /etc/localtime again for every time conversion
-// (libzip converts each archive entry's DOS time).
+// (libzip converts each archive entry's DOS time). On Windows it turns off
+// the system's own "no disk" dialogs: a drive without its medium (an empty
+// card reader in "[All Drives]") then simply fails to list.
 void platform_init(void);
 
 // ---- Folders ---------------------------------------------------------------
@@ -128,6 +130,12 @@ int platform_copy_access(const char *from, const char *to);
 // take it from the window); 0 on Windows, where the shell shows the
 // executable's icon group resource.
 int platform_window_icon_wanted(void);
+
+// Gives the shown native window `window` the executable's icon group
+// CORVEXA, big and small, for its title bar and the task bar (Windows,
+// where a window otherwise shows the generic application icon). 1 when
+// done; 0 on the host, where the toolkit gives the window its picture.
+int platform_give_window_icon(void *window);
 
 // ---- Rights ----------------------------------------------------------------
 

@@ -35,8 +35,14 @@ static_assert(sizeof(SP_DEVINFO_DATA) <= sizeof(platform_device), "device record
 
 // ---- Start-up --------------------------------------------------------------
 
-// Windows keeps its time zone in the process already.
-void platform_init(void) {}
+// Windows keeps its time zone in the process already. What it would do
+// unasked is put up a system dialog ("There is no disk in the drive") when
+// a drive without its medium is read; the folder page shows such a drive
+// as an empty list instead.
+void platform_init(void)
+{
+    SetErrorMode(SEM_FAILCRITICALERRORS);
+}
 
 // ---- Folders ---------------------------------------------------------------
 
@@ -276,6 +282,28 @@ int platform_copy_access(const char *from, const char *to)
 int platform_window_icon_wanted(void)
 {
     return 0;
+}
+
+// The icon group the executable's resources carry (ui/corvexa.rc), at the
+// sizes the system draws a window's big (title bar switcher, task bar) and
+// small (title bar) icon. Loaded once each and kept for the whole run, as
+// the window holds on to them.
+int platform_give_window_icon(void *window)
+{
+    if (!window)
+        return 0;
+    HINSTANCE self = GetModuleHandleA(NULL);
+    HICON big_icon = (HICON)LoadImageA(self, "CORVEXA", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                  GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR);
+    HICON small_icon = (HICON)LoadImageA(self, "CORVEXA", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                    GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR);
+    if (!big_icon && !small_icon)
+        return 0;
+    if (big_icon)
+        SendMessageA((HWND)window, WM_SETICON, ICON_BIG, (LPARAM)big_icon);
+    if (small_icon)
+        SendMessageA((HWND)window, WM_SETICON, ICON_SMALL, (LPARAM)small_icon);
+    return 1;
 }
 
 // ---- Rights ----------------------------------------------------------------

@@ -497,6 +497,22 @@ TEST_P(ReadOnlyJar, StopsTheRunAndKeepsTheJar)
 }
 #endif
 
+#ifdef CORVEXA_WINE_SETUP_EXE
+// The title bar and the task bar show the executable's icon group, not the
+// system's generic application icon: the window's 32x32 picture, as the
+// window manager reads it, is the group's own.
+class WindowIcon : public WizardRun {};
+
+TEST_P(WindowIcon, IsTheIconGroupsPicture)
+{
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_WINDOW_ICON_RUN, CORVEXA_SETUP, CORVEXA_WINE_ICON}));
+    printf("%s", run.output.c_str());
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("picture 16x16")) << "no small icon:\n" << run.output;
+}
+#endif
+
 #ifdef CORVEXA_KEYBOARD_RUN
 // All six pages with Tab, Shift+Tab, Enter, Space (and Down in the folder
 // list), into the sample folder, installing every library.
@@ -529,6 +545,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases
 #endif
 #ifdef CORVEXA_WINE_SETUP_EXE
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
 #endif
 
 }  // namespace
