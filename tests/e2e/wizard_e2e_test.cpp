@@ -200,6 +200,51 @@ std::string windows_name(const std::string &prefix, const std::string &path)
 }
 #endif
 
+// Everything below `dir` as one text: each entry's path, kind, size,
+// modification time and (for files) bytes. Empty when `dir` is not there.
+std::string tree_state(const std::string &dir)
+{
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(dir, error)))
+        return "";
+    std::ostringstream out;
+    std::vector<std::string> lines;
+    for (fs::recursive_directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        struct stat st;
+        std::string path = it->path().string();
+        if (lstat(path.c_str(), &st) != 0)
+            continue;
+        std::ostringstream line;
+        line << path << " mode " << std::oct << st.st_mode << std::dec << " size " << st.st_size << " mtime "
+             << st.st_mtim.tv_sec << "." << st.st_mtim.tv_nsec;
+        if (S_ISREG(st.st_mode))
+            line << " bytes " << read_file(path);
+        lines.push_back(line.str());
+    }
+    std::sort(lines.begin(), lines.end());
+    out << dir << "\n";
+    for (const std::string &l : lines)
+        out << l << "\n";
+    return out.str();
+}
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// Directories named `name` anywhere below `dir`.
+std::vector<std::string> folders_named(const std::string &dir, const std::string &name)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        std::string leaf = it->path().filename().string();
+        std::transform(leaf.begin(), leaf.end(), leaf.begin(), ::tolower);
+        if (leaf == name)
+            found.push_back(it->path().string());
+    }
+    return found;
+}
+#endif
+
 class WizardRun : public ::testing::TestWithParam<release_case> {
 protected:
     std::string root, home, documents, ide, shots, prefix;
@@ -220,6 +265,8 @@ protected:
         std::ofstream(home + "/.config/user-dirs.dirs")
             << "XDG_DOCUMENTS_DIR=\"$HOME/" << GetParam().documents << "\"\n";
         test_support::use_scratch_home(root, home, home + "/.config");
+        if (private_system_preferences())
+            fs::create_directories(system_preferences());
 #ifdef CORVEXA_WINE_SETUP_EXE
         ASSERT_NO_FATAL_FAILURE(make_wine_prefix());
 #endif
@@ -292,6 +339,23 @@ protected:
             fprintf(stderr, "kept for inspection: %s (screens in %s)\n", root.c_str(), shots.c_str());
     }
 
+    // Where the walk's wizard finds the system's preferences of the toolkit:
+    // /etc/fltk, or, when that is there and the test runs as root, an empty
+    // folder of the test's own mounted over it for the walk alone (other
+    // programs on this machine may write the real one meanwhile).
+    std::string system_preferences() const
+    {
+        return private_system_preferences() ? root + "/etc-fltk" : "/etc/fltk";
+    }
+    bool private_system_preferences() const
+    {
+#ifdef CORVEXA_WINE_SETUP_EXE
+        return false;
+#else
+        return geteuid() == 0 && fs::is_directory("/etc/fltk");
+#endif
+    }
+
     // One walk through the wizard; the output of the walk goes to `log`.
     int walk(std::string &log)
     {
@@ -301,6 +365,10 @@ protected:
             test_support::run_command({"chown", "-R", "65534:65534", root});
 #endif
         std::vector<std::string> argv = as_wine_user;
+        if (private_system_preferences()) {
+            argv = {"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                    "mount --bind \"$0\" /etc/fltk && exec \"$@\"", system_preferences()};
+        }
         for (const char *a : {"bash", CORVEXA_WIZARD_RUN, CORVEXA_SETUP, "2"})
             argv.push_back(a);
         argv.push_back(GetParam().libraries);
@@ -446,6 +514,10 @@ TEST_P(WizardRun, InstallsTwiceThroughAllPages)
         << "#mirubo boards of an earlier installation\n  mirubo.indented=kept\nMirubo.case=kept\n#mirub\n"
         << "mirubo_old.build.mcu=at90usb162\rlast.line=kept\n";
 
+    // The toolkit's preference files (fltk.org/fltk.prefs): neither the
+    // user's nor, for root, the system's are created or changed by a walk.
+    const std::string system_preferences_before = tree_state(system_preferences());
+
     for (int run = 1; run <= 2; run++) {
         SCOPED_TRACE("run " + std::to_string(run));
         std::map<std::string, std::string> before = tree_files(ide);
@@ -462,6 +534,16 @@ TEST_P(WizardRun, InstallsTwiceThroughAllPages)
         EXPECT_NE(std::string::npos, log.find(run == 1 ? "driver_page=needs_install" : "driver_page=installed"))
             << log;
         EXPECT_EQ(1, stored_inf_copies()) << "copies of the payload's INF in the prefix's INF directory";
+        // AppData\Roaming\fltk.org, ProgramData\fltk.org, or C:\FLTK when
+        // the shell has no folder for it.
+        std::vector<std::string> toolkit_folders = folders_named(prefix + "/drive_c", "fltk.org");
+        for (const std::string &f : folders_named(prefix + "/drive_c", "fltk"))
+            toolkit_folders.push_back(f);
+        EXPECT_TRUE(toolkit_folders.empty()) << "the toolkit's preferences folder " << toolkit_folders[0];
+#else
+        EXPECT_EQ("", tree_state(home + "/.fltk")) << "the toolkit's preferences in the home folder";
+        EXPECT_EQ(system_preferences_before, tree_state(system_preferences()))
+            << "the toolkit's system preferences (/etc/fltk)";
 #endif
         if (HasFailure())
             return;
