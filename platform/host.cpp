@@ -108,6 +108,12 @@ int platform_narrow_path(const char *utf8, char *buffer, size_t size)
     return copy_path(utf8, buffer, size);
 }
 
+int platform_entry_name(const char *, const char *utf8_name, char *buffer, size_t size)
+{
+    // Every name the host lists opens by itself.
+    return copy_path(utf8_name, buffer, size);
+}
+
 unsigned long platform_last_error(void)
 {
     return last_error;

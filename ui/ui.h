@@ -177,6 +177,9 @@ void cut_to_parent(char *path);
 void fill_path_choice(void);
 void path_choice_changed(Fl_Widget *w, void *data);
 void folder_browser_changed(Fl_Widget *w, void *data);
+// Lists browse_dir at start-up (the drives for the empty path); above it,
+// when the documents folder's name cannot be used, the page says so.
+void list_start_folder(void);
 // Enter in the folder list: enters the selected folder as a double click
 // does. 0 when no line is selected.
 int folder_open_selected(void);

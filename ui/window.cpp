@@ -343,7 +343,7 @@ static void build_folder_page(void)
     folder_browser = new Fl_File_Browser(32, 112, 436, 186);
     folder_browser->type(FL_HOLD_BROWSER);
     folder_browser->filetype(Fl_File_Browser::DIRECTORIES);
-    folder_browser->load(browse_dir, fl_casenumericsort);
+    list_start_folder();
     folder_browser->callback(folder_browser_changed);
     separator(4, 312, 492, 2);
     button(left_button_x, "Back", wizard_back, 1);

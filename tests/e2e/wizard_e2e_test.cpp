@@ -152,13 +152,18 @@ struct release_case {
     int counts[10];         // files per group with every library chosen, -1: not compared
     const char *documents;  // the documents folder's name below the home folder
     const char *folder;     // the IDE folder's name in it; null: arduino-<release>
+    // The documents folder as the folder page meets it (Wine): null, a
+    // folder; "traverse-only", its parent folder may be passed through but
+    // not listed (so no short name of it can be looked up); "missing", the
+    // system names a folder that is not there.
+    const char *documents_state;
 };
 
 // With every library ticked, the payload splits like this for each release.
 const release_case release_cases[] = {
-    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}, "Documents", nullptr},
-    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}, "Documents", nullptr},
-    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Documents", nullptr},
+    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}, "Documents", nullptr, nullptr},
+    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}, "Documents", nullptr, nullptr},
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Documents", nullptr, nullptr},
 };
 
 // Letters beyond ASCII (a Western European user's) in the documents folder
@@ -167,8 +172,24 @@ const release_case release_cases[] = {
 // libzip nor the toolkit reads.
 const release_case non_ascii_cases[] = {
     {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Dokumente von J\xc3\xbcrgen M\xc3\xb6ller",
-     "arduino-0022 f\xc3\xbcr J\xc3\xb6rg"},
+     "arduino-0022 f\xc3\xbcr J\xc3\xb6rg", nullptr},
+    // Cyrillic on a Western European system (code page 1252), which holds
+    // none of these letters: on Windows both folders are reached through
+    // their short names.
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1},
+     "\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b",
+     "\xd0\x9f\xd1\x80\xd0\xbe\xd0\xb5\xd0\xba\xd1\x82\xd1\x8b arduino-0022", nullptr},
 };
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// Where the folder page starts when the documents folder cannot be used.
+const release_case start_cases[] = {
+    // Секрет/Проекты: no short name for Проекты can be had.
+    {"0022", "all", {-1}, "\xd0\xa1\xd0\xb5\xd0\xba\xd1\x80\xd0\xb5\xd1\x82/\xd0\x9f\xd1\x80\xd0\xbe\xd0\xb5\xd0\xba\xd1\x82\xd1\x8b",
+     nullptr, "traverse-only"},
+    {"0022", "all", {-1}, "Documents", nullptr, "missing"},
+};
+#endif
 
 void PrintTo(const release_case &c, std::ostream *os)
 {
@@ -595,6 +616,49 @@ TEST_P(WindowIcon, IsTheIconGroupsPicture)
 }
 #endif
 
+#ifdef CORVEXA_WINE_SETUP_EXE
+// The folder page's start when the documents folder cannot be used: it
+// starts at "C:/" (the path menu's text is short); with a documents folder
+// whose name has no short name, the list's first line is a message across
+// the list, not a folder's short name; where the folder is missing, the
+// list starts with C:/'s folders. Next is inactive either way.
+class FolderPageStart : public WizardRun {};
+
+TEST_P(FolderPageStart, StartsAtTheDriveAndSaysWhy)
+{
+    const std::string state = GetParam().documents_state;
+    if (state == "traverse-only") {
+        std::string parent = documents.substr(0, documents.rfind('/'));
+        fs::permissions(parent, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                        fs::perm_options::replace);
+    } else {
+        test_support::remove_tree(documents);
+    }
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_FOLDER_PAGE_RUN, CORVEXA_SETUP, shots}));
+    if (state == "traverse-only") {
+        std::string parent = documents.substr(0, documents.rfind('/'));
+        fs::permissions(parent, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    printf("[ %s ] %s", state.c_str(), run.output.c_str());
+    ASSERT_EQ(0, run.status) << run.output;
+    auto value = [&](const char *key) {
+        size_t at = run.output.find(std::string(key) + "=");
+        return at == std::string::npos ? -1 : atoi(run.output.c_str() + at + strlen(key) + 1);
+    };
+    // "C:/" ends within 40 pixels of the menu's left edge at 32.
+    EXPECT_GT(value("menu_text_right"), 32);
+    EXPECT_LT(value("menu_text_right"), 80) << "the path menu does not show C:/:\n" << run.output;
+    if (state == "traverse-only") {
+        EXPECT_GT(value("first_line_right"), 300) << "no message across the list:\n" << run.output;
+    } else {
+        EXPECT_GT(value("first_line_right"), 32);
+        EXPECT_LT(value("first_line_right"), 250) << "the list does not start with a folder:\n" << run.output;
+    }
+    EXPECT_EQ(0, value("next_active"));
+}
+#endif
+
 #ifdef CORVEXA_KEYBOARD_RUN
 // All six pages with Tab, Shift+Tab, Enter, Space (and Down in the folder
 // list), into the sample folder, installing every library.
@@ -616,6 +680,10 @@ TEST_P(KeyboardWalk, KeyboardAloneInstalls)
 
 std::string case_name(const ::testing::TestParamInfo<release_case> &info)
 {
+    if (info.param.documents_state)
+        return info.param.documents_state[0] == 't' ? "DocumentsWithoutShortName" : "DocumentsMissing";
+    if ((unsigned char)info.param.documents[0] >= 0xd0)
+        return std::string("Release") + info.param.release + "Cyrillic";
     return std::string("Release") + info.param.release;
 }
 
@@ -628,6 +696,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases
 #ifdef CORVEXA_WINE_SETUP_EXE
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Folders, FolderPageStart, ::testing::ValuesIn(start_cases), case_name);
 #endif
 
 }  // namespace
