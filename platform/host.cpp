@@ -83,6 +83,11 @@ int platform_give_window_icon(void *)
     return 0;
 }
 
+void platform_show_drawing(void)
+{
+    // The toolkit's flush has sent the drawing to the X server.
+}
+
 // The host's names are UTF-8 already: copied, or refused whole.
 static int copy_path(const char *path, char *buffer, size_t size)
 {

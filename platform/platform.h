@@ -140,6 +140,11 @@ int platform_window_icon_wanted(void);
 // done; 0 on the host, where the toolkit gives the window its picture.
 int platform_give_window_icon(void *window);
 
+// Puts what the program has drawn so far on the screen now, before work
+// that blocks the event loop (Windows hands the drawing on when the program
+// next waits; the host's toolkit has sent it already).
+void platform_show_drawing(void);
+
 // ---- Rights ----------------------------------------------------------------
 
 // 1 when the process has administrator rights.

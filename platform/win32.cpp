@@ -453,6 +453,15 @@ int platform_give_window_icon(void *window)
     return 1;
 }
 
+void platform_show_drawing(void)
+{
+    // The drawing calls batched in this thread, then a wait that returns at
+    // once: a window's drawing reaches the screen when its program waits
+    // (Wine hands it to the X server then), and the work to come does not.
+    GdiFlush();
+    MsgWaitForMultipleObjects(0, NULL, FALSE, 0, QS_ALLINPUT);
+}
+
 // ---- Rights ----------------------------------------------------------------
 
 // An access check of the process's own token against a private security

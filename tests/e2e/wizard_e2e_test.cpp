@@ -659,6 +659,42 @@ TEST_P(FolderPageStart, StartsAtTheDriveAndSaysWhy)
 }
 #endif
 
+#ifdef CORVEXA_WINE_SETUP_EXE
+// With as many INF files as a used Windows holds (1,500, real ones from the
+// shared corpus, repeated), the driver check blocks the window for seconds:
+// all that time the window shows the driver page with its waiting message
+// and inactive buttons, not the welcome page it came from.
+class DriverCheckDrawnFirst : public WizardRun {};
+
+TEST_P(DriverCheckDrawnFirst, WaitingMessageShowsWhileTheScanRuns)
+{
+    std::vector<fs::path> corpus;
+    std::error_code error;
+    for (const auto &e : fs::directory_iterator(CORVEXA_INF_CORPUS, error)) {
+        std::string ext = e.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+        if (e.is_regular_file() && ext == ".inf")
+            corpus.push_back(e.path());
+    }
+    if (corpus.empty()) {
+        if (getenv("CI"))
+            FAIL() << "no INF corpus at " << CORVEXA_INF_CORPUS;
+        GTEST_SKIP() << "no INF corpus at " << CORVEXA_INF_CORPUS << " (it lives beside the clone, not in it)";
+    }
+    const std::string inf = prefix + "/drive_c/windows/inf";
+    for (int i = 0; i < 1500; i++)
+        fs::copy_file(corpus[(size_t)i % corpus.size()], inf + "/store" + std::to_string(i) + ".inf", error);
+    if (as_wine_user.size())
+        test_support::run_command({"chown", "-R", "65534:65534", inf});
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_DRIVER_WAIT_RUN, CORVEXA_SETUP, shots}));
+    printf("%s", run.output.c_str());
+    ASSERT_EQ(0, run.status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("waiting_seen=1"))
+        << "the driver page's waiting state was never on the screen:\n" << run.output;
+}
+#endif
+
 #ifdef CORVEXA_KEYBOARD_RUN
 // All six pages with Tab, Shift+Tab, Enter, Space (and Down in the folder
 // list), into the sample folder, installing every library.
@@ -697,6 +733,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Folders, FolderPageStart, ::testing::ValuesIn(start_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, DriverCheckDrawnFirst, ::testing::Values(release_cases[2]), case_name);
 #endif
 
 }  // namespace
