@@ -695,6 +695,49 @@ TEST_P(DriverCheckDrawnFirst, WaitingMessageShowsWhileTheScanRuns)
 }
 #endif
 
+#ifdef CORVEXA_WINE_SETUP_EXE
+// A removable drive without its medium (an empty card reader, a CD drive
+// with no disc): a CD drive D: that cannot be read. Entered from "[All
+// Drives]", it shows as an empty list, Next inactive, and the wizard goes
+// on; no system dialog stops it.
+class EmptyDrive : public WizardRun {};
+
+TEST_P(EmptyDrive, ShowsAsAnEmptyList)
+{
+    const std::string medium = root + "/no-medium";
+    fs::create_directories(medium);
+    fs::permissions(medium, fs::perms::none, fs::perm_options::replace);
+    std::error_code error;
+    fs::remove(prefix + "/dosdevices/d:", error);
+    fs::create_directory_symlink(medium, prefix + "/dosdevices/d:", error);
+    ASSERT_FALSE(error) << error.message();
+    std::vector<std::vector<std::string>> settings = {
+        {"wine", "reg", "add", "HKLM\\Software\\Wine\\Drives", "/v", "d:", "/d", "cdrom", "/f"}};
+    // The documents folder is C:\, so that the path menu holds "C:/" and
+    // "[All Drives]", and the drives list C:/, D:/, Z:/.
+    for (const char *folders : {"User Shell Folders", "Shell Folders"})
+        settings.push_back({"wine", "reg", "add",
+                            std::string("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\") + folders,
+                            "/v", "Personal", "/t", "REG_SZ", "/d", "C:\\", "/f"});
+    for (const auto &command : settings) {
+        test_support::command_result reg = test_support::run_command(wine_user(command));
+        ASSERT_EQ(0, reg.status) << reg.output;
+    }
+    if (as_wine_user.size())
+        test_support::run_command({"chown", "-h", "65534:65534", prefix + "/dosdevices/d:"});
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_FOLDER_PAGE_RUN, CORVEXA_SETUP, shots, "2"}));
+    fs::permissions(medium, fs::perms::owner_all, fs::perm_options::replace, error);
+    printf("%s", run.output.c_str());
+    ASSERT_EQ(0, run.status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("\nentered_first_line_right=0\n")) << "the list is not empty:\n"
+                                                                                  << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("\nentered_next_active=0\n")) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("entered_menu_text_right=0\n")) << "no path in the menu:\n"
+                                                                                << run.output;
+}
+#endif
+
 #ifdef CORVEXA_KEYBOARD_RUN
 // All six pages with Tab, Shift+Tab, Enter, Space (and Down in the folder
 // list), into the sample folder, installing every library.
@@ -734,6 +777,7 @@ INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cas
 INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Folders, FolderPageStart, ::testing::ValuesIn(start_cases), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, DriverCheckDrawnFirst, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, EmptyDrive, ::testing::Values(release_cases[2]), case_name);
 #endif
 
 }  // namespace
