@@ -130,8 +130,8 @@ void driver_check(void *)
     if (!driver_checked) {
         begin_work();
         // The scan blocks the window: the page with its waiting message is
-        // drawn and on the screen before it starts, never the page before.
-        driver_page->redraw();
+        // drawn (if it is not yet) and on the screen before it starts, never
+        // the page before.
         Fl::flush();
         platform_show_drawing();
         int missing = 0;
