@@ -373,7 +373,13 @@ protected:
 #ifdef CORVEXA_WINE_SETUP_EXE
         return false;
 #else
-        return geteuid() == 0 && fs::is_directory("/etc/fltk");
+        // Where no mount namespace can be had (a container without the
+        // right), the real folder is compared: nothing else writes it there.
+        static const bool can_mount =
+            test_support::run_command({"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                       "mount --bind / /mnt 2>/dev/null || mount -t tmpfs none /mnt"})
+                .status == 0;
+        return geteuid() == 0 && fs::is_directory("/etc/fltk") && can_mount;
 #endif
     }
 
