@@ -9,10 +9,13 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
 set(corvexa_triplet i686-w64-mingw32)
-# The posix thread model: GoogleTest (and std::mutex) need it; the runtime
-# it brings (winpthread) is linked in statically like the rest.
-set(CMAKE_C_COMPILER ${corvexa_triplet}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${corvexa_triplet}-g++-posix)
+# The win32 thread model: the posix one links winpthread, which imports
+# functions Windows XP's KERNEL32 lacks (GetTickCount64 and others), so the
+# program would not start there. (Its C++ library has no std::mutex; the
+# GoogleTest built for the tests gets the one piece that wanted it from
+# cmake/gtest-custom-port.h.)
+set(CMAKE_C_COMPILER ${corvexa_triplet}-gcc-win32)
+set(CMAKE_CXX_COMPILER ${corvexa_triplet}-g++-win32)
 set(CMAKE_RC_COMPILER ${corvexa_triplet}-windres)
 set(CMAKE_AR ${corvexa_triplet}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${corvexa_triplet}-ranlib CACHE FILEPATH "")

@@ -75,29 +75,40 @@ static int mark_for_reinstall(platform_device_set *set, platform_device *device)
                ? 1 : 0;
 }
 
+// The update counts the connected devices that carry the ID, each once,
+// and only when the system accepted it: an acceptance is no proof that a
+// device took the driver (Wine accepts with no device at all). When the
+// devices cannot be listed, the system's answer is all there is: one.
 int refresh_devices_for_id(const char *inf_path, const char *id)
 {
-    int count = platform_update_driver(driver_parent_window, id, inf_path) ? 1 : 0;
+    int accepted = platform_update_driver(driver_parent_window, id, inf_path);
 
     platform_device_set *set = platform_device_set_open();
     if (!set)
-        return count;
+        return accepted ? 1 : 0;
+    int connected = 0;
+    int flagged = 0;
     // Two zero bytes past the room, so that any list read ends as a list.
     static char ids[PROPERTY_SIZE + 2];
     static const int lists[2] = {PLATFORM_PROPERTY_HARDWARE_IDS, PLATFORM_PROPERTY_COMPATIBLE_IDS};
     platform_device device;
     for (unsigned index = 0; platform_device_at(set, index, &device); index++) {
+        int carries = 0;
         for (int l = 0; l < 2; l++) {
             unsigned type = 0;
             unsigned length = 0;
             memset(ids, 0, sizeof ids);
             if (platform_device_property(set, &device, lists[l], ids, PROPERTY_SIZE, &type, &length) &&
-                type == PLATFORM_TYPE_MULTI_SZ && multi_sz_contains(ids, id))
-                count += mark_for_reinstall(set, &device);
+                type == PLATFORM_TYPE_MULTI_SZ && multi_sz_contains(ids, id)) {
+                carries = 1;
+                flagged += mark_for_reinstall(set, &device);
+            }
         }
+        if (carries && platform_device_status(set, &device) == PLATFORM_DEVICE_PRESENT)
+            connected++;
     }
     platform_device_set_close(set);
-    return count;
+    return (accepted ? connected : 0) + flagged;
 }
 
 int refresh_inf_devices(const char *inf_path)

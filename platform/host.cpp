@@ -77,6 +77,17 @@ int platform_window_icon_wanted(void)
     return 1;
 }
 
+int platform_give_window_icon(void *)
+{
+    // The toolkit has given the window its picture already.
+    return 0;
+}
+
+void platform_show_drawing(void)
+{
+    // The toolkit's flush has sent the drawing to the X server.
+}
+
 // The host's names are UTF-8 already: copied, or refused whole.
 static int copy_path(const char *path, char *buffer, size_t size)
 {
@@ -100,6 +111,12 @@ int platform_utf8_path(const char *path, char *buffer, size_t size)
 int platform_narrow_path(const char *utf8, char *buffer, size_t size)
 {
     return copy_path(utf8, buffer, size);
+}
+
+int platform_entry_name(const char *, const char *utf8_name, char *buffer, size_t size)
+{
+    // Every name the host lists opens by itself.
+    return copy_path(utf8_name, buffer, size);
 }
 
 unsigned long platform_last_error(void)

@@ -22,13 +22,18 @@
 // Settles, once, what the process needs from the system before anything else
 // runs; main calls it first. On the host it fixes the time zone, so that the
 // C library does not look at /etc/localtime again for every time conversion
-// (libzip converts each archive entry's DOS time).
+// (libzip converts each archive entry's DOS time). On Windows it turns off
+// the system's own "no disk" dialogs: a drive without its medium (an empty
+// card reader in "[All Drives]") then simply fails to list.
 void platform_init(void);
 
 // ---- Folders ---------------------------------------------------------------
 
 // The user's documents folder, with the system's separators, into `buffer`
-// (260 bytes). 1 on success, 0 when it cannot be determined.
+// (260 bytes). 1 on success, 0 when it cannot be determined or is no
+// existing folder. On Windows a component whose letters the code page lacks
+// is given by its short (8.3) name; when it has none, 0 with
+// PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE.
 int platform_documents_folder(char *buffer, size_t size);
 
 // The folder the page starts at when the documents folder is unknown
@@ -136,6 +141,17 @@ int platform_copy_access(const char *from, const char *to);
 // take it from the window); 0 on Windows, where the shell shows the
 // executable's icon group resource.
 int platform_window_icon_wanted(void);
+
+// Gives the shown native window `window` the executable's icon group
+// CORVEXA, big and small, for its title bar and the task bar (Windows,
+// where a window otherwise shows the generic application icon). 1 when
+// done; 0 on the host, where the toolkit gives the window its picture.
+int platform_give_window_icon(void *window);
+
+// Puts what the program has drawn so far on the screen now, before work
+// that blocks the event loop (Windows hands the drawing on when the program
+// next waits; the host's toolkit has sent it already).
+void platform_show_drawing(void);
 
 // ---- Rights ----------------------------------------------------------------
 
@@ -259,7 +275,19 @@ int platform_utf8_path(const char *path, char *buffer, size_t size);
 // (the buffer then holds "").
 int platform_narrow_path(const char *utf8, char *buffer, size_t size);
 
+// The name by which the entry `utf8_name` of the directory `dir` (narrow,
+// ending in '/') can be opened, as the toolkit lists it (UTF-8, perhaps
+// ending in '/'): the name itself in the system's code page, or on Windows,
+// when the code page lacks one of its letters, its short (8.3) name, which
+// is plain ASCII; a final '/' is kept. 1 on success; 0 when it has neither
+// (PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE) or it does not fit.
+int platform_entry_name(const char *dir, const char *utf8_name, char *buffer, size_t size);
+
 // ---- Errors ----------------------------------------------------------------
+
+// A name that the system's code page cannot hold and that has no short name
+// to use instead (Windows' ERROR_NO_UNICODE_TRANSLATION).
+enum { PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE = 1113 };
 
 // The code of the last failure of this thread.
 unsigned long platform_last_error(void);

@@ -35,22 +35,175 @@ static_assert(sizeof(SP_DEVINFO_DATA) <= sizeof(platform_device), "device record
 
 // ---- Start-up --------------------------------------------------------------
 
-// Windows keeps its time zone in the process already.
-void platform_init(void) {}
+// Windows keeps its time zone in the process already. What it would do
+// unasked is put up a system dialog ("There is no disk in the drive") when
+// a drive without its medium is read; the folder page shows such a drive
+// as an empty list instead.
+void platform_init(void)
+{
+    SetErrorMode(SEM_FAILCRITICALERRORS);
+}
 
 // ---- Folders ---------------------------------------------------------------
 
+// ---- Names outside the code page -------------------------------------------
+//
+// The program keeps narrow paths in the ANSI code page, as the A-calls take
+// them. A folder named with letters that code page lacks (Cyrillic on a
+// Western machine) comes back from the A-calls as '?'s, which name nothing.
+// Such a component is given instead by its short (8.3) name, which the
+// system makes of plain ASCII and which opens the same folder; a component
+// that has none cannot be named at all.
+
+// `wide` (`length` characters) in the code page into `out` of `room` bytes,
+// without a terminator; the bytes written, or -1 when a letter has no place
+// there (no best-fit stand-ins: they would name another file) or it does
+// not fit.
+static int code_page_text(const wchar_t *wide, int length, char *out, int room)
+{
+    if (length == 0)
+        return 0;
+    if (room <= 0)
+        return -1;
+    BOOL lost = FALSE;
+    int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, out, room, NULL, &lost);
+    return n <= 0 || lost ? -1 : n;
+}
+
+// The last component of the short name of `path` (a wide path whose last
+// component is the one wanted), into `out`; its length, or 0 when there is
+// none (the system keeps no short names, or cannot look one up).
+static int short_component(const wchar_t *path, wchar_t *out, int room)
+{
+    wchar_t short_path[MAX_PATH + 1];
+    DWORD n = GetShortPathNameW(path, short_path, MAX_PATH + 1);
+    if (n == 0 || n > MAX_PATH)
+        return 0;
+    const wchar_t *last = short_path;
+    for (const wchar_t *c = short_path; *c; c++)
+        if (*c == L'\\' || *c == L'/')
+            last = c + 1;
+    int length = lstrlenW(last);
+    if (length == 0 || length >= room)
+        return 0;
+    memcpy(out, last, (length + 1) * sizeof(wchar_t));
+    return length;
+}
+
+// The wide path `wide` as a narrow one into `buffer`: each component as it
+// is where the code page holds it, else by its short name. 0 when a
+// component has neither (PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE) or the path
+// does not fit.
+static int narrow_of_wide_path(const wchar_t *wide, char *buffer, size_t size)
+{
+    int room = size > MAX_PATH * 2 ? MAX_PATH * 2 : (int)size;
+    int n = 0;
+    int length = lstrlenW(wide);
+    if (length > MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    for (int start = 0; start < length;) {
+        int end = start;
+        while (end < length && wide[end] != L'\\' && wide[end] != L'/')
+            end++;
+        int written = code_page_text(wide + start, end - start, buffer + n, room - 1 - n);
+        if (written < 0) {
+            wchar_t prefix[MAX_PATH + 1];
+            wchar_t name[MAX_PATH + 1];
+            memcpy(prefix, wide, end * sizeof(wchar_t));
+            prefix[end] = L'\0';
+            int name_length = short_component(prefix, name, MAX_PATH + 1);
+            written = name_length ? code_page_text(name, name_length, buffer + n, room - 1 - n) : -1;
+            if (written < 0) {
+                buffer[0] = '\0';
+                SetLastError(PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE);
+                return 0;
+            }
+        }
+        n += written;
+        if (end < length) {
+            if (n + 1 >= room) {
+                buffer[0] = '\0';
+                SetLastError(ERROR_FILENAME_EXCED_RANGE);
+                return 0;
+            }
+            buffer[n++] = (char)wide[end];
+            end++;
+        }
+        start = end;
+    }
+    buffer[n] = '\0';
+    return 1;
+}
+
 int platform_documents_folder(char *buffer, size_t size)
 {
-    char path[MAX_PATH];   // the room SHGetSpecialFolderPathA requires
+    wchar_t path[MAX_PATH];   // the room SHGetSpecialFolderPathW requires
     if (!buffer || size == 0)
         return 0;
-    if (!SHGetSpecialFolderPathA(NULL, path, CSIDL_PERSONAL, FALSE))
+    // The wide call: the narrow one gives '?' for letters outside the code
+    // page, a path that names nothing.
+    if (!SHGetSpecialFolderPathW(NULL, path, CSIDL_PERSONAL, FALSE))
         return 0;
-    size_t n = strlen(path);
-    if (n + 1 > size)
+    // A documents folder that is not there would open the page on an
+    // empty list with no way up; the page starts at the fallback instead.
+    DWORD attributes = GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
         return 0;
-    memcpy(buffer, path, n + 1);
+    }
+    char narrow[MAX_PATH * 2];
+    if (!narrow_of_wide_path(path, narrow, sizeof narrow))
+        return 0;
+    size_t n = strlen(narrow);
+    if (n + 1 > size || n >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    memcpy(buffer, narrow, n + 1);
+    return 1;
+}
+
+int platform_entry_name(const char *dir, const char *utf8_name, char *buffer, size_t size)
+{
+    if (!dir || !utf8_name || !buffer || size == 0)
+        return 0;
+    buffer[0] = '\0';
+    wchar_t path[MAX_PATH + 1];
+    int dir_length = 0;
+    if (dir[0]) {
+        dir_length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, dir, -1, path, MAX_PATH + 1);
+        if (dir_length <= 0)
+            return 0;
+        dir_length--;   // the terminator
+    }
+    int name_length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8_name, -1, path + dir_length,
+                                          MAX_PATH + 1 - dir_length);
+    if (name_length <= 0) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    int length = dir_length + name_length - 1;
+    int slash = length > dir_length && (path[length - 1] == L'/' || path[length - 1] == L'\\');
+    if (slash)
+        path[--length] = L'\0';
+    const wchar_t *name = path + dir_length;
+    int room = size > MAX_PATH * 2 ? MAX_PATH * 2 : (int)size;
+    int written = code_page_text(name, length - dir_length, buffer, room - 2);
+    if (written < 0) {
+        wchar_t short_name[MAX_PATH + 1];
+        int short_length = short_component(path, short_name, MAX_PATH + 1);
+        written = short_length ? code_page_text(short_name, short_length, buffer, room - 2) : -1;
+        if (written < 0) {
+            buffer[0] = '\0';
+            SetLastError(PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE);
+            return 0;
+        }
+    }
+    if (slash)
+        buffer[written++] = '/';
+    buffer[written] = '\0';
     return 1;
 }
 
@@ -297,6 +450,37 @@ int platform_copy_access(const char *from, const char *to)
 int platform_window_icon_wanted(void)
 {
     return 0;
+}
+
+// The icon group the executable's resources carry (ui/corvexa.rc), at the
+// sizes the system draws a window's big (title bar switcher, task bar) and
+// small (title bar) icon. Loaded once each and kept for the whole run, as
+// the window holds on to them.
+int platform_give_window_icon(void *window)
+{
+    if (!window)
+        return 0;
+    HINSTANCE self = GetModuleHandleA(NULL);
+    HICON big_icon = (HICON)LoadImageA(self, "CORVEXA", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                  GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR);
+    HICON small_icon = (HICON)LoadImageA(self, "CORVEXA", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                    GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR);
+    if (!big_icon && !small_icon)
+        return 0;
+    if (big_icon)
+        SendMessageA((HWND)window, WM_SETICON, ICON_BIG, (LPARAM)big_icon);
+    if (small_icon)
+        SendMessageA((HWND)window, WM_SETICON, ICON_SMALL, (LPARAM)small_icon);
+    return 1;
+}
+
+void platform_show_drawing(void)
+{
+    // The drawing calls batched in this thread, then a wait that returns at
+    // once: a window's drawing reaches the screen when its program waits
+    // (Wine hands it to the X server then), and the work to come does not.
+    GdiFlush();
+    MsgWaitForMultipleObjects(0, NULL, FALSE, 0, QS_ALLINPUT);
 }
 
 // ---- Rights ----------------------------------------------------------------

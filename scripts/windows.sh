@@ -61,7 +61,7 @@ corvexa_install_windows_packages() {
 
 if [ "$mode" = reachable ]; then
   command -v git >/dev/null || { echo "git is not installed"; exit 1; }
-  if ! command -v $corvexa_triplet-g++-posix >/dev/null; then
+  if ! command -v $corvexa_cxx >/dev/null; then
     # Without the compiler the cache key cannot be computed; the sources
     # alone decide.
     corvexa_cache_key() { echo none; }

@@ -9,12 +9,15 @@
 corvexa_pins="$corvexa_root/cmake/windows-pins.txt"
 corvexa_toolchain="$corvexa_root/cmake/toolchain-i686-w64-mingw32.cmake"
 corvexa_triplet=i686-w64-mingw32
+# The compilers the toolchain file names (win32 thread model, for XP).
+corvexa_cc=$corvexa_triplet-gcc-win32
+corvexa_cxx=$corvexa_triplet-g++-win32
 corvexa_jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
 
 corvexa_cache_key() {
   {
-    cat "$corvexa_pins" "$corvexa_toolchain" "${BASH_SOURCE[0]}"
-    $corvexa_triplet-g++-posix --version | head -1
+    cat "$corvexa_pins" "$corvexa_toolchain" "${BASH_SOURCE[0]}" "$corvexa_root/cmake/gtest-custom-port.h"
+    $corvexa_cxx --version | head -1
     dpkg-query -W -f='${Version}\n' googletest 2>/dev/null
   } | sha256sum | cut -c1-16
 }
@@ -120,7 +123,7 @@ corvexa_build_deps() {
 
   # zlib's own makefile for MinGW gives a plain libz.a (its CMake build
   # would also make a DLL and an import library that finders prefer).
-  make -C "$work/zlib" -f win32/Makefile.gcc PREFIX=$corvexa_triplet- CC=$corvexa_triplet-gcc-posix -j "$corvexa_jobs" libz.a \
+  make -C "$work/zlib" -f win32/Makefile.gcc PREFIX=$corvexa_triplet- CC=$corvexa_cc -j "$corvexa_jobs" libz.a \
     >"$work/zlib.log" 2>&1 || { tail -40 "$work/zlib.log" >&2; return 1; }
   cp "$work/zlib/zlib.h" "$work/zlib/zconf.h" "$corvexa_prefix/include/" &&
     cp "$work/zlib/libz.a" "$corvexa_prefix/lib/" || return 1
@@ -142,7 +145,11 @@ corvexa_build_deps() {
     -DZLIB_ROOT="$corvexa_prefix" -DPNG_PNG_INCLUDE_DIR="$corvexa_prefix/include" || return 1
 
   # GoogleTest for the tests under Wine, from Debian's source package.
-  corvexa_cmake_dep /usr/src/googletest "$work/googletest-build" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
+  # Its port hook replaced by ours: the win32 thread model has no std::mutex.
+  cp -a /usr/src/googletest "$work/googletest" &&
+    cp "$corvexa_root/cmake/gtest-custom-port.h" "$work/googletest/googletest/include/gtest/internal/custom/gtest-port.h" ||
+    return 1
+  corvexa_cmake_dep "$work/googletest" "$work/googletest-build" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
     || return 1
 
   rm -rf "$work"

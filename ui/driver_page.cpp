@@ -3,6 +3,7 @@
 #include "ui/ui.h"
 
 #include "driver/driver.h"
+#include "platform/platform.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -139,6 +140,11 @@ void driver_check(void *)
     }
     if (!driver_checked) {
         begin_work();
+        // The scan blocks the window: the page with its waiting message is
+        // drawn (if it is not yet) and on the screen before it starts, never
+        // the page before.
+        Fl::flush();
+        platform_show_drawing();
         int missing = 0;
         int failed = check_driver_infs(&missing) != 0;
         end_work();

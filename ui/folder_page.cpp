@@ -15,6 +15,7 @@
 #include <FL/filename.H>
 #include <FL/fl_draw.H>
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -31,12 +32,23 @@ static const char all_drives_label[] = "[All Drives]";
 // folder too.
 static void choose_line(const char *text, int enter);
 
+// 1 when the documents folder's name cannot be used (letters the system's
+// code page lacks, and no short name): the page starts at the fallback and
+// says why, above the first listing.
+static int documents_name_unusable;
+
+// Lines at the top of the list that are a message of the page, not
+// folders: clicks on them choose nothing. 0 after every listing.
+static int message_lines;
+
 const char *default_folder(void)
 {
     // The documents folder as the system writes it, then with '/' separators
     // and a final '/'; held for the whole run.
     static char folder[path_size];
+    documents_name_unusable = 0;
     if (!platform_documents_folder(folder, sizeof folder)) {
+        documents_name_unusable = platform_last_error() == PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE;
         bounded_copy(folder, path_size, platform_fallback_folder());
         return folder;
     }
@@ -76,12 +88,63 @@ static void load_listing(const char *dir)
     char name[platform_utf8_path_size];
     if (!platform_utf8_path(dir, name, sizeof name))
         name[0] = '\0';
+    message_lines = 0;
     folder_browser->load(name, fl_casenumericsort);
+}
+
+// `text` as lines of the list from line `at` on (1 = the top), laid out to
+// the list's width; they are the page's message, not folders.
+static void insert_message(int at, const char *text)
+{
+    // The text's room: inside the frame, left of the scroll bar, as the list
+    // draws a line without an icon.
+    int scrollbar = folder_browser->scrollbar_size() ? folder_browser->scrollbar_size() : Fl::scrollbar_size();
+    int width = folder_browser->w() - Fl::box_dw(folder_browser->box()) - scrollbar - 8;
+    char lines[2048];
+    break_lines(text, folder_browser->textfont(), folder_browser->textsize(), width, 1, lines, sizeof lines);
+    int line = at;
+    for (char *start = lines; *start;) {
+        char *end = strchr(start, '\n');
+        if (end)
+            *end = '\0';
+        folder_browser->insert(line++, start);
+        message_lines++;
+        if (!end)
+            break;
+        start = end + 1;
+    }
+    folder_browser->insert(line, "");   // a gap before the folders, if any
+    message_lines++;
+}
+
+static const char documents_unusable_text[] =
+    "Your documents folder cannot be used: its name has letters that are not in this system's "
+    "language for non-Unicode programs, and it has no short name to use instead. "
+    "Choose the Arduino folder below, or rename the documents folder.";
+
+// In place of the listing of a folder that cannot be entered by its name.
+static void show_unusable_folder(const char *listed)
+{
+    char name[path_size];
+    bounded_copy(name, sizeof name, listed);
+    size_t n = strlen(name);
+    if (n > 0 && name[n - 1] == '/')
+        name[n - 1] = '\0';
+    char text[1024];
+    snprintf(text, sizeof text,
+             "The folder \"%s\" cannot be used: its name has letters that are not in this system's "
+             "language for non-Unicode programs, and it has no short name to use instead. "
+             "Rename it, or choose another folder with the menu above.", name);
+    folder_browser->clear();
+    message_lines = 0;
+    insert_message(1, text);
+    folder_browser->redraw();
 }
 
 // The listed folder's subdirectories, or the drives for the empty path.
 static void list_browse_dir(void)
 {
+    message_lines = 0;
     if (browse_dir[0] != '\0') {
         load_listing(browse_dir);
         return;
@@ -210,34 +273,65 @@ void path_choice_changed(Fl_Widget *, void *)
     test_folder();
 }
 
-void folder_browser_changed(Fl_Widget *, void *)
+// The line of the list chosen, as the toolkit lists it (UTF-8): null for
+// none, and for a line of the page's message.
+static const char *chosen_line(void)
 {
     int line = folder_browser->value();
-    const char *listed = line > 0 ? folder_browser->text(line) : nullptr;
+    if (line <= message_lines)
+        return nullptr;
+    return folder_browser->text(line);
+}
+
+// A folder whose name cannot be used: no candidate, Next inactive; entered,
+// its place in the list says why instead of showing an empty listing.
+static void choose_unusable(const char *listed, int enter)
+{
+    arduino_dir[0] = '\0';
+    if (enter) {
+        Fl::event_clicks(-1);
+        show_unusable_folder(listed);
+    }
+    folder_next_button->deactivate();
+}
+
+void folder_browser_changed(Fl_Widget *, void *)
+{
+    const char *listed = chosen_line();
     if (!listed)
         return;
-    // A name the code page cannot hold stays as listed: the folder cannot
-    // be opened by that name, and is simply not recognised.
-    char text[path_size];
-    if (!platform_narrow_path(listed, text, sizeof text))
-        bounded_copy(text, sizeof text, listed);
     // Only the mouse makes a double click: the toolkit counts a key pressed
     // twice quickly (Down, Down in the list) as one too.
     int clicks = Fl::event() == FL_RELEASE || Fl::event() == FL_PUSH ? Fl::event_clicks() : 0;
+    // The name the folder opens by in the system's code page (on Windows
+    // its short name where the code page lacks a letter of it).
+    char text[path_size];
+    if (!platform_entry_name(browse_dir, listed, text, sizeof text)) {
+        choose_unusable(listed, clicks > 0);
+        return;
+    }
     choose_line(text, clicks > 0);
 }
 
 int folder_open_selected(void)
 {
-    int line = folder_browser->value();
-    const char *listed = line > 0 ? folder_browser->text(line) : nullptr;
+    const char *listed = chosen_line();
     if (!listed)
         return 0;
     char text[path_size];
-    if (!platform_narrow_path(listed, text, sizeof text))
-        bounded_copy(text, sizeof text, listed);
+    if (!platform_entry_name(browse_dir, listed, text, sizeof text)) {
+        choose_unusable(listed, 1);
+        return 1;
+    }
     choose_line(text, 1);
     return 1;
+}
+
+void list_start_folder(void)
+{
+    list_browse_dir();
+    if (documents_name_unusable)
+        insert_message(1, documents_unusable_text);
 }
 
 static void choose_line(const char *text, int enter)
@@ -269,7 +363,7 @@ void reset_folder_page(void)
     bounded_copy(browse_dir, path_size, default_folder());
     bounded_copy(arduino_dir, path_size, browse_dir);
     if (folder_browser)
-        list_browse_dir();
+        list_start_folder();
     if (folder_path_choice)
         fill_path_choice();
     test_folder();

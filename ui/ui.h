@@ -150,6 +150,10 @@ int show_fitted_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, i
 // `size`, the scroller hidden.
 void show_plain_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, int size);
 
+// Gives the toolkit its options at their defaults before any widget asks
+// for them, so that it never reads or writes its preference files; once.
+void settle_toolkit_options(void);
+
 // Builds the window and all six pages (everything start-up does before the
 // window is shown). Tests call it, then show and drive the window.
 void build_wizard(void);
@@ -179,6 +183,9 @@ void cut_to_parent(char *path);
 void fill_path_choice(void);
 void path_choice_changed(Fl_Widget *w, void *data);
 void folder_browser_changed(Fl_Widget *w, void *data);
+// Lists browse_dir at start-up (the drives for the empty path); above it,
+// when the documents folder's name cannot be used, the page says so.
+void list_start_folder(void);
 // Enter in the folder list: enters the selected folder as a double click
 // does. 0 when no line is selected.
 int folder_open_selected(void);

@@ -343,7 +343,7 @@ static void build_folder_page(void)
     folder_browser = new Fl_File_Browser(32, 112, 436, 186);
     folder_browser->type(FL_HOLD_BROWSER);
     folder_browser->filetype(Fl_File_Browser::DIRECTORIES);
-    folder_browser->load(browse_dir, fl_casenumericsort);
+    list_start_folder();
     folder_browser->callback(folder_browser_changed);
     separator(4, 312, 492, 2);
     button(left_button_x, "Back", wizard_back, 1);
@@ -433,8 +433,53 @@ void set_window_icon(Fl_Window *window, const Fl_RGB_Image *picture)
         window->icon(picture);
 }
 
+// ---- The toolkit's options ----------------------------------------------------
+//
+// FLTK 1.3 reads its options (arrow keys moving the focus, the focus box,
+// dragging text, tooltips, GTK file dialogs) from its preference files the
+// first time a widget asks, and writes those files when they lack the
+// options group: fltk.org/fltk.prefs below the user's and the system's
+// settings folders (~/.fltk and /etc/fltk here, AppData and ProgramData on
+// Windows). The installer writes nothing outside the chosen folder, so the
+// options are settled before any widget asks, at the toolkit's own
+// defaults; the files are then neither read nor written. FLTK keeps the
+// values and the "already read" flag private; an explicit instantiation may
+// name private members, which is how they are reached here.
+
+template <typename Tag, typename Tag::type member>
+struct private_member {
+    friend typename Tag::type reach(Tag) { return member; }
+};
+
+struct fl_options_tag {
+    typedef unsigned char (*type)[Fl::OPTION_LAST];
+    friend type reach(fl_options_tag);
+};
+struct fl_options_read_tag {
+    typedef unsigned char *type;
+    friend type reach(fl_options_read_tag);
+};
+template struct private_member<fl_options_tag, &Fl::options_>;
+template struct private_member<fl_options_read_tag, &Fl::options_read_>;
+
+void settle_toolkit_options(void)
+{
+    unsigned char *read = reach(fl_options_read_tag());
+    if (*read)
+        return;
+    unsigned char *options = *reach(fl_options_tag());
+    // FLTK's defaults where no preference file says otherwise.
+    options[Fl::OPTION_ARROW_FOCUS] = 0;
+    options[Fl::OPTION_VISIBLE_FOCUS] = 1;
+    options[Fl::OPTION_DND_TEXT] = 1;
+    options[Fl::OPTION_SHOW_TOOLTIPS] = 1;
+    options[Fl::OPTION_FNFC_USES_GTK] = 1;
+    *read = 1;
+}
+
 void build_wizard(void)
 {
+    settle_toolkit_options();
     main_window = new Fl_Window(500, 360, "Corvexa 0.96-prerelease Installer");
     wizard = new Fl_Wizard(0, 0, 500, 360);
     build_welcome_page();
@@ -459,5 +504,8 @@ int corvexa_main(int argc, char **argv)
     // The driver installer parents its system dialogs on this window.
     main_window_handle = (void *)fl_xid(main_window);
     driver_parent_window = main_window_handle;
+    // Where the system takes the window's icon from the executable's icon
+    // group instead of from the toolkit.
+    platform_give_window_icon(main_window_handle);
     return Fl::run();
 }

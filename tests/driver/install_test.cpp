@@ -91,6 +91,20 @@ TEST_F(Install, ConnectedMatchingDeviceCountsOneAndGetsTheDriver)
     EXPECT_EQ(store.device_value("board", "config_flags"), "0x00000000");   // connected: not flagged
 }
 
+// The count is of the devices that took the driver: each connected board
+// once, even when both of its ID lists carry the ID.
+TEST_F(Install, EachConnectedMatchingDeviceCountsOnce)
+{
+    store.add_device("board1", cdc_id, std::string("USB\\Class_02;") + cdc_id, 1, "0x00000000");
+    store.add_device("board2", "USB\\VID_2341&PID_0010", cdc_id, 1, "0x00000000");
+    store.add_device("mouse", "HID\\VID_046D&PID_C077", "HID\\Class_03", 1, "0x00000000");
+    ASSERT_EQ(extract_infs(), 1);
+    inf_list.entries[0].installed = 1;
+    EXPECT_EQ(refresh_installed_infs(), 2);
+    EXPECT_EQ(store.device_value("board1", "driver"), "oem0.inf");
+    EXPECT_EQ(store.device_value("board2", "driver"), "oem0.inf");
+}
+
 TEST_F(Install, RememberedAbsentDeviceCountsOneWithReinstallFlagSet)
 {
     store.add_device("board", "USB\\VID_2341&PID_0043", cdc_id, 0, "0x00000400");

@@ -152,13 +152,18 @@ struct release_case {
     int counts[10];         // files per group with every library chosen, -1: not compared
     const char *documents;  // the documents folder's name below the home folder
     const char *folder;     // the IDE folder's name in it; null: arduino-<release>
+    // The documents folder as the folder page meets it (Wine): null, a
+    // folder; "traverse-only", its parent folder may be passed through but
+    // not listed (so no short name of it can be looked up); "missing", the
+    // system names a folder that is not there.
+    const char *documents_state;
 };
 
 // With every library ticked, the payload splits like this for each release.
 const release_case release_cases[] = {
-    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}, "Documents", nullptr},
-    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}, "Documents", nullptr},
-    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Documents", nullptr},
+    {"0018", "all", {-1, 6, 9, 1, 93, 66, 1, 21, 121, 1}, "Documents", nullptr, nullptr},
+    {"0021", "1,3,10", {-1, 6, 9, 1, 18, 66, 1, 21, -1, 1}, "Documents", nullptr, nullptr},
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Documents", nullptr, nullptr},
 };
 
 // Letters beyond ASCII (a Western European user's) in the documents folder
@@ -167,8 +172,24 @@ const release_case release_cases[] = {
 // libzip nor the toolkit reads.
 const release_case non_ascii_cases[] = {
     {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1}, "Dokumente von J\xc3\xbcrgen M\xc3\xb6ller",
-     "arduino-0022 f\xc3\xbcr J\xc3\xb6rg"},
+     "arduino-0022 f\xc3\xbcr J\xc3\xb6rg", nullptr},
+    // Cyrillic on a Western European system (code page 1252), which holds
+    // none of these letters: on Windows both folders are reached through
+    // their short names.
+    {"0022", "all", {-1, 6, 8, 1, 94, 66, 25, 24, 121, 1},
+     "\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b",
+     "\xd0\x9f\xd1\x80\xd0\xbe\xd0\xb5\xd0\xba\xd1\x82\xd1\x8b arduino-0022", nullptr},
 };
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// Where the folder page starts when the documents folder cannot be used.
+const release_case start_cases[] = {
+    // Секрет/Проекты: no short name for Проекты can be had.
+    {"0022", "all", {-1}, "\xd0\xa1\xd0\xb5\xd0\xba\xd1\x80\xd0\xb5\xd1\x82/\xd0\x9f\xd1\x80\xd0\xbe\xd0\xb5\xd0\xba\xd1\x82\xd1\x8b",
+     nullptr, "traverse-only"},
+    {"0022", "all", {-1}, "Documents", nullptr, "missing"},
+};
+#endif
 
 void PrintTo(const release_case &c, std::ostream *os)
 {
@@ -200,6 +221,51 @@ std::string windows_name(const std::string &prefix, const std::string &path)
 }
 #endif
 
+// Everything below `dir` as one text: each entry's path, kind, size,
+// modification time and (for files) bytes. Empty when `dir` is not there.
+std::string tree_state(const std::string &dir)
+{
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(dir, error)))
+        return "";
+    std::ostringstream out;
+    std::vector<std::string> lines;
+    for (fs::recursive_directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        struct stat st;
+        std::string path = it->path().string();
+        if (lstat(path.c_str(), &st) != 0)
+            continue;
+        std::ostringstream line;
+        line << path << " mode " << std::oct << st.st_mode << std::dec << " size " << st.st_size << " mtime "
+             << st.st_mtim.tv_sec << "." << st.st_mtim.tv_nsec;
+        if (S_ISREG(st.st_mode))
+            line << " bytes " << read_file(path);
+        lines.push_back(line.str());
+    }
+    std::sort(lines.begin(), lines.end());
+    out << dir << "\n";
+    for (const std::string &l : lines)
+        out << l << "\n";
+    return out.str();
+}
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// Directories named `name` anywhere below `dir`.
+std::vector<std::string> folders_named(const std::string &dir, const std::string &name)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        std::string leaf = it->path().filename().string();
+        std::transform(leaf.begin(), leaf.end(), leaf.begin(), ::tolower);
+        if (leaf == name)
+            found.push_back(it->path().string());
+    }
+    return found;
+}
+#endif
+
 class WizardRun : public ::testing::TestWithParam<release_case> {
 protected:
     std::string root, home, documents, ide, shots, prefix;
@@ -220,6 +286,8 @@ protected:
         std::ofstream(home + "/.config/user-dirs.dirs")
             << "XDG_DOCUMENTS_DIR=\"$HOME/" << GetParam().documents << "\"\n";
         test_support::use_scratch_home(root, home, home + "/.config");
+        if (private_system_preferences())
+            fs::create_directories(system_preferences());
 #ifdef CORVEXA_WINE_SETUP_EXE
         ASSERT_NO_FATAL_FAILURE(make_wine_prefix());
 #endif
@@ -292,6 +360,29 @@ protected:
             fprintf(stderr, "kept for inspection: %s (screens in %s)\n", root.c_str(), shots.c_str());
     }
 
+    // Where the walk's wizard finds the system's preferences of the toolkit:
+    // /etc/fltk, or, when that is there and the test runs as root, an empty
+    // folder of the test's own mounted over it for the walk alone (other
+    // programs on this machine may write the real one meanwhile).
+    std::string system_preferences() const
+    {
+        return private_system_preferences() ? root + "/etc-fltk" : "/etc/fltk";
+    }
+    bool private_system_preferences() const
+    {
+#ifdef CORVEXA_WINE_SETUP_EXE
+        return false;
+#else
+        // Where no mount namespace can be had (a container without the
+        // right), the real folder is compared: nothing else writes it there.
+        static const bool can_mount =
+            test_support::run_command({"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                       "mount --bind / /mnt 2>/dev/null || mount -t tmpfs none /mnt"})
+                .status == 0;
+        return geteuid() == 0 && fs::is_directory("/etc/fltk") && can_mount;
+#endif
+    }
+
     // One walk through the wizard; the output of the walk goes to `log`.
     int walk(std::string &log)
     {
@@ -301,6 +392,10 @@ protected:
             test_support::run_command({"chown", "-R", "65534:65534", root});
 #endif
         std::vector<std::string> argv = as_wine_user;
+        if (private_system_preferences()) {
+            argv = {"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                    "mount --bind \"$0\" /etc/fltk && exec \"$@\"", system_preferences()};
+        }
         for (const char *a : {"bash", CORVEXA_WIZARD_RUN, CORVEXA_SETUP, "2"})
             argv.push_back(a);
         argv.push_back(GetParam().libraries);
@@ -450,6 +545,10 @@ TEST_P(WizardRun, InstallsTwiceThroughAllPages)
         << "#mirubo boards of an earlier installation\n  mirubo.indented=kept\nMirubo.case=kept\n#mirub\n"
         << "mirubo_old.build.mcu=at90usb162\rlast.line=kept\n";
 
+    // The toolkit's preference files (fltk.org/fltk.prefs): neither the
+    // user's nor, for root, the system's are created or changed by a walk.
+    const std::string system_preferences_before = tree_state(system_preferences());
+
     for (int run = 1; run <= 2; run++) {
         SCOPED_TRACE("run " + std::to_string(run));
         std::map<std::string, std::string> before = tree_files(ide);
@@ -466,6 +565,16 @@ TEST_P(WizardRun, InstallsTwiceThroughAllPages)
         EXPECT_NE(std::string::npos, log.find(run == 1 ? "driver_page=needs_install" : "driver_page=installed"))
             << log;
         EXPECT_EQ(1, stored_inf_copies()) << "copies of the payload's INF in the prefix's INF directory";
+        // AppData\Roaming\fltk.org, ProgramData\fltk.org, or C:\FLTK when
+        // the shell has no folder for it.
+        std::vector<std::string> toolkit_folders = folders_named(prefix + "/drive_c", "fltk.org");
+        for (const std::string &f : folders_named(prefix + "/drive_c", "fltk"))
+            toolkit_folders.push_back(f);
+        EXPECT_TRUE(toolkit_folders.empty()) << "the toolkit's preferences folder " << toolkit_folders[0];
+#else
+        EXPECT_EQ("", tree_state(home + "/.fltk")) << "the toolkit's preferences in the home folder";
+        EXPECT_EQ(system_preferences_before, tree_state(system_preferences()))
+            << "the toolkit's system preferences (/etc/fltk)";
 #endif
         if (HasFailure())
             return;
@@ -501,6 +610,144 @@ TEST_P(ReadOnlyJar, StopsTheRunAndKeepsTheJar)
 }
 #endif
 
+#ifdef CORVEXA_WINE_SETUP_EXE
+// The title bar and the task bar show the executable's icon group, not the
+// system's generic application icon: the window's 32x32 picture, as the
+// window manager reads it, is the group's own.
+class WindowIcon : public WizardRun {};
+
+TEST_P(WindowIcon, IsTheIconGroupsPicture)
+{
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_WINDOW_ICON_RUN, CORVEXA_SETUP, CORVEXA_WINE_ICON}));
+    printf("%s", run.output.c_str());
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("picture 16x16")) << "no small icon:\n" << run.output;
+}
+#endif
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// The folder page's start when the documents folder cannot be used: it
+// starts at "C:/" (the path menu's text is short); with a documents folder
+// whose name has no short name, the list's first line is a message across
+// the list, not a folder's short name; where the folder is missing, the
+// list starts with C:/'s folders. Next is inactive either way.
+class FolderPageStart : public WizardRun {};
+
+TEST_P(FolderPageStart, StartsAtTheDriveAndSaysWhy)
+{
+    const std::string state = GetParam().documents_state;
+    if (state == "traverse-only") {
+        std::string parent = documents.substr(0, documents.rfind('/'));
+        fs::permissions(parent, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                        fs::perm_options::replace);
+    } else {
+        test_support::remove_tree(documents);
+    }
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_FOLDER_PAGE_RUN, CORVEXA_SETUP, shots}));
+    if (state == "traverse-only") {
+        std::string parent = documents.substr(0, documents.rfind('/'));
+        fs::permissions(parent, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    printf("[ %s ] %s", state.c_str(), run.output.c_str());
+    ASSERT_EQ(0, run.status) << run.output;
+    auto value = [&](const char *key) {
+        size_t at = run.output.find(std::string(key) + "=");
+        return at == std::string::npos ? -1 : atoi(run.output.c_str() + at + strlen(key) + 1);
+    };
+    // "C:/" ends within 40 pixels of the menu's left edge at 32.
+    EXPECT_GT(value("menu_text_right"), 32);
+    EXPECT_LT(value("menu_text_right"), 80) << "the path menu does not show C:/:\n" << run.output;
+    if (state == "traverse-only") {
+        EXPECT_GT(value("first_line_right"), 300) << "no message across the list:\n" << run.output;
+    } else {
+        EXPECT_GT(value("first_line_right"), 32);
+        EXPECT_LT(value("first_line_right"), 250) << "the list does not start with a folder:\n" << run.output;
+    }
+    EXPECT_EQ(0, value("next_active"));
+}
+#endif
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// With as many INF files as a used Windows holds (1,500, real ones from the
+// shared corpus, repeated), the driver check blocks the window for seconds:
+// all that time the window shows the driver page with its waiting message
+// and inactive buttons, not the welcome page it came from.
+class DriverCheckDrawnFirst : public WizardRun {};
+
+TEST_P(DriverCheckDrawnFirst, WaitingMessageShowsWhileTheScanRuns)
+{
+    std::vector<fs::path> corpus;
+    std::error_code error;
+    for (const auto &e : fs::directory_iterator(CORVEXA_INF_CORPUS, error)) {
+        std::string ext = e.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+        if (e.is_regular_file() && ext == ".inf")
+            corpus.push_back(e.path());
+    }
+    if (corpus.empty()) {
+        if (getenv("CI"))
+            FAIL() << "no INF corpus at " << CORVEXA_INF_CORPUS;
+        GTEST_SKIP() << "no INF corpus at " << CORVEXA_INF_CORPUS << " (it lives beside the clone, not in it)";
+    }
+    const std::string inf = prefix + "/drive_c/windows/inf";
+    for (int i = 0; i < 1500; i++)
+        fs::copy_file(corpus[(size_t)i % corpus.size()], inf + "/store" + std::to_string(i) + ".inf", error);
+    if (as_wine_user.size())
+        test_support::run_command({"chown", "-R", "65534:65534", inf});
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_DRIVER_WAIT_RUN, CORVEXA_SETUP, shots}));
+    printf("%s", run.output.c_str());
+    ASSERT_EQ(0, run.status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("waiting_seen=1"))
+        << "the driver page's waiting state was never on the screen:\n" << run.output;
+}
+#endif
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// A removable drive without its medium (an empty card reader, a CD drive
+// with no disc): a CD drive D: that cannot be read. Entered from "[All
+// Drives]", it shows as an empty list, Next inactive, and the wizard goes
+// on; no system dialog stops it.
+class EmptyDrive : public WizardRun {};
+
+TEST_P(EmptyDrive, ShowsAsAnEmptyList)
+{
+    const std::string medium = root + "/no-medium";
+    fs::create_directories(medium);
+    fs::permissions(medium, fs::perms::none, fs::perm_options::replace);
+    std::error_code error;
+    fs::remove(prefix + "/dosdevices/d:", error);
+    fs::create_directory_symlink(medium, prefix + "/dosdevices/d:", error);
+    ASSERT_FALSE(error) << error.message();
+    std::vector<std::vector<std::string>> settings = {
+        {"wine", "reg", "add", "HKLM\\Software\\Wine\\Drives", "/v", "d:", "/d", "cdrom", "/f"}};
+    // The documents folder is C:\, so that the path menu holds "C:/" and
+    // "[All Drives]", and the drives list C:/, D:/, Z:/.
+    for (const char *folders : {"User Shell Folders", "Shell Folders"})
+        settings.push_back({"wine", "reg", "add",
+                            std::string("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\") + folders,
+                            "/v", "Personal", "/t", "REG_SZ", "/d", "C:\\", "/f"});
+    for (const auto &command : settings) {
+        test_support::command_result reg = test_support::run_command(wine_user(command));
+        ASSERT_EQ(0, reg.status) << reg.output;
+    }
+    if (as_wine_user.size())
+        test_support::run_command({"chown", "-h", "65534:65534", prefix + "/dosdevices/d:"});
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_FOLDER_PAGE_RUN, CORVEXA_SETUP, shots, "2"}));
+    fs::permissions(medium, fs::perms::owner_all, fs::perm_options::replace, error);
+    printf("%s", run.output.c_str());
+    ASSERT_EQ(0, run.status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("\nentered_first_line_right=0\n")) << "the list is not empty:\n"
+                                                                                  << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("\nentered_next_active=0\n")) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("entered_menu_text_right=0\n")) << "no path in the menu:\n"
+                                                                                << run.output;
+}
+#endif
+
 #ifdef CORVEXA_KEYBOARD_RUN
 // All six pages with Tab, Shift+Tab, Enter, Space (and Down in the folder
 // list), into the sample folder, installing every library.
@@ -522,6 +769,10 @@ TEST_P(KeyboardWalk, KeyboardAloneInstalls)
 
 std::string case_name(const ::testing::TestParamInfo<release_case> &info)
 {
+    if (info.param.documents_state)
+        return info.param.documents_state[0] == 't' ? "DocumentsWithoutShortName" : "DocumentsMissing";
+    if ((unsigned char)info.param.documents[0] >= 0xd0)
+        return std::string("Release") + info.param.release + "Cyrillic";
     return std::string("Release") + info.param.release;
 }
 
@@ -533,6 +784,10 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases
 #endif
 #ifdef CORVEXA_WINE_SETUP_EXE
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Folders, FolderPageStart, ::testing::ValuesIn(start_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, DriverCheckDrawnFirst, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, EmptyDrive, ::testing::Values(release_cases[2]), case_name);
 #endif
 
 }  // namespace

@@ -1,0 +1,99 @@
+// The driver page's first check, timed as the page runs it: the payload's
+// INF files extracted to the temporary directory and each compared with
+// every INF file of the system's INF directory (check_driver_infs). Beside
+// it, its floor in the same process: the same list of the system's INF
+// files, each file read whole, nothing parsed. Built for Linux and for
+// Windows, where it runs under Wine over the prefix's INF directory (see
+// wine_check.sh).
+//   driver_check_work <system INF directory> [runs]
+// Prints the fastest and the middle run of each, in milliseconds, and the
+// number of INF files in the list.
+#include "driver/driver.h"
+#include "platform/platform.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+double milliseconds_since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The names of the system's INF files, as the check lists them.
+std::vector<std::string> inf_names(void)
+{
+    std::vector<std::string> names;
+    unsigned needed = 0;
+    if (!platform_inf_file_list(nullptr, 0, &needed) || needed == 0)
+        return names;
+    std::vector<char> list(needed);
+    if (!platform_inf_file_list(list.data(), needed, &needed))
+        return names;
+    for (const char *n = list.data(); *n; n += strlen(n) + 1)
+        names.push_back(n);
+    return names;
+}
+
+void report(const char *what, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    printf("%s_ms=%.1f %s_median_ms=%.1f\n", what, times.front(), what, times[times.size() / 2]);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: driver_check_work <system INF directory> [runs]\n");
+        return 2;
+    }
+    std::string dir = argv[1];
+    int runs = argc > 2 ? atoi(argv[2]) : 5;
+    if (runs < 1)
+        runs = 1;
+
+    std::vector<double> check, floor;
+    int missing = -1;
+    size_t files = 0;
+    static char chunk[65536];
+    for (int run = 0; run < runs; run++) {
+        reset_inf_list();
+        auto start = std::chrono::steady_clock::now();
+        if (check_driver_infs(&missing) != 0) {
+            fprintf(stderr, "the check failed: %s\n", error_text);
+            return 1;
+        }
+        check.push_back(milliseconds_since(start));
+
+        start = std::chrono::steady_clock::now();
+        std::vector<std::string> names = inf_names();
+        files = 0;
+        for (const std::string &name : names) {
+            FILE *f = fopen((dir + "/" + name).c_str(), "rb");
+            if (!f)
+                continue;
+            while (fread(chunk, 1, sizeof chunk, f) > 0) {
+            }
+            fclose(f);
+            files++;
+        }
+        floor.push_back(milliseconds_since(start));
+    }
+    if (files == 0) {
+        fprintf(stderr, "no INF file of the list could be read in %s\n", dir.c_str());
+        return 1;
+    }
+    report("driver_check", check);
+    report("read_same_files", floor);
+    printf("inf_files=%zu missing=%d runs=%d\n", files, missing, runs);
+    return 0;
+}
