@@ -34,9 +34,10 @@ esac
 
 # Debian packages of the Windows build, on top of the project's own: the
 # cross compiler, Wine, GoogleTest's sources, git (the sources and their
-# checks), file and icoutils (the checks of the executable), xz-utils and
+# checks), file, icoutils and libxml2-utils (the checks of the executable:
+# its kind, resources and manifest), xz-utils and
 # bzip2 (tarballs so compressed).
-corvexa_windows_packages="mingw-w64 wine wine32 googletest git file icoutils xz-utils bzip2"
+corvexa_windows_packages="mingw-w64 wine wine32 googletest git file icoutils libxml2-utils xz-utils bzip2"
 
 # The project's packages and the Windows build's that are missing, and the
 # i386 architecture that wine32 comes from, installed in one go. As a user
@@ -179,6 +180,10 @@ if [ "$mode" = release ]; then
   } >"$dist/THIRD-PARTY-NOTICES.txt" || { echo "could not write THIRD-PARTY-NOTICES.txt" >&2; exit 1; }
   cp "$corvexa_root/LICENSE" "$dist/LICENSE.txt" || exit 1
   (cd "$dist" && sha256sum corvexa-setup.exe >SHA256SUMS) || exit 1
+  # What Windows and its users will see of it, checked before it is named.
+  bash "$corvexa_root/tests/wine/check_executable.sh" --release "$dist/corvexa-setup.exe" \
+    "$corvexa_triplet-objdump" "$corvexa_root/VERSION" >"$out/check.log" 2>&1 ||
+    { cat "$out/check.log" >&2; echo "the release executable fails its checks" >&2; exit 1; }
   echo "Release in $dist:"
   (cd "$dist" && ls -l corvexa-setup.exe SHA256SUMS THIRD-PARTY-NOTICES.txt LICENSE.txt | awk '{ print "  " $5 "  " $9 }')
   sed 's/^/  /' "$dist/SHA256SUMS"
