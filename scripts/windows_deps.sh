@@ -112,7 +112,7 @@ corvexa_source() {
 # whose variable names nothing usable. With "probe", an upstream repository
 # is asked whether it can be reached; without, a clone is taken to work.
 corvexa_check_sources() {
-  local probe=${1:-} name var src kind repo tag bad="" unreachable=""
+  local probe=${1:-} name var src kind repo tag bad="" unreachable="" names=""
   for name in $corvexa_dep_names; do
     var=$(corvexa_pin "$name" 6)
     src=$(corvexa_source "$name")
@@ -130,11 +130,12 @@ corvexa_check_sources() {
     repo=$(corvexa_pin "$name" 2)
     tag=$(corvexa_pin "$name" 3)
     if ! command -v git >/dev/null || ! timeout 30 git ls-remote -q "$repo" "$tag" >/dev/null 2>&1; then
-      unreachable="$unreachable $var"
+      unreachable="${unreachable:+$unreachable, }$var"
+      names="${names:+$names, }$name $tag"
     fi
   done
   if [ -n "$unreachable" ]; then
-    bad="$bad"$'\n'"  no source for${unreachable//CORVEXA_SRC_/ } (no tarball in $corvexa_deps_dir, upstream not reached): set${unreachable}"
+    bad="$bad"$'\n'"  no source for $names: no <name>-<tag>.tar.gz in $corvexa_deps_dir, and the upstream repositories cannot be reached; set $unreachable"
   fi
   [ -z "$bad" ] && return 0
   echo "the Windows build's sources:$bad"
@@ -168,7 +169,7 @@ corvexa_tar_commit() {
 # corvexa_fetch_source <name> <dest>: the pinned tree of <name> unpacked into
 # <dest>, checked against its pinned commit and content.
 corvexa_fetch_source() {
-  local name=$1 dest=$2 repo tag commit content var src kind got
+  local name=$1 dest=$2 repo tag commit content var src kind got said
   repo=$(corvexa_pin "$name" 2)
   tag=$(corvexa_pin "$name" 3)
   commit=$(corvexa_pin "$name" 4)
@@ -187,7 +188,7 @@ corvexa_fetch_source() {
     got=$(corvexa_git -C "$dest" rev-parse HEAD)
     [ "$got" = "$commit" ] || { echo "$what: tag $tag is commit $got, not the pinned $commit" >&2; return 1; }
     rm -rf "$dest/.git"
-    echo "$name: cloned $tag ($commit)"
+    said="$name: cloned $tag ($commit)"
   else
     kind=$(corvexa_source_kind "$src")
     case $kind in
@@ -198,7 +199,7 @@ corvexa_fetch_source() {
           return 1
         fi
         corvexa_unpack_tarball "$src" "$dest" || { echo "$what: could not be unpacked" >&2; return 1; }
-        echo "$name: tarball of $tag ($commit)" ;;
+        said="$name: tarball of $tag ($commit)" ;;
       repository)
         local gitdir
         if [ -e "$src/.git" ]; then gitdir=$(corvexa_git -C "$src" rev-parse --absolute-git-dir 2>/dev/null)
@@ -213,11 +214,11 @@ corvexa_fetch_source() {
           return 1
         fi
         corvexa_git --git-dir="$gitdir" archive --format=tar "$tag" | tar -x -C "$dest" || return 1
-        echo "$name: git repository at $tag ($commit)" ;;
+        said="$name: git repository at $tag ($commit)" ;;
       tree)
         cp -a "$src/." "$dest/" || return 1
         rm -rf "$dest/.git"
-        echo "$name: unpacked tree" ;;
+        said="$name: unpacked tree of $tag" ;;
       bare-looking)
         echo "$what looks like a bare git repository that git cannot read" >&2
         return 1 ;;
@@ -231,6 +232,7 @@ corvexa_fetch_source() {
     echo "$what: its files are not those of $name $tag (content $got, pinned $content)" >&2
     return 1
   fi
+  echo "$said, its files as pinned"
 }
 
 # Every source reachable? Used by CI to decide whether to build at all: the
