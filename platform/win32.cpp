@@ -598,12 +598,13 @@ void platform_inf_close(platform_inf *inf)
     SetupCloseInfFile((HINF)inf);
 }
 
-// The system INF directory, the Windows directory plus "\\inf", into
+// The system INF directory, the system's Windows directory plus "\\inf", into
 // `dir`; 0 when the Windows directory cannot be had or the name does not fit.
+// A Remote Desktop user's own Windows directory holds no INF files.
 static int system_inf_directory(char *dir, unsigned size)
 {
     static const char inf[] = "\\inf";
-    UINT n = GetWindowsDirectoryA(dir, size);
+    UINT n = GetSystemWindowsDirectoryA(dir, size);
     if (n == 0 || n >= size)
         return 0;
     if (n > 0 && dir[n - 1] == '\\')

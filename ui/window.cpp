@@ -289,7 +289,7 @@ static void build_welcome_page(void)
     separator(4, 312, 492, 2);
     separator(144, 0, 2, 312);
     make_label_box(323, 6, FL_HELVETICA_BOLD, 30, 1, "Corvexa");
-    make_label_box(323, 48, FL_HELVETICA, 12, 1, "Version 0.96-prerelease");
+    make_label_box(323, 48, FL_HELVETICA, 12, 1, "Version " CORVEXA_VERSION);
     picture_box(162, 76, 320, 113, FL_THIN_DOWN_BOX, "mirubo_main.png");
     make_label_box(323, 196, FL_HELVETICA, 12, 1, "for Arduino");
     make_label_box(323, 212, FL_HELVETICA, 12, 1, supported_versions_text());
@@ -480,7 +480,7 @@ void settle_toolkit_options(void)
 void build_wizard(void)
 {
     settle_toolkit_options();
-    main_window = new Fl_Window(500, 360, "Corvexa 0.96-prerelease Installer");
+    main_window = new Fl_Window(500, 360, "Corvexa " CORVEXA_VERSION " Installer");
     wizard = new Fl_Wizard(0, 0, 500, 360);
     build_welcome_page();
     header_picture = new png_image("mirubo_icon.png");

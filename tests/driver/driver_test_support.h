@@ -10,12 +10,17 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace driver_test {
 
@@ -23,6 +28,51 @@ using test_support::path_exists;
 using test_support::read_file;
 using test_support::write_file_making_dirs;
 
+#ifdef _WIN32
+// The Windows form: the system's own INF directory and the user's temporary
+// directory (under Wine, those of the tests' prefix). What a test puts into
+// the INF directory, and the INF copies, are removed again afterwards; the
+// system's own files stay.
+class scratch_store {
+public:
+    scratch_store()
+    {
+        root = test_support::make_scratch_dir("driver-test");
+        char windows[MAX_PATH + 1], temp[MAX_PATH + 1];
+        UINT n = GetSystemWindowsDirectoryA(windows, sizeof windows);
+        DWORD t = GetTempPathA(sizeof temp, temp);
+        if (root.empty() || n == 0 || n >= sizeof windows || t == 0 || t >= sizeof temp)
+            abort();
+        system_dir = windows;
+        temp_dir = temp;
+        if (!temp_dir.empty() && temp_dir.back() == '\\')
+            temp_dir.pop_back();
+        std::error_code error;
+        for (auto &e : std::filesystem::directory_iterator(inf_dir(), error))
+            system_files.push_back(e.path().filename().string());
+        std::filesystem::remove(temp_copy(), error);
+    }
+    ~scratch_store()
+    {
+        std::error_code error;
+        for (auto &e : std::filesystem::directory_iterator(inf_dir(), error)) {
+            std::string name = e.path().filename().string();
+            bool ours = true;
+            for (const std::string &s : system_files)
+                ours = ours && s != name;
+            if (ours)
+                std::filesystem::remove_all(e.path(), error);
+        }
+        std::filesystem::remove(temp_copy(), error);
+        test_support::remove_tree(root);
+    }
+    std::string inf_dir() const { return system_dir + "\\inf"; }
+    std::string temp_copy(const char *name = "cdc_acm_class.inf") const { return temp_dir + "\\" + name; }
+
+    std::string root, system_dir, temp_dir;
+    std::vector<std::string> system_files;
+};
+#else
 // A fresh scratch directory holding the stand-in system store (system/, not
 // created) and the private temporary directory (temp/, not created: the
 // program makes it), named through the environment.
@@ -69,6 +119,7 @@ public:
 
     std::string root, system_dir, temp_dir;
 };
+#endif
 
 // Regular files in the store's INF directory (0 when it is not there).
 inline int store_files(const scratch_store &store)

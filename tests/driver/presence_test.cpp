@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#ifndef CORVEXA_TEST_NO_PROGRAMS
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace driver_test;
 
@@ -29,18 +31,20 @@ protected:
 TEST_F(Presence, ExtractCopiesOnlyLowerCaseInfEntriesIntoThePrivateDirectory)
 {
     ASSERT_EQ(extract_infs(), 1);
-    EXPECT_EQ(std::string(inf_list.entries[0].path), store.temp_dir + "/cdc_acm_class.inf");
+    EXPECT_EQ(std::string(inf_list.entries[0].path), store.temp_copy());
     EXPECT_EQ(inf_list.entries[0].installed, 0);
     EXPECT_EQ(read_file(store.temp_copy()), fixture_inf());
     // "UPPER.INF" ends in the same letters in capitals: not taken.
     EXPECT_FALSE(path_exists(store.temp_copy("UPPER.INF")));
     EXPECT_FALSE(path_exists(store.temp_copy("readme.txt")));
 
+#ifndef CORVEXA_TEST_NO_PROGRAMS   // the host's private directory: owner only
     struct stat st;
     ASSERT_EQ(lstat(store.temp_dir.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(st.st_uid, geteuid());
+#endif
 }
 
 TEST_F(Presence, SecondExtractWritesNothingAndReturnsTheSameCount)
@@ -127,6 +131,7 @@ TEST_F(Presence, EmptyListCountsNothing)
     EXPECT_EQ(count_missing_infs(), 0);
 }
 
+#ifndef CORVEXA_TEST_NO_PROGRAMS   // a system without an INF directory: only the stand-in's
 TEST_F(Presence, EmptyOrMissingStoreMeansMissing)
 {
     ASSERT_EQ(extract_infs(), 1);
@@ -134,6 +139,7 @@ TEST_F(Presence, EmptyOrMissingStoreMeansMissing)
     std::filesystem::create_directories(store.inf_dir());
     EXPECT_EQ(count_missing_infs(), 1);   // inf/ empty
 }
+#endif
 
 TEST_F(Presence, LongVersionLineIsLeftOutOnBothSidesSoCopiesStillMatch)
 {
@@ -158,7 +164,9 @@ TEST_F(Presence, LongVersionLineIsLeftOutOnBothSidesSoCopiesStillMatch)
 TEST_F(Presence, OddEntriesInTheStoreAreSkippedAndTheScanGoesOn)
 {
     std::filesystem::create_directories(store.inf_dir() + "/aaa.inf");
+#ifndef CORVEXA_TEST_NO_PROGRAMS   // a link needs rights a Windows user may lack
     ASSERT_EQ(symlink((store.root + "/nowhere.inf").c_str(), (store.inf_dir() + "/bbb.inf").c_str()), 0);
+#endif
     std::string junk(4096, '\0');
     for (size_t i = 0; i < junk.size(); i++)
         junk[i] = (char)((i * 131 + 7) & 0xFF);
@@ -182,6 +190,10 @@ TEST_F(Presence, UnopenableCopyIsMissing)
 }
 
 // ---- The private temporary directory -------------------------------------------
+
+// The host's own rules for its stand-in of the temporary directory, and
+// its users and links; Windows names the user's own directory.
+#ifndef CORVEXA_TEST_NO_PROGRAMS
 
 TEST_F(Presence, PreExistingDirectoryOpenToOthersIsRefusedAndNothingIsWritten)
 {
@@ -309,3 +321,4 @@ TEST(RemoveLink, RemovesOnlyALink)
     EXPECT_EQ(read_file(victim), "precious");
     EXPECT_EQ(platform_remove_link((store.root + "/absent").c_str()), 1);
 }
+#endif

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#ifndef CORVEXA_TEST_NO_PROGRAMS
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +101,10 @@ void boards_txt_folder(const std::string &dir, std::string *folder, std::string 
     make_dirs(*folder + "hardware/mirubo");
 }
 
+// These cases run the step as another user or under a file size limit,
+// which the Windows build of the tests (under Wine: one user, no limits)
+// has not.
+#ifndef CORVEXA_TEST_NO_PROGRAMS
 // Installs the boards.txt entry into `folder` from a child run as the
 // unprivileged user (when the tests run as root).
 ChildResult merge_as_user(const std::string &dir, const std::string &folder)
@@ -183,5 +189,6 @@ TEST_F(Scratch, MergeRefusesAReadOnlyFileAndKeepsTheModeOfAWritableOne)
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "the merged boards.txt lost the file's permissions";
     EXPECT_EQ(read_file(target), "uno.name=Arduino Uno\n" + payload_bytes("0022/boards.txt"));
 }
+#endif
 
 } // namespace

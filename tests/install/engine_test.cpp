@@ -176,6 +176,12 @@ TEST_P(WriterMessages, Table)
     }
 }
 
+#ifdef CORVEXA_TEST_NO_PROGRAMS
+const bool backslash_is_a_letter = false;   // the Windows build
+#else
+const bool backslash_is_a_letter = true;
+#endif
+
 // With any scratch directory, base + "deep/" + this exceeds 259 characters.
 const std::string long_rel = std::string(250, 'n') + "/x.h";
 const std::string long_rel_message =
@@ -201,10 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"a base that does not exist", nullptr, "gone/", "libraries/", "x/y.h",
                    "libraries/OneWire/OneWire.cpp", -1, "Directory \"{S}/gone/\" does not exist!", nullptr,
                    "gone"},
+        // On the host '\\' is a letter of the name; on Windows a separator,
+        // so there "ide" is the folder the name goes through.
         WriterCase{"a base written with \\ separators",
                    [](const std::string &S) { make_dirs(S + "/ide\\base"); }, "ide\\base/", "sub/",
                    "deeper/file.h", "libraries/OneWire/OneWire.cpp", 0, nullptr,
-                   "ide\\base/sub/deeper/file.h", "ide"},
+                   "ide\\base/sub/deeper/file.h", backslash_is_a_letter ? "ide" : nullptr},
         WriterCase{"empty subdirectory, plain name: straight into the base",
                    [](const std::string &S) { make_dirs(S + "/tmp"); }, "tmp/", "", "cdc_acm_class.inf",
                    "cdc_acm_class.inf", 0, nullptr, "tmp/cdc_acm_class.inf", nullptr},
@@ -294,6 +302,9 @@ TEST_F(Scratch, WritingTheSameEntryTwiceLeavesOneFile)
 
 // --------------------------------------------------- real write failures
 
+// Another user and a file size limit are the host's: the Windows build of
+// the tests (under Wine, one user, no limits) leaves these two out.
+#ifndef CORVEXA_TEST_NO_PROGRAMS
 TEST_F(Scratch, ReadOnlyDirectoryRefusesAnUnprivilegedUser)
 {
     // The directories belong to root (or to us, made read-only when we are
@@ -332,6 +343,7 @@ TEST_F(Scratch, FullDiskFailsTheWriteOrTheFlush)
               }),
               "-1|Error after writing to file \"full.bin\".");
 }
+#endif
 
 } // namespace
 

@@ -46,6 +46,15 @@ protected:
 
 void expect_archive_tools_accept(const std::string &jar)
 {
+#ifdef CORVEXA_TEST_NO_PROGRAMS
+    // Without programs to start (the Windows build, under Wine), libzip's
+    // consistency check reads every member back; the walks under Wine check
+    // the installed jar with unzip -t.
+    zip_contents zip = read_zip(jar);
+    EXPECT_TRUE(zip.opened) << jar << " is no readable archive";
+    EXPECT_EQ(zip.problems, "");
+    return;
+#endif
     command_result unzip = run_command({"unzip", "-tq", jar});
     EXPECT_EQ(unzip.status, 0) << unzip.output;
     if (run_command({"sh", "-c", "command -v jar"}).status != 0) {
@@ -113,6 +122,9 @@ TEST_F(SampleJar, MissingOrBrokenJarCannotBeOpened)
     EXPECT_EQ(read_file(jar), "this is not a zip archive\n");
 }
 
+// These cases run the step as another user, which the Windows build of
+// the tests (under Wine: one user) has not.
+#ifndef CORVEXA_TEST_NO_PROGRAMS
 TEST_F(SampleJar, FailedCommitLeavesTheJarAndEarlierMembers)
 {
     ASSERT_EQ(patch("processing/app/Base.class"), 0) << error_text; // committed before
@@ -168,5 +180,6 @@ TEST_F(SampleJar, ReadOnlyJarIsNotReplaced)
     EXPECT_EQ(tree_files(folder + "lib").count("pde.jar"), 1u);
     chmod((folder + "lib").c_str(), 0755);
 }
+#endif
 
 } // namespace

@@ -198,6 +198,8 @@ TEST_F(Scratch, NothingRecognisedMeansNoLocation)
     EXPECT_TRUE(tree_files(dir).empty());
 }
 
+// Another user: not in the Windows build of the tests (under Wine: one user).
+#ifndef CORVEXA_TEST_NO_PROGRAMS
 TEST_F(Scratch, RetiredCoreThatCannotBeDeleted)
 {
     std::string F = dir + "/ide/";
@@ -209,6 +211,7 @@ TEST_F(Scratch, RetiredCoreThatCannotBeDeleted)
     EXPECT_EQ(r.message, "Unable to delete \"hardware/mirubo/cores/usb_serial/retired.c\".");
     EXPECT_TRUE(path_exists(F + "hardware/mirubo/cores/usb_serial/retired.c"));
 }
+#endif
 
 TEST_F(Scratch, RetiredCoreLeavesADirectoryOfThatName)
 {

@@ -6,19 +6,25 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#ifdef _WIN32
+// The Windows build clicks with the system's own input (SendInput), which
+// Wine feeds to the window as it would a real mouse's.
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
+#endif
+
+#include <chrono>
+#include <cstdint>
 
 namespace test_support {
 
 // Timeouts are measured on a clock that never jumps.
 static double seconds_now(void)
 {
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void pump(double seconds)
@@ -42,6 +48,47 @@ bool pump_until(const std::function<bool()> &done, double seconds, const std::fu
     }
 }
 
+#ifdef _WIN32
+int run_while_pumping(const std::vector<std::string> &, std::string *output, double,
+                      const std::function<void()> &)
+{
+    if (output)
+        *output = "the Windows build of the tests starts no programs";
+    return -1;
+}
+
+std::string window_id(Fl_Window *window)
+{
+    return std::to_string((unsigned long)(uintptr_t)fl_xid(window));
+}
+
+static void send_button(DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+bool click_in_window(Fl_Window *window, int x, int y, int count, const std::function<void()> &each_turn)
+{
+    HWND handle = fl_xid(window);
+    POINT at = {x, y};
+    if (!handle || !ClientToScreen(handle, &at))
+        return false;
+    SetForegroundWindow(handle);
+    if (!SetCursorPos(at.x, at.y))
+        return false;
+    pump_until([] { return false; }, 0.1, each_turn);
+    for (int i = 0; i < count; i++) {
+        send_button(MOUSEEVENTF_LEFTDOWN);
+        pump_until([] { return false; }, 0.02, each_turn);
+        send_button(MOUSEEVENTF_LEFTUP);
+        pump_until([] { return false; }, 0.08, each_turn);
+    }
+    return true;
+}
+#else
 int run_while_pumping(const std::vector<std::string> &argv, std::string *output, double give_up,
                       const std::function<void()> &each_turn)
 {
@@ -86,5 +133,7 @@ bool click_in_window(Fl_Window *window, int x, int y, int count, const std::func
                               "1"},
                              nullptr, 60, each_turn) == 0;
 }
+
+#endif
 
 } // namespace test_support

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # What a user's system sees of corvexa-setup.exe: a 32-bit GUI program for
-# Intel 80386, importing only Windows' own DLLs, whose resources hold the
-# icon group CORVEXA.
-#   check_executable.sh <corvexa-setup.exe> <objdump>
+# Intel 80386, marked terminal-server aware, importing only Windows' own
+# DLLs, whose resources hold the icon group CORVEXA, the application
+# manifest (id 1) and the version resource with the project's version.
+# With --release also: no debug sections, no time stamp in the header.
+#   check_executable.sh [--release] <corvexa-setup.exe> <objdump> <VERSION file>
 set -u
-exe=$1 objdump=$2
+release=""
+[ "${1:-}" = --release ] && { release=1; shift; }
+exe=$1 objdump=$2 version_file=$3
+version=$(head -n 1 "$version_file")
 status=0
 kind=$(file -b "$exe")
 echo "file: $kind"
@@ -46,4 +51,83 @@ icons=$(echo "$resources" | awk '/^[0-9a-f]+   Entry: ID: 0x000003,/ { in_icons 
   in_icons && /^[0-9a-f]+     Entry: ID:/ { n++ } END { print n + 0 }')
 echo "icon pictures: $icons"
 [ "$icons" -ge 4 ] || { echo "the icon group should hold 16, 32, 48 and 256 pixel pictures"; status=1; }
+
+# The header: terminal-server aware (a Remote Desktop session's Windows
+# directory is then the system's).
+header=$("$objdump" -p "$exe")
+if echo "$header" | grep -q 'TERMINAL_SERVICE_AWARE'; then
+  echo "terminal-server aware"
+else
+  echo "not marked terminal-server aware (--tsaware)"; status=1
+fi
+
+# The manifest, resource type 24 id 1, as Windows reads it at start.
+command -v wrestool >/dev/null || { echo "wrestool (icoutils) is needed to read the resources"; exit 1; }
+manifest=$(wrestool -x --raw --type=24 --name=1 "$exe" 2>/dev/null | tr -d '\r')
+if [ -z "$manifest" ]; then
+  echo "no application manifest (resource type 24, id 1)"; status=1
+else
+  # Comments say why; only the elements count.
+  elements=$(echo "$manifest" | sed -e ':a' -e 'N' -e '$!ba' -e 's/<!--[^>]*-->//g')
+  expect() {
+    if echo "$elements" | grep -q -- "$1"; then echo "manifest: $2"
+    else echo "manifest lacks $2 ($1)"; status=1; fi
+  }
+  expect 'requestedExecutionLevel level="highestAvailable" uiAccess="false"' "execution level highestAvailable"
+  for id in e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f93a \
+            4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 \
+            8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+    expect "supportedOS Id=\"{$id}\"" "supported OS $id"
+  done
+  expect 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "Common Controls 6"
+  if echo "$elements" | grep -q -i 'dpiAware'; then
+    echo "manifest claims DPI awareness, which the fixed FLTK 1.3 layout cannot keep"; status=1
+  fi
+  if command -v xmllint >/dev/null; then
+    echo "$manifest" | xmllint --noout - || { echo "the manifest is not well-formed XML"; status=1; }
+  fi
+fi
+
+# The version resource (type 16): its strings, as the file's properties
+# show them.
+# Each string is a header of three 16-bit words, the key, padding, then the
+# value, all in UTF-16: a key's line ends with its name, and the value is
+# the next line that is not empty.
+strings16=$(wrestool -x --raw --type=16 "$exe" 2>/dev/null | iconv -c -f UTF-16LE -t UTF-8 2>/dev/null | tr '\0' '\n')
+value() {
+  echo "$strings16" | awk -v key="$1" '
+    found && $0 != "" { print; exit }
+    length($0) >= length(key) && substr($0, length($0) - length(key) + 1) == key { found = 1 }'
+}
+for pair in "ProductName=Corvexa" "FileVersion=$version" "ProductVersion=$version" \
+            "OriginalFilename=corvexa-setup.exe"; do
+  key=${pair%%=*} want=${pair#*=}
+  got=$(value "$key")
+  if [ "$got" = "$want" ]; then echo "version resource: $key $got"
+  else echo "version resource: $key is \"$got\", not \"$want\""; status=1; fi
+done
+for key in FileDescription LegalCopyright; do
+  got=$(value "$key")
+  if [ -n "$got" ]; then echo "version resource: $key $got"
+  else echo "version resource: no $key"; status=1; fi
+done
+case $(value LegalCopyright) in
+  *"MIT License"*) ;;
+  *) echo "version resource: the copyright does not name the licence"; status=1 ;;
+esac
+
+if [ -n "$release" ]; then
+  sections=$("$objdump" -h "$exe" | awk '$1 ~ /^[0-9]+$/ { print $2 }')
+  if echo "$sections" | grep -q '^\.debug'; then
+    echo "release: debug sections left in: $(echo $(echo "$sections" | grep '^\.debug'))"; status=1
+  else
+    echo "release: no debug sections ($(echo $sections))"
+  fi
+  stamp=$(echo "$header" | sed -n 's/^Time\/Date[[:space:]]*//p')
+  case $stamp in
+    *" 1970") echo "release: no time stamp in the header" ;;
+    *) echo "release: the header holds the time stamp $stamp"; status=1 ;;
+  esac
+  echo "release: $(stat -c %s "$exe") bytes"
+fi
 exit $status
