@@ -123,15 +123,16 @@ corvexa_install_fuzz_packages() {
   corvexa_install_packages "libclang-rt-$major-dev"
 }
 
-# corvexa_jobs: how many compilers or tests run at once (the processors, at
-# most 8). corvexa_window_jobs: how many windowed tests run at once, fewer:
+# corvexa_jobs: how many compilers or tests run at once: $CORVEXA_JOBS, else
+# the processors, at most 8. corvexa_window_jobs: how many windowed tests run
+# at once, fewer:
 # each brings its own X server, and a server starved of processor time
 # refuses new clients (connect gives EAGAIN once its queue is full), which
 # would fail a test for no fault of its own.
 corvexa_jobs() {
   local n
   n=$(nproc 2>/dev/null || echo 1)
-  echo $((n > 8 ? 8 : n))
+  echo "${CORVEXA_JOBS:-$((n > 8 ? 8 : n))}"
 }
 corvexa_window_jobs() {
   local n
