@@ -1,6 +1,8 @@
 # Shared by scripts/run.sh and scripts/test.sh: install what is missing,
-# configure and build, run ctest, with one line per step on the screen and
-# everything else in a log file. Sourced, not run.
+# configure and build through the presets of CMakePresets.json, with one line
+# per step on the screen and everything else in a log file; and by every
+# script: the job count, a scratch home for the wizard, --help. Sourced, not
+# run.
 
 corvexa_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
