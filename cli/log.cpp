@@ -1,0 +1,90 @@
+// The log of the command-line modes: plain text lines, each flushed as soon
+// as it is written, so that a crash or a killed process leaves every line
+// before it on disk.
+#include "cli/cli.h"
+
+#include "platform/platform.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+static FILE *log_file;
+static int log_console;
+
+int cli_log_open(const char *path)
+{
+    cli_log_close();
+    // Never written through a link, nor into a read-only file.
+    log_file = platform_open_for_writing(path);
+    if (!log_file) {
+        set_error_text("The log file \"%s\" cannot be written", path);
+        return -1;
+    }
+    return 0;
+}
+
+void cli_log_to_console(int on)
+{
+    log_console = on;
+}
+
+int cli_log_reaches_anyone(void)
+{
+    return log_file || log_console;
+}
+
+static void put_line(const char *line)
+{
+    if (log_file) {
+        fputs(line, log_file);
+        fputc('\n', log_file);
+        fflush(log_file);
+    }
+    if (log_console) {
+        fputs(line, stdout);
+        fputc('\n', stdout);
+        fflush(stdout);
+    }
+}
+
+void cli_log(const char *format, ...)
+{
+    // One line of the log: a message and a path or two fit with room.
+    char line[2048];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    put_line(line);
+}
+
+void cli_log_block(const char *text, int indent)
+{
+    char line[2048];
+    if (indent < 0)
+        indent = 0;
+    if (indent > 16)
+        indent = 16;
+    const char *p = text;
+    while (*p) {
+        const char *end = strchr(p, '\n');
+        size_t n = end ? (size_t)(end - p) : strlen(p);
+        if (n > sizeof line - 1 - (size_t)indent)
+            n = sizeof line - 1 - (size_t)indent;
+        memset(line, ' ', (size_t)indent);
+        memcpy(line + indent, p, n);
+        line[indent + n] = '\0';
+        put_line(n ? line : "");
+        if (!end)
+            break;
+        p = end + 1;
+    }
+}
+
+void cli_log_close(void)
+{
+    if (log_file)
+        fclose(log_file);
+    log_file = nullptr;
+}
