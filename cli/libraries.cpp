@@ -40,7 +40,7 @@ static const char *next_name(const char *p, const char **start, size_t *length)
 // The list number of the library so named, or -1.
 static int library_number(const char *name, size_t length)
 {
-    payload_library library;
+    struct payload_library library;
     for (int n = 0; payload_library(n, &library); ++n)
         if (same_name_ignoring_case(name, length, library.name))
             return n;
@@ -57,7 +57,7 @@ static int is_word(const char *value, const char *word)
 
 void cli_library_names(char *out, size_t size)
 {
-    payload_library library;
+    struct payload_library library;
     out[0] = '\0';
     for (int n = 0; payload_library(n, &library); ++n) {
         if (n)
@@ -104,7 +104,7 @@ void cli_choose_libraries(const char *value, char *shown, size_t size)
                 chosen[n] = 1;
         }
     }
-    payload_library library;
+    struct payload_library library;
     shown[0] = '\0';
     for (int n = 0; n < library_max && payload_library(n, &library); ++n) {
         if (all)

@@ -255,7 +255,8 @@ int cli_parse(int argc, char **argv, cli_options *o)
     o->silent = seen[opt_silent];
     o->restore = seen[opt_restore];
     if (!o->silent && !o->restore) {
-        for (int k : {opt_dir, opt_libraries, opt_driver, opt_log})
+        static const int install_options[] = {opt_dir, opt_libraries, opt_driver, opt_log};
+        for (int k : install_options)
             if (seen[k]) {
                 set_error_text("%s needs /SILENT (an unattended install) or /RESTORE", option_specs[k].shown);
                 return -1;
@@ -269,7 +270,8 @@ int cli_parse(int argc, char **argv, cli_options *o)
         return -1;
     o->dir_given = 1;
     if (o->restore) {
-        for (int k : {opt_libraries, opt_driver})
+        static const int install_only[] = {opt_libraries, opt_driver};
+        for (int k : install_only)
             if (seen[k]) {
                 set_error_text("%s has no meaning with /RESTORE", option_specs[k].shown);
                 return -1;

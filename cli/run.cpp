@@ -4,7 +4,9 @@
 #include "cli/cli.h"
 
 #include "cli/cli_internal.h"
+#include "detect/detect.h"
 #include "driver/driver.h"
+#include "install/install.h"
 #include "install/run.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
@@ -25,16 +27,30 @@ static double seconds_since(unsigned long long start)
     return (double)(platform_milliseconds() - start) / 1000.0;
 }
 
-static const char *action_name(int action)
+// What the run will do with entry `index`, in words, for its log line.
+// Planned as the run plans it, under the run's own release.
+static void entry_outcome(const install_run *run, int index, char *out, size_t size)
 {
-    switch (action) {
-    case action_created: return "created";
-    case action_replaced: return "replaced";
-    case action_deleted: return "deleted";
-    case action_patched: return "patched";
-    case action_folder: return "made folder";
-    }
-    return "changed";
+    struct entry_plan plan;
+    use_release(run->release);
+    int planned = plan_entry(run->folder, index, run->chosen, run->chosen_context, &plan);
+    use_release("");
+    const char *target = planned == 0 && strlen(plan.target) >= strlen(run->folder)
+                             ? plan.target + strlen(run->folder) : "";
+    if (planned != 0)
+        snprintf(out, size, "done");
+    else if (plan.kind == entry_skip)
+        snprintf(out, size, "skipped (not for this release or these libraries)");
+    else if (plan.kind == entry_write)
+        snprintf(out, size, "written to %s", target);
+    else if (plan.kind == entry_merge)
+        snprintf(out, size, "merged into %s", target);
+    else if (plan.kind == entry_patch)
+        snprintf(out, size, "member %s written into %s", plan.member ? plan.member : "", plan.subdir);
+    else if (plan.kind == entry_retire)
+        snprintf(out, size, "removed %s", target);
+    else
+        snprintf(out, size, "done");
 }
 
 // The driver as the driver page would leave it: installed when asked for,
@@ -121,13 +137,12 @@ static int install_mode(const cli_options *o, unsigned long long start)
     int result;
     do {
         int entry = run.next_entry;
-        int recorded = run.record.count;
         result = install_run_step(&run);
         if (result < 0)
             break;
-        cli_log("Entry %d/%d \"%s\": done", entry + 1, payload_count, payload_names[entry]);
-        for (int c = recorded; c < run.record.count; ++c)
-            cli_log("  %s %s", action_name(run.record.changes[c].action), run.record.changes[c].path);
+        char outcome[2 * path_size + 64];
+        entry_outcome(&run, entry, outcome, sizeof outcome);
+        cli_log("Entry %d/%d \"%s\": %s", entry + 1, payload_count, payload_names[entry], outcome);
     } while (result == 1);
     if (result < 0) {
         cli_log("Install failed at entry %d/%d \"%s\":", run.failed_entry + 1, payload_count,

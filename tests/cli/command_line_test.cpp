@@ -1,0 +1,300 @@
+// The command-line modes as a user meets them: the real corvexa-setup run
+// with a command line and no display at all (no X server), its exit status
+// and what it prints; the Windows command-line splitting; which command
+// lines are ours and which the toolkit's; a read-only jar; the log file.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "tools/sample_ide.h"
+
+#include "tests/support/advice_paragraphs.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using test_support::read_file;
+using test_support::run_command;
+using test_support::starts_with;
+
+// ---- Splitting the system's command line ------------------------------------
+
+struct split_case {
+    const char *line;
+    std::vector<std::string> args;
+};
+
+const split_case split_cases[] = {
+    {"setup.exe", {"setup.exe"}},
+    {"  setup.exe   /SILENT  ", {"setup.exe", "/SILENT"}},
+    {"\"C:\\Program Files\\setup.exe\" /SILENT", {"C:\\Program Files\\setup.exe", "/SILENT"}},
+    {"setup.exe \"/DIR=C:\\My Documents\\arduino-0022\"", {"setup.exe", "/DIR=C:\\My Documents\\arduino-0022"}},
+    {"setup.exe /DIR=\"C:\\My Documents\\arduino-0022\" /LOG=x", {"setup.exe", "/DIR=C:\\My Documents\\arduino-0022", "/LOG=x"}},
+    {"setup.exe /DIR=C:\\arduino\\", {"setup.exe", "/DIR=C:\\arduino\\"}},
+    // A backslash before the closing quote makes it a letter.
+    {"setup.exe \"/DIR=C:\\arduino\\\" /SILENT", {"setup.exe", "/DIR=C:\\arduino\" /SILENT"}},
+    {"setup.exe \"/DIR=C:\\arduino\\\\\" /SILENT", {"setup.exe", "/DIR=C:\\arduino\\", "/SILENT"}},
+    {"setup.exe a\\\\\\\"b", {"setup.exe", "a\\\"b"}},
+    {"setup.exe \"a \"\"quoted\"\" word\"", {"setup.exe", "a \"quoted\" word"}},
+    {"setup.exe \"\"", {"setup.exe", ""}},
+    {"setup.exe\t/SILENT\t/DIR=x", {"setup.exe", "/SILENT", "/DIR=x"}},
+    {"C:\\dir\\setup.exe /?", {"C:\\dir\\setup.exe", "/?"}},
+    {"setup.exe /DIR=C:\\J\xfcrgen\\arduino", {"setup.exe", "/DIR=C:\\J\xfcrgen\\arduino"}},
+};
+
+class CommandLineSplit : public ::testing::TestWithParam<split_case> {};
+
+TEST_P(CommandLineSplit, SplitsAsTheSystemRuntimeDoes)
+{
+    const split_case &c = GetParam();
+    char storage[1024];
+    char *argv[16];
+    int n = cli_split_command_line(c.line, argv, 16, storage, sizeof storage);
+    std::vector<std::string> got(argv, argv + (n > 0 ? n : 0));
+    EXPECT_EQ(c.args, got) << "command line: " << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLineSplit, ::testing::ValuesIn(split_cases));
+
+TEST(CommandLineSplitLimits, TooManyArgumentsOrTooLittleRoomFails)
+{
+    char storage[16];
+    char *argv[2];
+    EXPECT_EQ(-1, cli_split_command_line("a b c", argv, 2, storage, sizeof storage));
+    EXPECT_EQ(-1, cli_split_command_line("a /DIR=a-long-folder-name", argv, 2, storage, sizeof storage));
+    EXPECT_EQ(0, cli_split_command_line("   ", argv, 2, storage, sizeof storage));
+}
+
+// ---- Ours or the toolkit's ----------------------------------------------------
+
+struct wanted_case {
+    std::vector<std::string> args;  // after the program's name
+    int wanted;
+};
+
+const wanted_case wanted_cases[] = {
+    {{}, 0},
+    {{"-geometry", "500x360+0+0"}, 0},
+    {{"-scheme", "gtk+", "-iconic"}, 0},
+    {{"-title", "/SILENT"}, 0},          // the title's value, not an option
+    {{"-iconic", "/SILENT"}, 1},         // -iconic takes no value
+    {{"/SILENT"}, 1},
+    {{"/silent"}, 1},
+    {{"--silent"}, 1},
+    {{"/?"}, 1},
+    {{"/HELP"}, 1},
+    {{"--help"}, 1},
+    {{"/DIR=C:/x"}, 1},
+    {{"/FOO"}, 1},                       // ours, and unknown
+    {{"/usr/share/x"}, 0},               // a path, not an option
+    {{"-"}, 0},
+};
+
+class WantedOrNot : public ::testing::TestWithParam<wanted_case> {};
+
+TEST_P(WantedOrNot, OurOptionsOrTheToolkits)
+{
+    std::vector<std::string> words = {"corvexa-setup"};
+    words.insert(words.end(), GetParam().args.begin(), GetParam().args.end());
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(&w[0]);
+    argv.push_back(nullptr);
+    std::string shown;
+    for (const std::string &w : GetParam().args)
+        shown += " " + w;
+    EXPECT_EQ(GetParam().wanted, cli_wanted((int)words.size(), argv.data())) << "arguments:" << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, WantedOrNot, ::testing::ValuesIn(wanted_cases));
+
+// ---- The real program ----------------------------------------------------------
+
+// Placeholders in the arguments: {ide} an 0022 sample folder, {spaces} one
+// whose path holds blanks, {accents} one whose path holds letters beyond
+// ASCII, {scratch} the scratch folder.
+struct run_case {
+    const char *name;
+    std::vector<std::string> args;
+    int status;
+    const char *first_line;   // the output's first line begins with this
+    const char *contains;     // and the output holds this ("" nothing more)
+    int as_user;              // 1: run as user 65534 when the test runs as root
+    int needs_root;           // 1: only as root (an administrator)
+};
+
+const run_case run_cases[] = {
+    {"Question", {"/?"}, 0, "Usage: corvexa-setup", "Exit codes: 0 done", 0, 0},
+    {"Help", {"/HELP"}, 0, "Usage: corvexa-setup", "/LIBRARIES=<names>", 0, 0},
+    {"HelpLowerCase", {"/help"}, 0, "Usage: corvexa-setup", "", 0, 0},
+    {"HelpDashes", {"--HELP"}, 0, "Usage: corvexa-setup", "", 0, 0},
+    {"HelpWinsOverTheRest", {"/SILENT", "/?"}, 0, "Usage: corvexa-setup", "", 0, 0},
+    {"UnknownOption", {"/SILENT", "/DIR={ide}", "/FOO"}, 1, "corvexa-setup: Unknown option /FOO",
+     "corvexa-setup /?", 0, 0},
+    {"UnknownDashOption", {"--quiet"}, 1, "corvexa-setup: Unknown option --quiet", "", 0, 0},
+    {"MissingDir", {"/SILENT"}, 1, "corvexa-setup: /SILENT needs /DIR=<folder>, the Arduino folder", "", 0, 0},
+    {"RestoreMissingDir", {"/RESTORE"}, 1, "corvexa-setup: /RESTORE needs /DIR=<folder>", "", 0, 0},
+    {"DirWithoutSilent", {"/DIR={ide}"}, 1, "corvexa-setup: /DIR needs /SILENT", "", 0, 0},
+    {"EmptyDir", {"/SILENT", "/DIR="}, 1, "corvexa-setup: /DIR= is empty", "", 0, 0},
+    {"DirWithoutValue", {"/SILENT", "/DIR"}, 1, "corvexa-setup: /DIR needs a value", "", 0, 0},
+    {"SilentWithValue", {"/SILENT=yes", "/DIR={ide}"}, 1, "corvexa-setup: /SILENT takes no value", "", 0, 0},
+    {"StrayArgument", {"/SILENT", "{ide}"}, 1, "corvexa-setup: Unexpected argument", "/DIR=<folder>", 0, 0},
+    {"RepeatedOption", {"/SILENT", "/DIR={ide}", "/dir={ide}"}, 1, "corvexa-setup: /DIR is given twice", "", 0, 0},
+    {"RepeatedHelp", {"/?", "/HELP"}, 1, "corvexa-setup: /HELP is given twice", "", 0, 0},
+    {"UnknownLibrary", {"/SILENT", "/DIR={ide}", "/LIBRARIES=OneWire,Nope"}, 1,
+     "corvexa-setup: Unknown library \"Nope\". The libraries are: DmxSimple, DogLcd, IRremote", "x10", 0, 0},
+    {"EmptyLibraryName", {"/SILENT", "/DIR={ide}", "/LIBRARIES=OneWire,,Metro"}, 1,
+     "corvexa-setup: /LIBRARIES=OneWire,,Metro names an empty library", "", 0, 0},
+    {"UnknownDriverChoice", {"/SILENT", "/DIR={ide}", "/DRIVER=maybe"}, 1,
+     "corvexa-setup: /DRIVER=maybe: the choices are /DRIVER=install and /DRIVER=skip", "", 0, 0},
+    {"RestoreWithLibraries", {"/RESTORE", "/DIR={ide}", "/LIBRARIES=all"}, 1,
+     "corvexa-setup: /LIBRARIES has no meaning with /RESTORE", "", 0, 0},
+    {"LogCannotBeWritten", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/no/such/folder/log.txt"}, 1,
+     "corvexa-setup: The log file \"{scratch}/no/such/folder/log.txt\" cannot be written", "", 0, 0},
+    {"NotAnIde", {"/SILENT", "/DIR={scratch}/empty"}, 2,
+     "Corvexa 0.96-prerelease: unattended install into \"{scratch}/empty/\"",
+     "holds no supported Arduino release (0018, 0021, 0022).", 0, 0},
+    {"NoSuchFolder", {"/SILENT", "/DIR={scratch}/missing"}, 2, "Corvexa 0.96-prerelease: unattended install",
+     "holds no supported Arduino release (0018, 0021, 0022).", 0, 0},
+    {"Installs", {"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install into \"{ide}/\"", "All 521 entries done", 0, 0},
+    {"PathWithSpaces", {"/SILENT", "/DIR={spaces}", "/LIBRARIES=all", "/DRIVER=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install into \"{spaces}/\"", "All 521 entries done", 0, 0},
+    {"PathBeyondAscii", {"/SILENT", "/DIR={accents}/", "/DRIVER=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install into \"{accents}/\"", "All 521 entries done", 0, 0},
+    {"DashesStyle", {"--silent", "--dir={ide}", "--libraries=all", "--driver=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install", "Libraries: DmxSimple, DogLcd", 0, 0},
+    {"CaseInsensitive", {"/Silent", "/dir={ide}", "/LIBRARIES=onewire, DOGLCD", "/driver=SKIP"}, 0,
+     "Corvexa 0.96-prerelease: unattended install", "Libraries: DogLcd, OneWire\n", 0, 0},
+    {"LibrariesNone", {"/SILENT", "/DIR={ide}", "/LIBRARIES=None", "/DRIVER=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install", "Libraries: none\n", 0, 0},
+    {"DriverByDefaultAsAdministrator", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa 0.96-prerelease: unattended install",
+     "USB serial driver: installed\n", 0, 1},
+    {"DriverByDefaultAsUser", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa 0.96-prerelease: unattended install",
+     "USB serial driver: left alone (not run as an administrator", 1, 0},
+    {"DriverNeedsAdministrator", {"/SILENT", "/DIR={ide}", "/DRIVER=install"}, 5,
+     "Corvexa 0.96-prerelease: unattended install",
+     "The USB serial driver needs an administrator: /DRIVER=install was given", 1, 0},
+    {"DriverCannotBeInstalled", {"/SILENT", "/DIR={ide}", "/DRIVER=install", "/LOG={scratch}/log.txt"}, 4,
+     "Corvexa 0.96-prerelease: unattended install", "USB serial driver: could not be", 0, 1},
+    // The toolkit's own options still reach the wizard, which then needs a
+    // display: without one it stops as FLTK does.
+    {"WindowOptionsGoToTheWizard", {"-title", "/SILENT"}, 1, "Can't open display", "", 0, 0},
+};
+
+std::string replace_all(std::string s, const std::string &from, const std::string &to)
+{
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+void PrintTo(const run_case &c, std::ostream *os)
+{
+    *os << c.name << ":";
+    for (const std::string &a : c.args)
+        *os << " " << a;
+}
+
+class CommandLine : public ::testing::TestWithParam<run_case> {
+protected:
+    std::string root, exe, ide, spaces, accents;
+    bool as_root = geteuid() == 0;
+
+    void SetUp() override
+    {
+        root = test_support::make_scratch_dir("cli");
+        ASSERT_FALSE(root.empty());
+        test_support::use_scratch_home(root, root + "/home", root + "/home/.config");
+        // No window system at all.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        ide = root + "/arduino-0022";
+        spaces = root + "/My Arduino/arduino 0022";
+        accents = root + "/J\xc3\xbcrgen M\xc3\xb6ller/arduino-0022 f\xc3\xbcr Kurs";
+        for (const std::string &dir : {ide, spaces, accents})
+            ASSERT_EQ(0, make_sample_ide(dir.c_str(), "0022")) << sample_ide_error();
+        fs::create_directories(root + "/empty");
+        // The build tree may be out of user 65534's reach: the program runs from here.
+        exe = root + "/corvexa-setup";
+        fs::copy_file(CORVEXA_SETUP, exe);
+        chmod(exe.c_str(), 0755);
+    }
+
+    void TearDown() override
+    {
+        if (!root.empty())
+            test_support::remove_tree(root);
+    }
+
+    std::string expand(const std::string &s) const
+    {
+        return replace_all(replace_all(replace_all(replace_all(s, "{ide}", ide), "{spaces}", spaces), "{accents}",
+                                       accents),
+                           "{scratch}", root);
+    }
+
+    test_support::command_result run(const std::vector<std::string> &args, bool unprivileged)
+    {
+        std::vector<std::string> argv;
+        if (unprivileged && as_root) {
+            test_support::run_command({"chown", "-R", "65534:65534", root});
+            argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        }
+        argv.push_back(exe);
+        for (const std::string &a : args)
+            argv.push_back(expand(a));
+        return run_command(argv, root);
+    }
+};
+
+TEST_P(CommandLine, ExitStatusAndFirstLine)
+{
+    const run_case &c = GetParam();
+    if (c.needs_root && !as_root)
+        GTEST_SKIP() << "needs an administrator (root)";
+    if (std::string(c.name) == "DriverCannotBeInstalled") {
+        // The system's INF directory is a link: the driver cannot be checked.
+        fs::create_directories(root + "/elsewhere");
+        fs::create_directories(root + "/system");
+        fs::create_directory_symlink(root + "/elsewhere", root + "/system/inf");
+    }
+    test_support::command_result r = run(c.args, c.as_user);
+    std::string first = r.output.substr(0, r.output.find('\n'));
+    EXPECT_EQ(c.status, r.status) << r.output;
+    EXPECT_TRUE(starts_with(first, expand(c.first_line))) << "first line: " << first << "\nwanted: "
+                                                           << expand(c.first_line);
+    EXPECT_NE(std::string::npos, r.output.find(expand(c.contains))) << "wanted in the output: " << c.contains
+                                                                    << "\noutput:\n" << r.output;
+    if (c.status == 0 && std::string(c.first_line).find("unattended install") != std::string::npos) {
+        // The folder the install went into holds the installed boards and a sound jar.
+        std::string dir;
+        for (const std::string &a : c.args)
+            if (a.rfind("/DIR=", 0) == 0 || a.rfind("/dir=", 0) == 0 || a.rfind("--dir=", 0) == 0)
+                dir = expand(a.substr(a.find('=') + 1));
+        ASSERT_FALSE(dir.empty());
+        EXPECT_TRUE(test_support::path_exists(dir + "/hardware/mirubo/boards.txt")) << dir;
+        EXPECT_EQ(0, test_support::run_shell("unzip -tqq " + test_support::shell_quote(dir + "/lib/pde.jar") +
+                                             " >/dev/null 2>&1"));
+    }
+    if (c.status == 1 && r.output.find("Can't open display") == std::string::npos) {
+        // A bad command line changes nothing.
+        EXPECT_FALSE(test_support::path_exists(ide + "/hardware/mirubo")) << "the folder was written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(run_cases),
+                         [](const ::testing::TestParamInfo<run_case> &info) { return std::string(info.param.name); });
+
+}  // namespace
