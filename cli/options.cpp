@@ -316,8 +316,31 @@ const char *cli_usage_text(void)
     static char text[4096];
     if (text[0])
         return text;
-    char names[2048];
+    char names[2048], wrapped[2560];
     cli_library_names(names, sizeof names);
+    // The names in lines of at most 78 characters, below the option's text.
+    wrapped[0] = '\0';
+    size_t column = 0;
+    const char *indent = "                     ";
+    for (const char *p = names; *p;) {
+        const char *end = strchr(p, ' ');
+        size_t n = end ? (size_t)(end - p) + 1 : strlen(p);
+        if (column == 0 || column + n > 96) {
+            if (column) {
+                size_t w = strlen(wrapped);
+                if (w && wrapped[w - 1] == ' ')
+                    wrapped[w - 1] = '\0';
+                bounded_append(wrapped, sizeof wrapped, "\n");
+            }
+            bounded_append(wrapped, sizeof wrapped, indent);
+            column = strlen(indent);
+        }
+        char word[300];
+        bounded_copy(word, n + 1 < sizeof word ? n + 1 : sizeof word, p);
+        bounded_append(wrapped, sizeof wrapped, word);
+        column += n;
+        p += n;
+    }
     snprintf(text, sizeof text,
              "Usage: corvexa-setup [/SILENT /DIR=<folder> [/LIBRARIES=<names>|all|none] [/DRIVER=install|skip] "
              "[/LOG=<file>]]\n"
@@ -330,7 +353,8 @@ const char *cli_usage_text(void)
              "  /SILENT            install into the Arduino folder /DIR without a window\n"
              "  /DIR=<folder>      the unpacked Arduino IDE folder (%s); quote it when it holds blanks\n"
              "  /LIBRARIES=<names> the add-on libraries to install, separated by commas, or all, or none\n"
-             "                     (the default): %s\n"
+             "                     (the default), of:\n"
+             "%s\n"
              "  /DRIVER=install    install the USB serial driver when it is missing (needs an administrator)\n"
              "  /DRIVER=skip       leave the driver alone; without /DRIVER: install it when run as an\n"
              "                     administrator and it is missing, else leave it alone\n"
@@ -343,6 +367,6 @@ const char *cli_usage_text(void)
              "Exit codes: 0 done; 1 bad command line; 2 the folder is not a supported Arduino release;\n"
              "3 the install failed; 4 the driver could not be installed; 5 the driver needs an\n"
              "administrator; 6 the restore kept files that were changed after the install.\n",
-             supported_versions_text(), names);
+             supported_versions_text(), wrapped);
     return text;
 }
