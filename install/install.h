@@ -62,7 +62,11 @@ int carry_out_entry(const char *arduino_folder, int index, const struct entry_pl
 int preflight_run(struct install_run *run);
 int record_open(struct install_run *run);
 int record_entry(struct install_run *run, int index);
+// The checksums of the files as installed, into the backup's manifest.
+int record_finish(struct install_run *run);
 void record_close(struct install_run *run);
+// 1 when the record already holds `path` (below the folder).
+int record_has(const struct install_run *run, const char *path);
 
 // boards.txt merge and jar patching, called by install_entry.
 int merge_boards_txt(const char *arduino_folder, int index);

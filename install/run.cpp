@@ -51,8 +51,9 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     bounded_copy(run->release, sizeof run->release, version_prefix());
     leave_release(&scope);
     if (!recognised) {
-        set_error_text("Folder \"%s\" holds no supported Arduino release (%s).", run->folder,
-                       supported_versions_text());
+        set_error_text("The folder \"%s\" is not an Arduino folder of release %s (or no longer is), so "
+                       "nothing was installed.",
+                       run->folder, supported_versions_text());
         return -1;
     }
     run->began = 1;
@@ -60,7 +61,7 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     int result = record_open(run);
     if (result == 0) result = preflight_run(run);
     leave_release(&scope);
-    if (result != 0) run->failed_entry = run->next_entry;
+    if (result != 0 && run->failed_entry < 0) run->failed_entry = run->next_entry;
     return result;
 }
 
@@ -74,12 +75,23 @@ int install_run_step(struct install_run *run)
     struct release_scope scope;
     enter_release(&scope, run->release);
     int result = record_entry(run, run->next_entry);
+    if (result == 0) run->next_entry++;
+    // The installed files' checksums, once the run is over either way.
+    if (result != 0 || run->next_entry >= payload_count) {
+        // Keeping the entry's own message: the record's is the lesser news.
+        char message[sizeof error_text];
+        bounded_copy(message, sizeof message, error_text);
+        int recorded = record_finish(run);
+        if (result != 0 || recorded != 0) {
+            if (result != 0) bounded_copy(error_text, sizeof error_text, message);
+            result = -1;
+        }
+    }
     leave_release(&scope);
     if (result != 0) {
         run->failed_entry = run->next_entry;
         return -1;
     }
-    run->next_entry++;
     return run->next_entry < payload_count ? 1 : 0;
 }
 
