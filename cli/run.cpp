@@ -168,18 +168,23 @@ static int restore_mode(const cli_options *o, unsigned long long start)
     }
     install_restore_report report;
     memset(&report, 0, sizeof report);
+    // A manifest path longer than a path holds counts as no record.
+    char manifest[path_size + 32];
+    snprintf(manifest, sizeof manifest, "%s%smanifest.txt", o->dir, install_backup_folder);
+    int recorded = strlen(manifest) < path_size && platform_opens_as_file(manifest);
     if (install_restore(o->dir, &report) != 0) {
         cli_log("Restore failed:");
         cli_log_block(error_text, 2);
-        cli_log("Running the restore again goes on where it stopped.");
+        if (recorded)
+            cli_log("Running the restore again goes on where it stopped.");
+        else
+            cli_log("Nothing was changed.");
         cli_log("Exit code %d after %.2f s", cli_exit_install_failed, seconds_since(start));
         return cli_exit_install_failed;
     }
+    // The report names every file kept.
     cli_log_block(report.text, 0);
     if (report.kept > 0) {
-        cli_log("Kept %d file%s changed after the install (their originals stay in %s):", report.kept,
-                report.kept == 1 ? "" : "s", install_backup_folder);
-        cli_log_block(report.kept_names, 2);
         cli_log("Exit code %d after %.2f s", cli_exit_restore_kept_files, seconds_since(start));
         return cli_exit_restore_kept_files;
     }

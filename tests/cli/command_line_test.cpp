@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -165,9 +167,9 @@ const run_case run_cases[] = {
      "corvexa-setup: The log file \"{scratch}/no/such/folder/log.txt\" cannot be written", "", 0, 0, 0},
     {"NotAnIde", {"/SILENT", "/DIR={scratch}/empty"}, 2,
      "Corvexa 0.96-prerelease: unattended install into \"{scratch}/empty/\"",
-     "holds no supported Arduino release (0018, 0021, 0022).", 0, 0, 1},
+     "is not an Arduino folder of release 0018, 0021, 0022", 0, 0, 1},
     {"NoSuchFolder", {"/SILENT", "/DIR={scratch}/missing"}, 2, "Corvexa 0.96-prerelease: unattended install",
-     "holds no supported Arduino release (0018, 0021, 0022).", 0, 0, 0},
+     "is not an Arduino folder of release 0018, 0021, 0022", 0, 0, 0},
     {"Installs", {"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, 0,
      "Corvexa 0.96-prerelease: unattended install into \"{ide}/\"", "All 521 entries done", 0, 0, 1},
     {"PathWithSpaces", {"/SILENT", "/DIR={spaces}", "/LIBRARIES=all", "/DRIVER=skip"}, 0,
@@ -397,6 +399,7 @@ TEST_F(Unattended, ReadOnlyJarFailsWithTheMessageAndAdvice)
     const std::string jar = ide + "/lib/pde.jar";
     const std::string jar_before = read_file(jar);
     ASSERT_EQ(0, chmod(jar.c_str(), 0444));
+    const std::map<std::string, std::string> before = test_support::tree_files(ide);
     test_support::command_result r =
         run({"/SILENT", "/DIR={ide}", "/LIBRARIES=all", "/DRIVER=skip", "/LOG={scratch}/install.log"}, true);
     EXPECT_EQ(3, r.status) << r.output;
@@ -411,6 +414,10 @@ TEST_F(Unattended, ReadOnlyJarFailsWithTheMessageAndAdvice)
         EXPECT_NE(std::string::npos, advice.find(test_support::unbroken(paragraph))) << "missing: " << paragraph
                                                                                       << "\nlog:\n" << log;
     EXPECT_TRUE(read_file(jar) == jar_before) << "the read-only jar was changed";
+    // Found by the check before the first change: nothing was written.
+    EXPECT_NE(std::string::npos, log.find("Install failed before the first change")) << log;
+    EXPECT_NE(std::string::npos, log.find("The folder was left as it was.")) << log;
+    EXPECT_TRUE(test_support::tree_files(ide) == before) << "the folder changed";
     EXPECT_NE(std::string::npos, log.find("Exit code 3")) << log;
 }
 
@@ -432,6 +439,47 @@ TEST_F(Unattended, LogFileHoldsWhatTheConsoleShows)
     std::string last = log.substr(log.rfind('\n', log.size() - 2) + 1);
     EXPECT_TRUE(starts_with(last, "All 521 entries done in ")) << last;
     EXPECT_NE(std::string::npos, last.find(" s. Exit code 0")) << last;
+}
+
+// The restore after an unattended install: byte for byte the folder as it
+// was; with a file the user changed since, that file is kept as it is and
+// named, and the exit status is 6; with no install recorded, 3 and nothing
+// changed.
+TEST_F(Unattended, RestoreGivesBackTheFolderOrNamesWhatItKept)
+{
+    const std::map<std::string, std::string> original = test_support::tree_files(ide);
+    test_support::command_result install = run({"/SILENT", "/DIR={ide}", "/LIBRARIES=all", "/DRIVER=skip"}, false);
+    ASSERT_EQ(0, install.status) << install.output;
+    ASSERT_TRUE(test_support::tree_files(ide) != original);
+    test_support::command_result restore = run({"/RESTORE", "/DIR={ide}", "/LOG={scratch}/restore.log"}, false);
+    EXPECT_EQ(0, restore.status) << restore.output;
+    EXPECT_EQ(restore.output, read_file(root + "/restore.log"));
+    EXPECT_TRUE(starts_with(restore.output, "Corvexa 0.96-prerelease: restore of \"" + ide + "/\"\n")) << restore.output;
+    EXPECT_TRUE(test_support::tree_files(ide) == original) << "the restored folder differs:\n" << restore.output;
+
+    // Again, with lib/keywords.txt (replaced by the install) edited afterwards.
+    install = run({"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, false);
+    ASSERT_EQ(0, install.status) << install.output;
+    const std::string edited = read_file(ide + "/lib/keywords.txt") + "myKeyword\tKEYWORD1\n";
+    ASSERT_TRUE(test_support::write_file(ide + "/lib/keywords.txt", edited));
+    restore = run({"/RESTORE", "/DIR={ide}", "/LOG={scratch}/restore.log"}, false);
+    EXPECT_EQ(6, restore.status) << restore.output;
+    EXPECT_NE(std::string::npos, restore.output.find("lib/keywords.txt")) << restore.output;
+    EXPECT_NE(std::string::npos, read_file(root + "/restore.log").find("lib/keywords.txt"));
+    EXPECT_EQ(edited, read_file(ide + "/lib/keywords.txt")) << "the edited file was not kept";
+    std::map<std::string, std::string> now = test_support::tree_files(ide), wanted = original;
+    wanted["lib/keywords.txt"] = edited;
+    for (auto it = now.begin(); it != now.end();)
+        it = starts_with(it->first, ".corvexa/") ? now.erase(it) : std::next(it);
+    EXPECT_TRUE(now == wanted) << "apart from the edited file and the kept backup, the folder is not the original";
+
+    // A folder never installed into.
+    const std::map<std::string, std::string> plain = test_support::tree_files(spaces);
+    restore = run({"/RESTORE", "/DIR={spaces}"}, false);
+    EXPECT_EQ(3, restore.status) << restore.output;
+    EXPECT_NE(std::string::npos, restore.output.find("holds no record of an installation")) << restore.output;
+    EXPECT_NE(std::string::npos, restore.output.find("Nothing was changed.")) << restore.output;
+    EXPECT_TRUE(test_support::tree_files(spaces) == plain);
 }
 
 // A log that would be written through a link is refused, and the link's

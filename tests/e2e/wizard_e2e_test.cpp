@@ -556,6 +556,18 @@ TEST_P(WizardRun, SilentInstallGivesTheWizardsTree)
     std::map<std::string, std::string> wizard_tree = tree_files(ide), silent_tree = tree_files(copy);
     for (auto *tree : {&wizard_tree, &silent_tree}) {
         std::string &jar = (*tree)["lib/pde.jar"];
+        // The backup's record of the jar names the installed jar's cksum,
+        // which takes in those times: it must be this jar's, and is then
+        // left out of the comparison.
+        std::string &manifest = (*tree)[".corvexa/backup/manifest.txt"];
+        std::string jar_file = (tree == &wizard_tree ? ide : copy) + "/lib/pde.jar";
+        std::string sum = test_support::shell_output("cksum < " + shell_quote(jar_file) + " | cut -d' ' -f1");
+        sum = sum.substr(0, sum.find('\n'));
+        size_t line = manifest.find(" lib/pde.jar\n");
+        ASSERT_NE(std::string::npos, line) << "the backup records no change of lib/pde.jar:\n" << manifest;
+        size_t start = manifest.rfind(' ', line - 1) + 1;
+        EXPECT_EQ(sum, manifest.substr(start, line - start)) << "the recorded cksum of the installed jar";
+        manifest.replace(start, line - start, "<installed jar's cksum>");
         std::string timeless = without_member_times(jar);
         EXPECT_FALSE(timeless.empty()) << "lib/pde.jar cannot be walked as a ZIP archive";
         jar = timeless;
