@@ -38,7 +38,7 @@ static void put_line(const char *line)
 {
     if (log_file) {
         fputs(line, log_file);
-        fputc('\n', log_file);
+        fputs(platform_text_line_end(), log_file);
         fflush(log_file);
     }
     if (log_console) {

@@ -821,6 +821,11 @@ void platform_user_path_separators(char *path)
     (void)path;
 }
 
+const char *platform_text_line_end(void)
+{
+    return "\n";
+}
+
 unsigned long long platform_milliseconds(void)
 {
     struct timespec now;

@@ -160,6 +160,10 @@ void platform_show_message(const char *title, const char *text);
 // backslash is an ordinary letter of a name, nothing changes.
 void platform_user_path_separators(char *path);
 
+// How a line of a text file for the user ends: CR LF on Windows (which its
+// Notepad needs), LF on the host.
+const char *platform_text_line_end(void);
+
 // Milliseconds from a fixed point in the past, for measuring how long work
 // took (never set back by a change of the clock).
 unsigned long long platform_milliseconds(void);

@@ -648,6 +648,11 @@ void platform_user_path_separators(char *path)
             *path = '/';
 }
 
+const char *platform_text_line_end(void)
+{
+    return "\r\n";
+}
+
 unsigned long long platform_milliseconds(void)
 {
     // GetTickCount64 came after XP; the performance counter is there on all.

@@ -339,7 +339,12 @@ protected:
         argv.push_back(exe);
         for (const std::string &a : args)
             argv.push_back(expand(a, false));
-        return run_command(argv, root);
+        test_support::command_result r = run_command(argv, root);
+#ifdef CORVEXA_WINE_SETUP_EXE
+        // The Windows console's line ends.
+        r.output = replace_all(r.output, "\r\n", "\n");
+#endif
+        return r;
     }
 };
 
