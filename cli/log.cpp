@@ -11,6 +11,8 @@
 
 static FILE *log_file;
 static int log_console;
+// The first lines logged, for a message box when nobody else sees them.
+static char log_text[4096];
 
 int cli_log_open(const char *path)
 {
@@ -27,6 +29,10 @@ int cli_log_open(const char *path)
 void cli_log_to_console(int on)
 {
     log_console = on;
+    // Lines are flushed one by one (put_line); in between, stdout buffers,
+    // whatever it is connected to.
+    if (on)
+        setvbuf(stdout, nullptr, _IOFBF, 4096);
 }
 
 int cli_log_reaches_anyone(void)
@@ -36,12 +42,16 @@ int cli_log_reaches_anyone(void)
 
 static void put_line(const char *line)
 {
+    bounded_append(log_text, sizeof log_text, line);
+    bounded_append(log_text, sizeof log_text, "\n");
     if (log_file) {
         fputs(line, log_file);
         fputs(platform_text_line_end(), log_file);
         fflush(log_file);
     }
     if (log_console) {
+        // One write per line: a console (or a device) that the runtime
+        // leaves unbuffered would otherwise get the line a piece at a time.
         fputs(line, stdout);
         fputc('\n', stdout);
         fflush(stdout);
@@ -80,6 +90,11 @@ void cli_log_block(const char *text, int indent)
             break;
         p = end + 1;
     }
+}
+
+const char *cli_log_text(void)
+{
+    return log_text;
 }
 
 void cli_log_close(void)

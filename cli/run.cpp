@@ -251,6 +251,10 @@ int cli_main(int argc, char **argv)
     }
     int code = o.restore ? restore_mode(&o, start) : install_mode(&o, start);
     cli_log_close();
+    // A restore started without a console or a log, from a shortcut say:
+    // its report in the system's message box. /SILENT never waits for one.
+    if (!console && !o.log_given && !o.silent)
+        platform_show_message(program_title, cli_log_text());
     return code;
 }
 
