@@ -151,6 +151,8 @@ const run_case run_cases[] = {
     {"DirWithoutSilent", {"/DIR={ide}"}, 1, "corvexa-setup: /DIR needs /SILENT", "", 0, 0, 1},
     {"EmptyDir", {"/SILENT", "/DIR="}, 1, "corvexa-setup: /DIR= is empty", "", 0, 0, 0},
     {"DirWithoutValue", {"/SILENT", "/DIR"}, 1, "corvexa-setup: /DIR needs a value", "", 0, 0, 0},
+    {"QuoteInFolder", {"/SILENT", "/DIR=C:\\arduino\""}, 1, "corvexa-setup: /DIR=C:\\arduino\" holds a quote",
+     "end a quoted folder without a backslash", 0, 0, 1},
     {"SilentWithValue", {"/SILENT=yes", "/DIR={ide}"}, 1, "corvexa-setup: /SILENT takes no value", "", 0, 0, 0},
     {"StrayArgument", {"/SILENT", "{ide}"}, 1, "corvexa-setup: Unexpected argument", "/DIR=<folder>", 0, 0, 1},
     {"RepeatedOption", {"/SILENT", "/DIR={ide}", "/dir={ide}"}, 1, "corvexa-setup: /DIR is given twice", "", 0, 0, 1},
