@@ -247,6 +247,9 @@ static int is_plain_path(const char *path)
 static int load_manifest(const char *folder, struct install_record *record)
 {
     char path[path_size];
+    // No record can lie beyond the path limit: the run that would have
+    // written it stopped before its first change.
+    if (strlen(folder) + strlen(install_backup_folder) + strlen(manifest_name) >= path_size) return 0;
     if (backup_path(path, folder, manifest_name) != 0) return -1;
     unsigned long long size = 0;
     if (!platform_file_size(path, &size)) {
@@ -380,6 +383,30 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     return 0;
 }
 
+// How many entries ahead a manifest write notes the files the run will
+// create: one write of the manifest for many such entries, not one each.
+static const int look_ahead = 64;
+
+// Notes, ahead, the folders and the files that entries after `index` will
+// create where nothing is now. A file that is there is noted (and kept) by
+// its own entry, just before its change.
+static int note_created_ahead(struct install_run *run, int index)
+{
+    int added = 0;
+    for (int j = index + 1; j < payload_count && j <= index + look_ahead; ++j) {
+        struct entry_plan plan;
+        if (plan_entry(run->folder, j, run->chosen, run->chosen_context, &plan) != 0) break;
+        if (plan.kind != entry_write && plan.kind != entry_merge) continue;
+        const char *path = plan.target + strlen(run->folder);
+        if (find_change(&run->record, path) || dir_exists(plan.target) || platform_opens_as_file(plan.target) ||
+            platform_is_link(plan.target) || platform_is_special(plan.target))
+            continue;
+        if (note_new_folders(run, plan.target, &added) != 0) return -1;
+        if (!add_change(&run->record, path, action_created)) return -1;
+    }
+    return 0;
+}
+
 int record_entry(struct install_run *run, int index)
 {
     struct entry_plan plan;
@@ -390,25 +417,13 @@ int record_entry(struct install_run *run, int index)
         // A retired core file's folder is not made; a write's may be.
         if (plan.kind != entry_retire) result = note_new_folders(run, plan.target, &added);
         if (result == 0) result = note_target(run, &plan, &added);
+        if (result == 0 && added && run->record.changes[run->record.count - 1].action == action_created &&
+            run->record.count > known)
+            result = note_created_ahead(run, index);
         if (result == 0 && added) result = save_manifest(run->folder, &run->record);
-        if (result == 0) {
-            result = carry_out_entry(run->folder, index, &plan);
-            hint = av_hint;
-        }
-        struct install_change *change = find_change(&run->record, plan.target + strlen(run->folder));
-        if (result != 0 && change && change - run->record.changes >= known && change->action == action_created &&
-            !platform_opens_as_file(plan.target)) {
-            // Nothing was made there: whatever is put there later is not ours.
-            char message[sizeof error_text];
-            bounded_copy(message, sizeof message, error_text);
-            int at = (int)(change - run->record.changes);
-            memmove(change, change + 1, sizeof *change * (size_t)(run->record.count - at - 1));
-            run->record.count--;
-            save_manifest(run->folder, &run->record);
-            bounded_copy(error_text, sizeof error_text, message);
-            change = nullptr;
-        }
+        if (result == 0) result = carry_out_entry(run->folder, index, &plan);
         // Checksummed again at the end of the run.
+        struct install_change *change = find_change(&run->record, plan.target + strlen(run->folder));
         if (change) change->installed_known = 0;
     }
     run->av_hint = av_hint = hint;
@@ -418,12 +433,24 @@ int record_entry(struct install_run *run, int index)
 int record_finish(struct install_run *run)
 {
     struct install_record *record = &run->record;
-    int changed = 0;
+    int changed = 0, left = 0;
     for (int i = 0; i < record->count; ++i) {
         struct install_change *c = &record->changes[i];
-        if (c->action == action_folder || c->installed_known) continue;
         char path[path_size];
-        if (join_install_path(path, run->folder, c->path, "") != 0) continue;
+        if (join_install_path(path, run->folder, c->path, "") != 0) {
+            record->changes[left++] = *c;
+            continue;
+        }
+        // Noted ahead but never made (the run stopped before): whatever is
+        // put there later is not the installation's.
+        int made = c->action == action_folder ? dir_exists(path) : platform_opens_as_file(path);
+        if ((c->action == action_created || c->action == action_folder) && !made && !platform_is_link(path)) {
+            changed = 1;
+            continue;
+        }
+        record->changes[left++] = *c;
+        c = &record->changes[left - 1];
+        if (c->action == action_folder || c->installed_known) continue;
         unsigned cksum;
         unsigned long long size;
         // A deleted file has no checksum; one there later is someone's.
@@ -433,6 +460,7 @@ int record_finish(struct install_run *run)
             changed = 1;
         }
     }
+    record->count = left;
     return changed ? save_manifest(run->folder, record) : 0;
 }
 
