@@ -7,7 +7,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -487,6 +489,47 @@ TEST_F(Unattended, RestoreGivesBackTheFolderOrNamesWhatItKept)
     EXPECT_NE(std::string::npos, restore.output.find("holds no record of an installation")) << restore.output;
     EXPECT_NE(std::string::npos, restore.output.find("Nothing was changed.")) << restore.output;
     EXPECT_TRUE(test_support::tree_files(spaces) == plain);
+}
+
+// The log is written as the run goes: a run killed half-way leaves a log of
+// whole lines up to the last entry done, as a crash would.
+TEST_F(Unattended, LogOfAKilledRunHoldsEveryLineBeforeTheKill)
+{
+    const std::string log_path = root + "/install.log";
+    for (int attempt = 1; attempt <= 5; attempt++) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        if (attempt > 1) {
+            test_support::remove_tree(ide);
+            ASSERT_EQ(0, make_sample_ide(ide.c_str(), "0022")) << sample_ide_error();
+        }
+        int fd = -1;
+        pid_t pid = test_support::start_command(
+            {exe, "/SILENT", "/DIR=" + ide, "/LIBRARIES=all", "/DRIVER=skip", "/LOG=" + log_path}, true, root, &fd);
+        ASSERT_GT(pid, 0);
+        // Killed once the log shows the jar's members being written.
+        bool seen = false;
+        for (int i = 0; i < 20000 && !seen; i++) {
+            seen = read_file(log_path).find("written into lib/pde.jar") != std::string::npos;
+            if (!seen)
+                usleep(200);
+        }
+        kill(pid, SIGKILL);
+        test_support::read_to_end(fd);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string log = read_file(log_path);
+        if (!WIFSIGNALED(status) || log.find("All 521 entries done") != std::string::npos)
+            continue;  // the run ended before the kill reached it
+        ASSERT_TRUE(seen) << log;
+        EXPECT_TRUE(starts_with(log, "Corvexa 0.96-prerelease: unattended install into")) << log;
+        EXPECT_NE(std::string::npos, log.find("\nRelease: 0022\n")) << log;
+        EXPECT_EQ('\n', log.back()) << "the log ends inside a line";
+        size_t last = log.rfind("\nEntry ");
+        ASSERT_NE(std::string::npos, last);
+        EXPECT_EQ(std::string::npos, log.find("Exit code")) << log;
+        return;
+    }
+    GTEST_SKIP() << "every run ended before it could be killed";
 }
 
 // A log that would be written through a link is refused, and the link's
