@@ -92,8 +92,6 @@ void cli_log(const char *format, ...)
     ;
 // A text of several lines, each indented by `indent` blanks.
 void cli_log_block(const char *text, int indent);
-// 1 when lines reach somewhere (the file or the console).
-int cli_log_reaches_anyone(void);
 // The lines logged so far (as many as 4 KB hold).
 const char *cli_log_text(void);
 void cli_log_close(void);

@@ -35,11 +35,6 @@ void cli_log_to_console(int on)
         setvbuf(stdout, nullptr, _IOFBF, 4096);
 }
 
-int cli_log_reaches_anyone(void)
-{
-    return log_file || log_console;
-}
-
 static void put_line(const char *line)
 {
     bounded_append(log_text, sizeof log_text, line);

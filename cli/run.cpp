@@ -113,6 +113,7 @@ static int install_mode(const cli_options *o, unsigned long long start)
             cli_log("%s", error_text);
         } else {
             cli_log("Release: %s", run.release);
+            cli_log("Libraries: %s", libraries);
             cli_log("Install failed before the first change, at entry %d/%d \"%s\":", run.failed_entry + 1,
                     payload_count, run.failed_entry >= 0 && run.failed_entry < payload_count
                                        ? payload_names[run.failed_entry] : "");
