@@ -55,13 +55,15 @@ static int file_cksum(const char *path, unsigned *cksum, unsigned long long *siz
 }
 
 // Copies the regular file `from` to `to` through a new temporary file
-// beside `to`, renamed over it once whole; `shown` names `to` in messages.
-// The copy takes the access rights of `rights_from` when it is given.
-static int copy_file(const char *from, const char *to, const char *shown, const char *rights_from)
+// beside `to`, renamed over it once whole; `from_shown` and `shown` name
+// them in messages. The copy takes the access rights of `rights_from` when
+// it is given.
+static int copy_file(const char *from, const char *to, const char *from_shown, const char *shown,
+                     const char *rights_from)
 {
     FILE *in = platform_open_for_reading(from);
     if (!in) {
-        set_error_text("Unable to read \"%s\" to keep it.", shown);
+        set_error_text("Unable to read \"%s\".", from_shown);
         return -1;
     }
     char temp[path_size];
@@ -80,7 +82,7 @@ static int copy_file(const char *from, const char *to, const char *shown, const 
             result = -1;
         }
     if (result == 0 && ferror(in)) {
-        set_error_text("Error while reading \"%s\".", shown);
+        set_error_text("Error while reading \"%s\".", from_shown);
         result = -1;
     }
     fclose(in);
@@ -355,7 +357,12 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     if (find_change(&run->record, path)) return 0; // the first original stays
     unsigned cksum = 0;
     unsigned long long size = 0;
-    int exists = !dir_exists(plan->target) && file_cksum(plan->target, &cksum, &size);
+    int exists = !dir_exists(plan->target) && platform_file_size(plan->target, &size);
+    // A file there that cannot be read cannot be kept, so it is not changed.
+    if (exists && !file_cksum(plan->target, &cksum, &size)) {
+        set_error_text("Unable to read \"%s\" to keep its original.", path);
+        return -1;
+    }
     if (!exists) {
         // Nothing to keep: a file of ours goes there (a retired core file
         // that is not there stays so).
@@ -369,7 +376,7 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     if (make_backup_folder(run->folder) != 0 || original_path(kept, run->folder, number) != 0) return -1;
     char shown[path_size];
     snprintf(shown, sizeof shown, "%soriginal-%d", install_backup_folder, number);
-    if (copy_file(plan->target, kept, shown, nullptr) != 0) return -1;
+    if (copy_file(plan->target, kept, path, shown, nullptr) != 0) return -1;
     int action = plan->kind == entry_patch ? action_patched
                  : plan->kind == entry_retire ? action_deleted
                                               : action_replaced;
@@ -533,7 +540,9 @@ static int restore_change(const char *folder, struct install_change *c, struct i
     char *slash = strrchr(parent, '/');
     if (slash) slash[1] = '\0';
     if (make_dirs_within(parent, folder) != 0) return -1;
-    if (copy_file(original, target, c->path, present ? target : nullptr) != 0) return -1;
+    char original_shown[64];
+    snprintf(original_shown, sizeof original_shown, "%soriginal-%d", install_backup_folder, c->original);
+    if (copy_file(original, target, original_shown, c->path, present ? target : nullptr) != 0) return -1;
     report->restored++;
     return 0;
 }
