@@ -152,17 +152,17 @@ int cli_wanted(int argc, char **argv)
 
 enum option_id { opt_silent, opt_dir, opt_libraries, opt_driver, opt_log, opt_restore, opt_help, opt_question };
 
-struct option_spec {
+struct known_option {
     const char *name;       // lower case
     int takes_value;
     const char *shown;      // how messages name it
 };
 
-static const option_spec option_specs[] = {
+static const known_option known_options[] = {
     {"silent", 0, "/SILENT"},   {"dir", 1, "/DIR"}, {"libraries", 1, "/LIBRARIES"}, {"driver", 1, "/DRIVER"},
     {"log", 1, "/LOG"},         {"restore", 0, "/RESTORE"}, {"help", 0, "/HELP"}, {"?", 0, "/?"},
 };
-enum { option_count = sizeof option_specs / sizeof option_specs[0] };
+enum { option_count = sizeof known_options / sizeof known_options[0] };
 
 static int equal_ignoring_case(const char *a, size_t length, const char *lower)
 {
@@ -219,30 +219,30 @@ int cli_parse(int argc, char **argv, cli_options *o)
         }
         int id = -1;
         for (int k = 0; k < option_count; ++k)
-            if (equal_ignoring_case(name, length, option_specs[k].name))
+            if (equal_ignoring_case(name, length, known_options[k].name))
                 id = k;
         if (id < 0) {
             set_error_text("Unknown option %.*s%.*s", (int)(name - arg), arg, (int)length, name);
             return -1;
         }
-        const option_spec &spec = option_specs[id];
+        const known_option &known = known_options[id];
         // /? and /HELP are one option.
         int slot = id == opt_question ? opt_help : id;
         if (seen[slot]) {
-            set_error_text("%s is given twice", option_specs[slot].shown);
+            set_error_text("%s is given twice", known_options[slot].shown);
             return -1;
         }
         seen[slot] = 1;
-        if (spec.takes_value && !value) {
-            set_error_text("%s needs a value: %s=...", spec.shown, spec.shown);
+        if (known.takes_value && !value) {
+            set_error_text("%s needs a value: %s=...", known.shown, known.shown);
             return -1;
         }
-        if (spec.takes_value && !*value) {
-            set_error_text("%s= is empty", spec.shown);
+        if (known.takes_value && !*value) {
+            set_error_text("%s= is empty", known.shown);
             return -1;
         }
-        if (!spec.takes_value && value) {
-            set_error_text("%s takes no value", spec.shown);
+        if (!known.takes_value && value) {
+            set_error_text("%s takes no value", known.shown);
             return -1;
         }
         values[slot] = value;
@@ -258,7 +258,7 @@ int cli_parse(int argc, char **argv, cli_options *o)
         static const int install_options[] = {opt_dir, opt_libraries, opt_driver, opt_log};
         for (int k : install_options)
             if (seen[k]) {
-                set_error_text("%s needs /SILENT (an unattended install) or /RESTORE", option_specs[k].shown);
+                set_error_text("%s needs /SILENT (an unattended install) or /RESTORE", known_options[k].shown);
                 return -1;
             }
     }
@@ -273,7 +273,7 @@ int cli_parse(int argc, char **argv, cli_options *o)
         static const int install_only[] = {opt_libraries, opt_driver};
         for (int k : install_only)
             if (seen[k]) {
-                set_error_text("%s has no meaning with /RESTORE", option_specs[k].shown);
+                set_error_text("%s has no meaning with /RESTORE", known_options[k].shown);
                 return -1;
             }
     }
