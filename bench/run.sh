@@ -44,6 +44,11 @@ step "install engine (0022, 10 runs each)"
 install=$(bench_csv "$build/bench/install/install_bench" --benchmark_filter='/2/')
 done_step
 
+step "unattended install (0022, 10 runs)"
+silent=$(bash "$root/bench/install/silent_install.sh" "$build" 10 2>>"$log")
+echo "$silent" >>"$log"
+done_step
+
 step "INF presence scan"
 driver=$(bench_csv "$build/bench/driver/driver_bench")
 done_step
@@ -89,6 +94,8 @@ row "  beside: cp -r of the same files" "$(value "$install" engine/2)" "$(value 
   "cp -r"
 row "  beside: cp -r + one zip of the classes" "$(value "$install" engine/2)" "$(value "$install" by_hand/2)" ms \
   "cp -r + zip"
+row "unattended install, 0022, whole program" "$(key "$silent" silent_ms)" "$(key "$silent" engine_ms)" ms \
+  "install_work: the engine's run alone"
 if [ -n "$(value "$driver" BM_read_same_files)" ]; then
   row "INF presence scan, 1,500 files (not found)" "$(value "$driver" BM_presence_scan_missing)" \
     "$(value "$driver" BM_read_same_files)" ms "reading the same files whole"

@@ -153,6 +153,37 @@ int platform_give_window_icon(void *window);
 // next waits; the host's toolkit has sent it already).
 void platform_show_drawing(void);
 
+// ---- The command line and the console ---------------------------------------
+
+// The program's own command line as the system holds it (GetCommandLineA on
+// Windows, in the ANSI code page), or null where the system hands the
+// program its arguments already split (the host: argv is the truth).
+const char *platform_command_line(void);
+
+// Makes stdout and stderr reach the console the program was started from,
+// when there is one: on Windows a GUI program has none of its own, so it
+// keeps handles the parent redirected, else attaches to the parent's console
+// (AttachConsole of the parent process). 1 when output reaches a console or
+// a file the parent chose, 0 when it would go nowhere.
+int platform_attach_console(void);
+
+// Shows `text` in the system's own message box with `title` (Windows), for a
+// program started without a console; on the host it is written to stderr.
+void platform_show_message(const char *title, const char *text);
+
+// A folder typed by a user in the program's form: on Windows each backslash
+// becomes '/', as the rest of the program writes paths; on the host, where a
+// backslash is an ordinary letter of a name, nothing changes.
+void platform_user_path_separators(char *path);
+
+// How a line of a text file for the user ends: CR LF on Windows (which its
+// Notepad needs), LF on the host.
+const char *platform_text_line_end(void);
+
+// Milliseconds from a fixed point in the past, for measuring how long work
+// took (never set back by a change of the clock).
+unsigned long long platform_milliseconds(void);
+
 // ---- Rights ----------------------------------------------------------------
 
 // 1 when the process has administrator rights.
