@@ -71,6 +71,11 @@ int platform_remove_link(const char *path);
 // directory, following links; an empty path is none.
 int platform_is_directory(const char *path);
 
+// 1 when `path` (with or without a final separator) opens as a directory
+// whose entries can be listed, following links: a directory its user may
+// not open is none.
+int platform_opens_as_directory(const char *path);
+
 // 1 when `path` opens for reading and is a regular file (never waits on a
 // FIFO).
 int platform_opens_as_file(const char *path);
