@@ -37,7 +37,8 @@ const char *platform_fallback_folder(void);
 
 // The drives, as the folder page lists them for "[All Drives]": each written
 // with '/' separators and a final '/' ("C:/" on Windows; on the host the
-// mount points of real file systems, "/", "/home/" ...), each once, in a
+// root, always, and the mount points of real file systems, "/home/" ...),
+// each once, in a
 // stable order, none longer than 259 characters. Into `buffer` as names each
 // terminated, the list ended by an empty name; with `buffer` null and `size`
 // 0 it only reports the size needed in `*needed`. 1 on success, else 0.
