@@ -38,10 +38,10 @@ const char *platform_fallback_folder(void);
 // The drives, as the folder page lists them for "[All Drives]": each written
 // with '/' separators and a final '/' ("C:/" on Windows; on the host the
 // root, always, and the mount points of real file systems, "/home/" ...),
-// each once, in a
-// stable order, none longer than 259 characters. Into `buffer` as names each
-// terminated, the list ended by an empty name; with `buffer` null and `size`
-// 0 it only reports the size needed in `*needed`. 1 on success, else 0.
+// each once, in a stable order, none longer than 259 characters. Into
+// `buffer` as names each terminated, the list ended by an empty name; with
+// `buffer` null and `size` 0 it only reports the size needed in `*needed`.
+// 1 on success, else 0.
 int platform_drive_list(char *buffer, unsigned size, unsigned *needed);
 
 // The user's temporary directory, ending in the system's separator. Returns
