@@ -312,8 +312,12 @@ TEST_P(Drives, TheRootIsAlwaysADrive)
     ASSERT_FALSE(root.empty());
     ASSERT_TRUE(test_support::make_dirs(root + "/data"));
     std::string first = root + "/first", second = root + "/second";
-    if (c.first_table) ASSERT_TRUE(test_support::write_file(first, with_root(c.first_table, root)));
-    if (c.second_table) ASSERT_TRUE(test_support::write_file(second, with_root(c.second_table, root)));
+    if (c.first_table) {
+        ASSERT_TRUE(test_support::write_file(first, with_root(c.first_table, root)));
+    }
+    if (c.second_table) {
+        ASSERT_TRUE(test_support::write_file(second, with_root(c.second_table, root)));
+    }
     const char *tables[] = {first.c_str(), second.c_str()};
     std::string got;
     for (const std::string &p : host_drives(tables, 2))
