@@ -96,6 +96,8 @@ static void show_needs_install(const char *note)
         driver_next_button->deactivate();
         driver_back_button->activate();
         driver_cancel_button->activate();
+        // The only way on: Enter skips.
+        driver_skip_button->take_focus();
     }
     driver_page->redraw();
 }
@@ -114,6 +116,8 @@ static void show_installed(void)
     else
         driver_update_button->deactivate();
     driver_next_button->callback(wizard_next);
+    // Next may have been inactive when the page was shown.
+    driver_next_button->take_focus();
     driver_page->redraw();
 }
 
@@ -132,6 +136,7 @@ static void show_check_failed(void)
     driver_back_button->activate();
     driver_cancel_button->activate();
     driver_update_button->hide();
+    driver_skip_button->take_focus();
     driver_page->redraw();
 }
 

@@ -158,6 +158,7 @@ void expect_installed(bool update_active)
     EXPECT_TRUE(shown(driver_update_button));
     EXPECT_EQ(driver_update_button->active() != 0, update_active);
     EXPECT_TRUE(driver_next_button->callback() == wizard_next);
+    EXPECT_EQ(Fl::focus(), driver_next_button) << "the page gives the focus to Next";
 }
 
 bool inner_run(void)
@@ -377,6 +378,7 @@ void expect_check_failed(const std::string &reason)
     EXPECT_TRUE(shown(driver_skip_button));
     EXPECT_TRUE(driver_skip_button->active());
     EXPECT_FALSE(shown(driver_update_button));
+    EXPECT_EQ(Fl::focus(), driver_skip_button);
 }
 
 // Nothing could be copied, so nothing was checked: the page says so rather
@@ -507,6 +509,7 @@ TEST_F(User, MissingDriverTellsToRunAsAdministrator)
     EXPECT_TRUE(shown(driver_skip_button));
     EXPECT_TRUE(driver_skip_button->active());
     EXPECT_FALSE(shown(driver_update_button));
+    EXPECT_EQ(Fl::focus(), driver_skip_button) << "the only way on has the focus";
 
     click(next_button);   // inactive: nothing happens
     EXPECT_EQ(wizard->value(), driver_page);
@@ -520,6 +523,7 @@ TEST_F(User, MissingDriverTellsToRunAsAdministrator)
     pump(0.2);
     EXPECT_FALSE(driver_next_button->active());
     EXPECT_TRUE(driver_skip_button->active());
+    EXPECT_EQ(Fl::focus(), driver_skip_button) << "again on a return";
 }
 
 // The same for a user without administrator rights: the other-user text,
