@@ -127,6 +127,13 @@ struct session {
         if (test_support::run_shell(command) != 0) ADD_FAILURE() << "xdotool failed: " << command;
     }
 
+    // Keys typed into the window, in turn.
+    void keys(const std::string &names)
+    {
+        std::string command = "xdotool mousemove --window " + window + " 250 30 key --delay 150 " + names;
+        if (test_support::run_shell(command) != 0) ADD_FAILURE() << "xdotool failed: " << command;
+    }
+
     // What a window manager sends when the title bar's close box is pressed.
     void close_request()
     {
@@ -252,7 +259,9 @@ bool driver_check_done(session &s)
 // `failed`: the install page after a failed run (a file where a folder of
 // the installation belongs), where only Cancel is left.
 enum page_id { welcome, driver, folder, library, install, finish, failed };
-enum leave_how { by_escape, by_close_request, by_cancel, by_done };
+// by_enter_on_cancel: Tab from the forward button the page has given the
+// focus to, to Cancel, then Enter, which presses the focused button.
+enum leave_how { by_escape, by_close_request, by_cancel, by_done, by_enter_on_cancel };
 
 struct exit_case {
     page_id page;
@@ -320,6 +329,7 @@ TEST_P(ProgramExit, StatusZero)
     case by_close_request: s.close_request(); break;
     case by_cancel: s.click(right_x, row_y); break;
     case by_done: s.click(right_x, row_y); break;
+    case by_enter_on_cancel: s.keys("Tab Return"); break;
     }
     ASSERT_TRUE(s.exited_within(10.0)) << c << ": still running";
     ASSERT_TRUE(WIFEXITED(s.status)) << c << ": ended by signal " << (WIFSIGNALED(s.status) ? WTERMSIG(s.status) : 0);
@@ -354,6 +364,8 @@ const exit_case exit_cases[] = {
     {failed, by_escape, "install page after a failed run, Escape"},
     {failed, by_close_request, "install page after a failed run, close request"},
     {failed, by_cancel, "install page after a failed run, Cancel"},
+    {welcome, by_enter_on_cancel, "welcome page, Enter with Cancel focused"},
+    {install, by_enter_on_cancel, "install page, Enter with Cancel focused"},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, ProgramExit, ::testing::ValuesIn(exit_cases));
 
