@@ -42,10 +42,11 @@ const char *platform_fallback_folder(void);
 
 // The drives, as the folder page lists them for "[All Drives]": each written
 // with '/' separators and a final '/' ("C:/" on Windows; on the host the
-// mount points of real file systems, "/", "/home/" ...), each once, in a
-// stable order, none longer than 259 characters. Into `buffer` as names each
-// terminated, the list ended by an empty name; with `buffer` null and `size`
-// 0 it only reports the size needed in `*needed`. 1 on success, else 0.
+// root, always, and the mount points of real file systems, "/home/" ...),
+// each once, in a stable order, none longer than 259 characters. Into
+// `buffer` as names each terminated, the list ended by an empty name; with
+// `buffer` null and `size` 0 it only reports the size needed in `*needed`.
+// 1 on success, else 0.
 int platform_drive_list(char *buffer, unsigned size, unsigned *needed);
 
 // The user's temporary directory, ending in the system's separator. Returns
@@ -75,6 +76,11 @@ int platform_remove_link(const char *path);
 // 1 when `path` (with or without a final separator) names an existing
 // directory, following links; an empty path is none.
 int platform_is_directory(const char *path);
+
+// 1 when `path` (with or without a final separator) opens as a directory
+// whose entries can be listed, following links: a directory its user may
+// not open is none.
+int platform_opens_as_directory(const char *path);
 
 // 1 when `path` opens for reading and is a regular file (never waits on a
 // FIFO).

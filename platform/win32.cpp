@@ -268,6 +268,28 @@ int platform_is_directory(const char *path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
 }
 
+int platform_opens_as_directory(const char *path)
+{
+    // Listing its entries is what opening a directory means here: a folder
+    // whose user may not list it fails, as it would inside the install.
+    if (!path || path[0] == '\0') return 0;
+    char pattern[MAX_PATH + 2];
+    size_t length = strlen(path);
+    // "C:/" lists the drive's root; "C:/a" and "C:/a/" list a.
+    const char *all = path[length - 1] == '/' || path[length - 1] == '\\' ? "*" : "\\*";
+    if (length + strlen(all) + 1 > sizeof pattern) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    memcpy(pattern, path, length);
+    memcpy(pattern + length, all, strlen(all) + 1);
+    WIN32_FIND_DATAA found;
+    HANDLE listing = FindFirstFileA(pattern, &found);
+    if (listing == INVALID_HANDLE_VALUE) return 0;
+    FindClose(listing);
+    return 1;
+}
+
 int platform_opens_as_file(const char *path)
 {
     // A directory does not open as a file here, so opening is the whole test.

@@ -111,9 +111,12 @@ walk_press() {
   walk_click $((x + 45)) $((walk_row_y + 13))
 }
 
-# walk_grab: one picture of the window into walk_shot_file.
+# walk_grab: one picture of the window into walk_shot_file. Not of a window
+# that is gone: import would wait for it for ever.
 walk_grab() {
-  import -window "$walk_wid" "$walk_shot_file" 2>/dev/null
+  kill -0 "$walk_pid" 2>/dev/null || return 1
+  xwininfo -id "$walk_wid" >/dev/null 2>&1 || return 1
+  timeout 20 import -window "$walk_wid" "$walk_shot_file" 2>/dev/null
 }
 
 # walk_ink x y w h: the number of dark (near-black) pixels in that area of the
@@ -147,7 +150,7 @@ walk_wait() {
   walk_seen_at="" walk_unseen_at=""
   while :; do
     at=$(date +%s.%N)
-    walk_grab
+    walk_grab || return 1
     if "$@"; then
       walk_seen_at=$at
       return 0
@@ -183,7 +186,9 @@ walk_row_inactive() {
 # walk_screenshot <file>: the window alone (500x360), as a user would
 # capture it.
 walk_screenshot() {
-  import -window "$walk_wid" "$1"
+  kill -0 "$walk_pid" 2>/dev/null || return 1
+  xwininfo -id "$walk_wid" >/dev/null 2>&1 || return 1
+  timeout 20 import -window "$walk_wid" "$1"
 }
 
 # What every walk script shares, named after the walk ($walk_name) and
