@@ -54,6 +54,11 @@ install=$("$build/bench/install/install_floors" 11 0022 2>>"$log")
 echo "$install" >>"$log"
 done_step
 
+step "unattended install (0022, 10 runs)"
+silent=$(bash "$root/bench/install/silent_install.sh" "$build" 10 2>>"$log")
+echo "$silent" >>"$log"
+done_step
+
 step "INF presence scan"
 driver=$(bench_csv "$build/bench/driver/driver_bench")
 done_step
@@ -100,6 +105,8 @@ pair "  floor: one commit of the same members" one_commit "the $(key "$install" 
 pair "  floor: cp -r of the same files" cp "cp -r, the jar left alone"
 pair "  floor: cp -r + one commit" cp_one "cp -r, then the one commit"
 pair "  floor: writing the bytes it writes" write_limit "$(key "$install" engine_written_mb) MB into one file (write bandwidth)"
+row "unattended install, 0022, whole program" "$(key "$silent" silent_ms)" "$(key "$silent" engine_ms)" ms \
+  "install_work: the engine's run alone"
 if [ -n "$(value "$driver" BM_read_same_files)" ]; then
   row "INF presence scan, 1,499 files (not found)" "$(value "$driver" BM_presence_scan_missing)" \
     "$(value "$driver" BM_read_same_files)" ms "reading the same files whole"

@@ -208,7 +208,7 @@ int criteria_text_passes(const char *folder, const unsigned char *text, uint32_t
 
             int ok = 0;
             switch (kind) {
-            case dir_criterion: ok = platform_is_directory(buffer); break;
+            case dir_criterion: ok = platform_opens_as_directory(buffer); break;
             case file_criterion: ok = platform_opens_as_file(buffer); break;
             case zipfile_criterion: ok = archive_opens(buffer); break;
             case zipcksum_criterion: ok = zip_member_matches(buffer, folder_length); break;

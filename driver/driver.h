@@ -27,10 +27,12 @@ int inf_is_present(const char *path);
 int read_version_text(const char *file, char *buffer, int size);
 
 // The driver page's first check: extract_infs, then count_missing_infs into
-// *missing. -1 with error_text saying why when an INF could not be extracted
-// or the system's INF list cannot be read, so an unchecked driver is never
-// reported as installed; 0 otherwise.
-int check_driver_infs(int *missing);
+// *missing. -1 with error_text saying why when an INF could not be
+// extracted: nothing can be checked or installed. When only the system's
+// INF list cannot be read, every INF counts as missing (it can still be
+// installed), *list_unread is 1 and error_text says why; the result is 0.
+// An unchecked driver is never reported as installed.
+int check_driver_infs(int *missing, int *list_unread);
 
 int install_infs(void);
 int refresh_installed_infs(void);

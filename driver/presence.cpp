@@ -158,9 +158,10 @@ int count_missing_infs(void)
     return missing;
 }
 
-int check_driver_infs(int *missing)
+int check_driver_infs(int *missing, int *list_unread)
 {
     *missing = 0;
+    *list_unread = 0;
     int wanted = 0;
     for (int i = 0; i < payload_count && wanted < INF_LIST_MAX; i++)
         if (has_suffix(payload_names[i], ".inf"))
@@ -170,7 +171,11 @@ int check_driver_infs(int *missing)
     unsigned needed = 0;
     if (inf_list.count > 0 && !platform_inf_file_list(NULL, 0, &needed)) {
         set_error_with_system_text("The list of the system's INF files cannot be read.");
-        return -1;
+        for (int i = 0; i < inf_list.count; i++)
+            inf_list.entries[i].installed = 0;
+        *missing = inf_list.count;
+        *list_unread = 1;
+        return 0;
     }
     *missing = count_missing_infs();
     return 0;

@@ -808,3 +808,44 @@ int platform_update_driver(void *window, const char *id, const char *inf_path)
     platform_device_set_close(set);
     return ok;
 }
+
+// ---- The command line and the console ---------------------------------------
+
+const char *platform_command_line(void)
+{
+    return nullptr;
+}
+
+int platform_attach_console(void)
+{
+    // A program started here always has its parent's descriptors, unless
+    // the parent closed them.
+    return fcntl(1, F_GETFD) != -1 ? 1 : 0;
+}
+
+void platform_show_message(const char *title, const char *text)
+{
+    (void)title;
+    fputs(text, stderr);
+    size_t n = strlen(text);
+    if (n == 0 || text[n - 1] != '\n')
+        fputc('\n', stderr);
+    fflush(stderr);
+}
+
+void platform_user_path_separators(char *path)
+{
+    (void)path;
+}
+
+const char *platform_text_line_end(void)
+{
+    return "\n";
+}
+
+unsigned long long platform_milliseconds(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (unsigned long long)now.tv_sec * 1000u + (unsigned long long)now.tv_nsec / 1000000u;
+}

@@ -64,6 +64,17 @@ static FILE *stream_of(int fd, const char *mode)
     return file;
 }
 
+int platform_opens_as_directory(const char *path)
+{
+    // Following links here: recognition only reads. O_DIRECTORY refuses
+    // anything else without opening it, so a FIFO is never waited on.
+    if (!path || path[0] == '\0') return 0;
+    int fd = open(path, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return host_result(0);
+    close(fd);
+    return 1;
+}
+
 int platform_opens_as_file(const char *path)
 {
     // Following links here: recognition only reads.

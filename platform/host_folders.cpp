@@ -133,8 +133,8 @@ const char *platform_fallback_folder(void)
 
 // ---- Drives --------------------------------------------------------------
 //
-// What Windows calls the drives is, here, every mount point that holds
-// files a user keeps: the kernel's own views (processes, devices, control
+// What Windows calls the drives is, here, the root and every mount point
+// that holds files a user keeps: the kernel's own views (processes, devices, control
 // groups, tracing and the like) are left out, as are the system's runtime
 // areas below /proc, /sys, /dev and /run (removable media below /run/media
 // stay), snap packages' images and files bind-mounted in place of others.
@@ -244,10 +244,22 @@ int host_mount_points(const char *table, std::vector<std::string> *out)
     return 1;
 }
 
-int platform_drive_list(char *buffer, unsigned size, unsigned *needed)
+std::vector<std::string> host_drives(const char *const *tables, size_t count)
 {
     std::vector<std::string> points;
-    if (!host_mount_points("/proc/self/mountinfo", &points) && !host_mount_points("/proc/mounts", &points))
-        return 0;
-    return host_put_name_list(points, buffer, size, needed);
+    for (size_t i = 0; i < count; i++)
+        if (host_mount_points(tables[i], &points))
+            break;
+    // The root holds every file there is, whether or not it is a mount point
+    // of this process: in a chroot or a container it is none.
+    points.push_back("/");
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
+
+int platform_drive_list(char *buffer, unsigned size, unsigned *needed)
+{
+    static const char *const tables[] = {"/proc/self/mountinfo", "/proc/mounts"};
+    return host_put_name_list(host_drives(tables, 2), buffer, size, needed);
 }

@@ -52,4 +52,9 @@ int host_inf_is_win4(const char *path);
 // directory, with a final '/', once, sorted. 0 when the table cannot be read.
 int host_mount_points(const char *table, std::vector<std::string> *out);
 
+// The drives: the mount points of the first of `tables` that can be read,
+// and the root, which is always one (also where it is no mount point of the
+// process, as in a chroot, and where no table can be read); sorted, once.
+std::vector<std::string> host_drives(const char *const *tables, size_t count);
+
 #endif

@@ -42,10 +42,11 @@ const char *platform_fallback_folder(void);
 
 // The drives, as the folder page lists them for "[All Drives]": each written
 // with '/' separators and a final '/' ("C:/" on Windows; on the host the
-// mount points of real file systems, "/", "/home/" ...), each once, in a
-// stable order, none longer than 259 characters. Into `buffer` as names each
-// terminated, the list ended by an empty name; with `buffer` null and `size`
-// 0 it only reports the size needed in `*needed`. 1 on success, else 0.
+// root, always, and the mount points of real file systems, "/home/" ...),
+// each once, in a stable order, none longer than 259 characters. Into
+// `buffer` as names each terminated, the list ended by an empty name; with
+// `buffer` null and `size` 0 it only reports the size needed in `*needed`.
+// 1 on success, else 0.
 int platform_drive_list(char *buffer, unsigned size, unsigned *needed);
 
 // The user's temporary directory, ending in the system's separator. Returns
@@ -75,6 +76,11 @@ int platform_remove_link(const char *path);
 // 1 when `path` (with or without a final separator) names an existing
 // directory, following links; an empty path is none.
 int platform_is_directory(const char *path);
+
+// 1 when `path` (with or without a final separator) opens as a directory
+// whose entries can be listed, following links: a directory its user may
+// not open is none.
+int platform_opens_as_directory(const char *path);
 
 // 1 when `path` opens for reading and is a regular file (never waits on a
 // FIFO).
@@ -152,6 +158,37 @@ int platform_give_window_icon(void *window);
 // that blocks the event loop (Windows hands the drawing on when the program
 // next waits; the host's toolkit has sent it already).
 void platform_show_drawing(void);
+
+// ---- The command line and the console ---------------------------------------
+
+// The program's own command line as the system holds it (GetCommandLineA on
+// Windows, in the ANSI code page), or null where the system hands the
+// program its arguments already split (the host: argv is the truth).
+const char *platform_command_line(void);
+
+// Makes stdout and stderr reach the console the program was started from,
+// when there is one: on Windows a GUI program has none of its own, so it
+// keeps handles the parent redirected, else attaches to the parent's console
+// (AttachConsole of the parent process). 1 when output reaches a console or
+// a file the parent chose, 0 when it would go nowhere.
+int platform_attach_console(void);
+
+// Shows `text` in the system's own message box with `title` (Windows), for a
+// program started without a console; on the host it is written to stderr.
+void platform_show_message(const char *title, const char *text);
+
+// A folder typed by a user in the program's form: on Windows each backslash
+// becomes '/', as the rest of the program writes paths; on the host, where a
+// backslash is an ordinary letter of a name, nothing changes.
+void platform_user_path_separators(char *path);
+
+// How a line of a text file for the user ends: CR LF on Windows (which its
+// Notepad needs), LF on the host.
+const char *platform_text_line_end(void);
+
+// Milliseconds from a fixed point in the past, for measuring how long work
+// took (never set back by a change of the clock).
+unsigned long long platform_milliseconds(void);
 
 // ---- Rights ----------------------------------------------------------------
 

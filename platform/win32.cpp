@@ -268,6 +268,28 @@ int platform_is_directory(const char *path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
 }
 
+int platform_opens_as_directory(const char *path)
+{
+    // Listing its entries is what opening a directory means here: a folder
+    // whose user may not list it fails, as it would inside the install.
+    if (!path || path[0] == '\0') return 0;
+    char pattern[MAX_PATH + 2];
+    size_t length = strlen(path);
+    // "C:/" lists the drive's root; "C:/a" and "C:/a/" list a.
+    const char *all = path[length - 1] == '/' || path[length - 1] == '\\' ? "*" : "\\*";
+    if (length + strlen(all) + 1 > sizeof pattern) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    memcpy(pattern, path, length);
+    memcpy(pattern + length, all, strlen(all) + 1);
+    WIN32_FIND_DATAA found;
+    HANDLE listing = FindFirstFileA(pattern, &found);
+    if (listing == INVALID_HANDLE_VALUE) return 0;
+    FindClose(listing);
+    return 1;
+}
+
 int platform_opens_as_file(const char *path)
 {
     // A directory does not open as a file here, so opening is the whole test.
@@ -779,6 +801,73 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
         return 0;
     }
     return (unsigned)platform_tidy_system_text(buffer);
+}
+
+// ---- The command line and the console ---------------------------------------
+
+const char *platform_command_line(void)
+{
+    return GetCommandLineA();
+}
+
+// A handle the parent passed on (a redirection to a file or a pipe).
+static int usable_handle(DWORD which)
+{
+    HANDLE h = GetStdHandle(which);
+    return h != NULL && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
+}
+
+int platform_attach_console(void)
+{
+    if (usable_handle(STD_OUTPUT_HANDLE)) {
+        // The runtime set stdout up on the handle already; stderr too, or
+        // else it goes where stdout goes.
+        if (!usable_handle(STD_ERROR_HANDLE))
+            _dup2(_fileno(stdout), _fileno(stderr));
+        return 1;
+    }
+    // AttachConsole is there from Windows XP on; looked up so that the
+    // program also starts where it is not.
+    typedef BOOL(WINAPI * attach_console_fn)(DWORD);
+    HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    attach_console_fn attach = kernel ? (attach_console_fn)(void *)GetProcAddress(kernel, "AttachConsole") : NULL;
+    if (!attach || !attach((DWORD)-1))   // ATTACH_PARENT_PROCESS
+        return 0;
+    if (!freopen("CONOUT$", "w", stdout))
+        return 0;
+    if (!usable_handle(STD_ERROR_HANDLE) || !freopen("CONOUT$", "w", stderr))
+        _dup2(_fileno(stdout), _fileno(stderr));
+    // The console's prompt was printed before this program's first line.
+    fputs("\n", stdout);
+    fflush(stdout);
+    return 1;
+}
+
+void platform_show_message(const char *title, const char *text)
+{
+    MessageBoxA(NULL, text, title, MB_OK | MB_ICONINFORMATION);
+}
+
+void platform_user_path_separators(char *path)
+{
+    for (; path && *path; ++path)
+        if (*path == '\\')
+            *path = '/';
+}
+
+const char *platform_text_line_end(void)
+{
+    return "\r\n";
+}
+
+unsigned long long platform_milliseconds(void)
+{
+    // GetTickCount64 came after XP; the performance counter is there on all.
+    LARGE_INTEGER frequency, now;
+    if (!QueryPerformanceFrequency(&frequency) || frequency.QuadPart == 0 || !QueryPerformanceCounter(&now))
+        return GetTickCount();
+    return (unsigned long long)(now.QuadPart / frequency.QuadPart) * 1000u +
+           (unsigned long long)(now.QuadPart % frequency.QuadPart) * 1000u / (unsigned long long)frequency.QuadPart;
 }
 
 #endif

@@ -127,7 +127,7 @@ host_tests=OFF
 host_targets="embed_payload make-sample-ide make-ico"
 if [ "$mode" = test ]; then
   host_tests=ON
-  host_targets="$host_targets wine_e2e_test"
+  host_targets="$host_targets wine_e2e_test wine_cli_test"
 fi
 cmake -S "$corvexa_root" -B "$host" -DCORVEXA_TESTS=$host_tests -DCORVEXA_BENCH=OFF \
   -DCORVEXA_WINE_SETUP="$exe" >"$out.host.log" 2>&1 || { cat "$out.host.log" >&2; exit 1; }

@@ -77,22 +77,39 @@ static const char user_text[] =
     "administrator\".  On XP, right click and \"Run as...\" and select Administrator.";
 static const char installed_text[] = "USB Serial driver is installed.";
 
-static void show_needs_install(void)
+// The needs-install text, with `note` as a line of its own below the first
+// one when it is set (it may be long: the text is then laid out to fit).
+static void show_needs_install_text(const char *text, const char *note)
+{
+    if (!note) {
+        show_message(text);
+        return;
+    }
+    static const char first[] = "The USB Serial driver needs to be installed.\n";
+    char composed[2048];
+    snprintf(composed, sizeof composed, "%s%s\n%s", first, note, text + sizeof first - 1);
+    show_fitted_text(driver_message_box, driver_message_scroller, composed, message_text_size);
+}
+
+// `note`: null, or why the system's list could not be read.
+static void show_needs_install(const char *note)
 {
     driver_skip_button->show();
     driver_skip_button->activate();
     if (is_admin()) {
-        show_message(admin_text);
+        show_needs_install_text(admin_text, note);
         driver_next_button->activate();
         driver_back_button->activate();
         driver_cancel_button->activate();
         driver_next_button->callback(driver_next_install);
         driver_next_button->take_focus();
     } else {
-        show_message(user_text);
+        show_needs_install_text(user_text, note);
         driver_next_button->deactivate();
         driver_back_button->activate();
         driver_cancel_button->activate();
+        // The only way on: Enter skips.
+        driver_skip_button->take_focus();
     }
     driver_page->redraw();
 }
@@ -111,6 +128,8 @@ static void show_installed(void)
     else
         driver_update_button->deactivate();
     driver_next_button->callback(wizard_next);
+    // Next may have been inactive when the page was shown.
+    driver_next_button->take_focus();
     driver_page->redraw();
 }
 
@@ -129,6 +148,7 @@ static void show_check_failed(void)
     driver_back_button->activate();
     driver_cancel_button->activate();
     driver_update_button->hide();
+    driver_skip_button->take_focus();
     driver_page->redraw();
 }
 
@@ -145,12 +165,18 @@ void driver_check(void *)
         // the page before.
         Fl::flush();
         platform_show_drawing();
-        int missing = 0;
-        int failed = check_driver_infs(&missing) != 0;
+        int missing = 0, list_unread = 0;
+        int failed = check_driver_infs(&missing, &list_unread) != 0;
         end_work();
         if (failed) {
             // Not marked checked: the next arrival at the page tries again.
             show_check_failed();
+            return;
+        }
+        if (list_unread) {
+            // Nothing was compared, so the INF may be there already; it can
+            // still be installed. Not marked checked either.
+            show_needs_install(error_text);
             return;
         }
         driver_checked = 1;
@@ -158,11 +184,11 @@ void driver_check(void *)
             driver_done = 1;
             show_installed();
         } else {
-            show_needs_install();
+            show_needs_install(nullptr);
         }
         return;
     }
-    show_needs_install();
+    show_needs_install(nullptr);
 }
 
 void driver_next_install(Fl_Widget *, void *)

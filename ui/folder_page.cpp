@@ -179,8 +179,23 @@ static const char *ellipsis(void)
     return chosen;
 }
 
+// The labels of the items made so far by one fill_path_choice (UTF-8).
+static char menu_labels[sizeof menu_paths / sizeof menu_paths[0]][platform_utf8_path_size];
+static int menu_label_count;
+
+static int label_taken(const char *text)
+{
+    for (int i = 0; i < menu_label_count; i++)
+        if (strcmp(menu_labels[i], text) == 0)
+            return 1;
+    return 0;
+}
+
 // The text shown for `path` (UTF-8): the path itself when it fits the menu,
 // else its end from a '/', after an ellipsis, so the folder's own name shows.
+// An end that an earlier item already shows (an ancestor of the same name)
+// is made longer, from an earlier '/', until it is the path's own: the menu
+// replaces an item whose label it already holds.
 static void shown_path(const char *path, char *out, size_t size)
 {
     // The text's room, as the menu draws its chosen item: inside its frame,
@@ -207,6 +222,18 @@ static void shown_path(const char *path, char *out, size_t size)
         return;
     bounded_copy(out, size, dots);
     bounded_append(out, size, end);
+    while (label_taken(out)) {
+        const char *longer = end;
+        while (longer > path && *--longer != '/') {
+        }
+        if (longer == end || longer == path) {
+            bounded_copy(out, size, path);
+            return;
+        }
+        end = longer;
+        bounded_copy(out, size, dots);
+        bounded_append(out, size, end);
+    }
 }
 
 void fill_path_choice(void)
@@ -218,6 +245,7 @@ void fill_path_choice(void)
     char utf8[platform_utf8_path_size];
     char shown[platform_utf8_path_size];
     folder_path_choice->clear();
+    menu_label_count = 0;
     bounded_copy(p, path_size, browse_dir);
     for (int item = 0; item < (int)(sizeof menu_paths / sizeof menu_paths[0]); item++) {
         bounded_copy(menu_paths[item], path_size, p);
@@ -230,6 +258,7 @@ void fill_path_choice(void)
             if (!platform_utf8_path(p, utf8, sizeof utf8))
                 bounded_copy(utf8, sizeof utf8, p);
             shown_path(utf8, shown, sizeof shown);
+            bounded_copy(menu_labels[menu_label_count++], sizeof menu_labels[0], shown);
             size_t n = 0;
             for (const char *c = shown; *c; c++) {
                 if (*c == '&' || *c == '/' || *c == '\\' || *c == '_')

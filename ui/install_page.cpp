@@ -14,7 +14,7 @@
 // about 10 ms for a 1.9 ms timeout), which would stretch the run's one second
 // of pauses to ten. A step that fires late owes the time it lost, and pays
 // it back by handling as many further entries at once as the pauses it
-// missed, never more.
+// missed, never more, and never more than two timer periods' worth.
 #include "ui/ui.h"
 
 #include "install/install.h"
@@ -79,16 +79,29 @@ static void schedule(double delay, Fl_Timeout_Handler handler)
     Fl::add_timeout(delay, handler);
 }
 
+// The coarsest clock a system's short timers are known to keep (Windows'
+// default tick). A timer that comes later than two of its periods was held
+// up by something else: the process stopped, a suspended machine, an X
+// server that stopped answering.
+static const double coarse_timer_period = 1.0 / 64;
+
 int install_steps_due(double waited, double asked_for, double step, double *owed)
 {
     // Early counts too: the toolkit itself may shorten the wait after a late
     // timer, and that lateness is already owed.
     *owed += waited - asked_for;
+    // At most two timer periods' worth of entries in one callback, so that
+    // after a stall the bar still moves and the window repaints; what was
+    // owed beyond that is not paid back.
+    double period = asked_for > coarse_timer_period ? asked_for : coarse_timer_period;
+    int most_extra = (int)(2 * period / step);
     int steps = 1;
-    while (*owed >= step) {
+    while (*owed >= step && steps <= most_extra) {
         *owed -= step;
         steps++;
     }
+    if (*owed >= step)
+        *owed = 0;
     return steps;
 }
 

@@ -123,6 +123,8 @@ void install_failed(void *data);
 // whole pause of `step` seconds owed. `waited` is how long the timer took,
 // `asked_for` how long it was asked to take; the difference (late or early)
 // is added to `*owed` and what the extra entries pay back is taken from it.
+// One callback handles at most two timer periods' worth of entries (the
+// longer of `asked_for` and 1/64 s); a stall owes nothing beyond that.
 int install_steps_due(double waited, double asked_for, double step, double *owed);
 // 1 from Install until the run has finished or shown its failure.
 int install_run_under_way(void);

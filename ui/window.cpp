@@ -124,12 +124,14 @@ static void window_close_requested(Fl_Widget *, void *)
 
 // ---- The keyboard -----------------------------------------------------------
 //
-// Tab and Shift+Tab go round the current page's widgets that take the focus
-// (the toolkit's own moves stop at a page's last widget, since the page is
-// inside the wizard). Enter opens the selected folder in the folder list and
-// otherwise presses the page's forward button when it is active, wherever
-// the focus is (the toolkit puts it on a page's first widget, often Back);
-// Space presses the focused button.
+// Each page, when shown, gives the focus to its forward button (Next,
+// Install, Done) when that is active, as a dialog does to its default
+// button. Tab and Shift+Tab go round the current page's widgets that take
+// the focus (the toolkit's own moves stop at a page's last widget, since the
+// page is inside the wizard). Enter opens the selected folder in the folder
+// list, presses the focused push button, and otherwise the page's forward
+// button when it is active; Space presses the focused button. In the
+// library list, Up and Down move the current line and Space ticks it.
 
 static Fl_Button *forward_button(Fl_Widget *page)
 {
@@ -142,6 +144,44 @@ static Fl_Button *forward_button(Fl_Widget *page)
     return nullptr;
 }
 
+// The page and the focus as last seen by settle_focus.
+static Fl_Widget *page_seen;
+static Fl_Widget *focus_seen;
+
+// Run after every event and on every turn of the event loop, so that a page
+// shown by a handler or by a timer has its focus before the next key.
+static void settle_focus(void)
+{
+    Fl_Widget *page = wizard ? wizard->value() : nullptr;
+    if (page != page_seen) {
+        page_seen = page;
+        Fl_Button *forward = forward_button(page);
+        if (forward && forward->active_r() && forward->visible_r()) forward->take_focus();
+    }
+    // The library list draws its current line framed while it has the focus.
+    if (Fl::focus() != focus_seen) {
+        if (library_list && (focus_seen == library_list || Fl::focus() == library_list)) library_list->redraw();
+        focus_seen = Fl::focus();
+    }
+}
+
+static void settle_focus_check(void *)
+{
+    settle_focus();
+}
+
+// The toolkit's check browser takes no focus of its own; with the keys
+// handled below it is used from the keyboard too.
+static int take_keyboard(Fl_Widget *w)
+{
+    if (w == library_list) {
+        if (!w->visible_r() || !w->active_r()) return 0;
+        Fl::focus(w);
+        return 1;
+    }
+    return w->take_focus();
+}
+
 static void cycle_focus(Fl_Group *page, int backwards)
 {
     int n = page->children();
@@ -152,7 +192,7 @@ static void cycle_focus(Fl_Group *page, int backwards)
     int start = current >= 0 ? current : (backwards ? n : -1);
     for (int k = 1; k <= n; k++) {
         int i = ((start + (backwards ? -k : k)) % n + n) % n;
-        if (page->child(i)->take_focus())
+        if (take_keyboard(page->child(i)))
             return;
     }
 }
@@ -162,6 +202,39 @@ static int press(Fl_Button *b)
     if (!b || !b->active_r() || !b->visible_r())
         return 0;
     b->do_callback();
+    return 1;
+}
+
+// The focused widget when it is a push button of `page` (not a round or
+// check button, where Enter goes to the forward button as in a dialog).
+static Fl_Button *focused_push_button(Fl_Group *page)
+{
+    Fl_Button *b = dynamic_cast<Fl_Button *>(Fl::focus());
+    if (!b || b->type() != FL_NORMAL_BUTTON || !page->contains(b)) return nullptr;
+    return b;
+}
+
+// Up, Down or Space in the library list. The toolkit's check browser reads
+// no keys in this version; as a multiple-selection browser its own key
+// handling moves the current line with Up and Down and ticks it with Space
+// (and runs the list's handler). The list is one only for the key, and
+// stays what it is for the mouse.
+static int library_list_key(int key)
+{
+    Fl_Widget *list = library_list;  // handle() is public from here
+    int saved_key = Fl::e_keysym;
+    library_list->type(FL_MULTI_BROWSER);
+    if (library_list->value() == 0 && key != ' ') {
+        // No current line yet: the first arrow makes the top line the
+        // current one (Space twice: ticked, and unticked again).
+        Fl::e_keysym = ' ';
+        list->handle(FL_KEYBOARD);
+        list->handle(FL_KEYBOARD);
+    } else {
+        list->handle(FL_KEYBOARD);
+    }
+    Fl::e_keysym = saved_key;
+    library_list->type(FL_SELECT_BROWSER);
     return 1;
 }
 
@@ -176,6 +249,9 @@ static int wizard_key(void)
         cycle_focus(page, (Fl::event_state() & FL_SHIFT) != 0);
         return 1;
     }
+    if (page == library_page && Fl::focus() == library_list && !(Fl::event_state() & FL_SHIFT) &&
+        (key == ' ' || key == FL_Up || key == FL_Down))
+        return library_list_key(key);
     if (key != FL_Enter && key != FL_KP_Enter)
         return 0;
     // Typed while the work blocked the window: no button was active then.
@@ -183,15 +259,22 @@ static int wizard_key(void)
         return 1;
     if (page == folder_page && Fl::focus() == folder_browser && folder_open_selected())
         return 1;
+    if (press(focused_push_button(page)))
+        return 1;
     return press(forward_button(page));
 }
 
 static int wizard_dispatch(int event, Fl_Window *window)
 {
+    settle_focus();
     // Keys typed into an open menu belong to the menu.
-    if (event == FL_KEYBOARD && window == main_window && !Fl::grab() && wizard_key())
+    if (event == FL_KEYBOARD && window == main_window && !Fl::grab() && wizard_key()) {
+        settle_focus();
         return 1;
-    return Fl::handle_(event, window);
+    }
+    int used = Fl::handle_(event, window);
+    settle_focus();
+    return used;
 }
 
 void label_box_geometry(int x, int mode, double text_width, int *left, int *width)
@@ -495,6 +578,9 @@ void build_wizard(void)
     main_window->callback(window_close_requested);
     set_window_icon(main_window, header_picture);
     Fl::event_dispatch(wizard_dispatch);
+    page_seen = focus_seen = nullptr;
+    Fl::remove_check(settle_focus_check);
+    Fl::add_check(settle_focus_check);
 }
 
 int corvexa_main(int argc, char **argv)

@@ -12,6 +12,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/wait.h>
+#endif
 
 #include <chrono>
 
@@ -302,6 +306,87 @@ TEST_P(SpecialItem, FailsWithinASecondWithoutHanging)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryListedItem, SpecialItem, ::testing::ValuesIn(missing_cases()),
+    [](const ::testing::TestParamInfo<missing_case> &i) {
+        std::string s = "r" + i.param.release + "_" + std::to_string(i.index) + "_" + i.param.path;
+        for (char &c : s)
+            if (!isalnum((unsigned char)c))
+                c = '_';
+        return s;
+    });
+
+// ---- A listed folder or file that cannot be opened ---------------------------
+
+// recognise_folder run by a user who cannot open what the tests take away
+// (user 65534 when the tests run as root): its answer and the prefix, or
+// -1 when the child could not run.
+int recognise_as_ordinary_user(const std::string &folder, std::string *prefix)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0))
+            _exit(2);
+        int got = recognise_folder(folder.c_str());
+        std::string out = std::to_string(got) + " " + version_prefix();
+        ssize_t ignored = write(fds[1], out.data(), out.size());
+        (void)ignored;
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out = test_support::read_to_end(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty())
+        return -1;
+    size_t blank = out.find(' ');
+    *prefix = blank == std::string::npos ? "" : out.substr(blank + 1);
+    return atoi(out.c_str());
+}
+
+class UnopenableItem : public ::testing::TestWithParam<missing_case> {};
+
+// A folder or file of mode 000 exists but cannot be opened by its user, and
+// the installation would fail inside it: recognition fails it. The same
+// folder readable again is recognised (so the child itself is sound).
+TEST_P(UnopenableItem, IsNotRecognised)
+{
+    const missing_case &row = GetParam();
+    std::string folder = samples->root + "/unopenable/arduino-" + row.release + "/";
+    ASSERT_TRUE(copy_sample(row.release, folder));
+    std::string path = folder + row.path;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    std::string prefix;
+    ASSERT_EQ(recognise_as_ordinary_user(folder, &prefix), 1) << "the copy as it is";
+    EXPECT_EQ(prefix, row.release);
+
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+    ASSERT_EQ(chmod(path.c_str(), 0), 0) << path;
+    int got = recognise_as_ordinary_user(folder, &prefix);
+    ASSERT_EQ(chmod(path.c_str(), st.st_mode & 07777), 0) << path;
+    EXPECT_EQ(got, 0) << "release " << row.release << " with " << row.path << " of mode 000 (line \"" << row.line
+                      << "\")";
+    EXPECT_EQ(prefix, "");
+    test_support::remove_tree(folder);
+}
+
+std::vector<missing_case> dir_and_file_cases()
+{
+    std::vector<missing_case> rows;
+    for (const missing_case &row : missing_cases())
+        if (row.line.compare(0, 4, "dir:") == 0 || row.line.compare(0, 5, "file:") == 0)
+            rows.push_back(row);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryListedFolderAndFile, UnopenableItem, ::testing::ValuesIn(dir_and_file_cases()),
     [](const ::testing::TestParamInfo<missing_case> &i) {
         std::string s = "r" + i.param.release + "_" + std::to_string(i.index) + "_" + i.param.path;
         for (char &c : s)

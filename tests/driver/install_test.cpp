@@ -310,9 +310,11 @@ TEST_P(PlantedInDriverDirs, NothingOutsideChanges)
 
     set_error_text("untouched");
     int missing = -1;
-    int checked = check_driver_infs(&missing);
+    int list_unread = -1;
+    int checked = check_driver_infs(&missing, &list_unread);
     EXPECT_EQ(checked, c.want_check) << c.what << ": " << error_text;
     if (checked == 0) {
+        EXPECT_EQ(list_unread, 0) << c.what;
         EXPECT_EQ(missing, 1);
         EXPECT_EQ(install_infs(), c.want_install) << c.what << ": " << error_text;
     }
@@ -369,14 +371,28 @@ INSTANTIATE_TEST_SUITE_P(Table, PlantedInDriverDirs, testing::ValuesIn(planted_c
 
 }  // namespace
 
-// The page must not call a driver installed that it could not check.
-TEST_F(Install, UnreadableInfListIsReportedNotTakenForInstalled)
+// The page must not call a driver installed that it could not check, nor
+// keep an administrator from installing it: the INF counts as missing, and
+// the reason is there to be shown beside it.
+TEST_F(Install, UnreadableInfListCountsTheInfMissingAndSaysWhy)
 {
     write_file_making_dirs(store.inf_dir(), "a file where the INF directory belongs\n");
-    int missing = -1;
-    EXPECT_EQ(check_driver_infs(&missing), -1);
+    int missing = -1, list_unread = -1;
+    EXPECT_EQ(check_driver_infs(&missing, &list_unread), 0);
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(list_unread, 1);
+    ASSERT_EQ(inf_list.count, 1);
+    EXPECT_EQ(inf_list.entries[0].installed, 0);
     EXPECT_STREQ(error_text, "The list of the system's INF files cannot be read. "
                              "The system cannot find the path specified.");
+
+    // Read again once it can be: a real scan.
+    std::filesystem::remove(store.inf_dir());
+    write_file_making_dirs(store.inf_dir() + "/oem3.inf", fixture_inf());
+    EXPECT_EQ(check_driver_infs(&missing, &list_unread), 0);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(list_unread, 0);
+    EXPECT_EQ(inf_list.entries[0].installed, 1);
 }
 
 TEST_F(Install, FullTemporaryDirectoryIsReported)
@@ -391,8 +407,8 @@ TEST_F(Install, FullTemporaryDirectoryIsReported)
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit none = {0, 0};
         setrlimit(RLIMIT_FSIZE, &none);
-        int missing = -1;
-        int result = check_driver_infs(&missing);
+        int missing = -1, list_unread = -1;
+        int result = check_driver_infs(&missing, &list_unread);
         dprintf(fds[1], "%d|%d|%s", result, inf_list.count, error_text);
         _exit(0);
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the real wizard through all six pages with the keyboard alone (Tab,
-# Shift+Tab, Enter, Space, and Down to pick a folder in the list):
+# Enter, Space, and Down in the folder and library lists):
 #   keyboard_run.sh <corvexa-setup> [screenshot-dir]
 # The documents folder holds the IDE folder as the first folder of its
 # listing (line 2, below "../"); every library is ticked with All.
@@ -21,26 +21,21 @@ keys() {
 walk_start "$exe" || exit 2
 xdotool windowfocus --sync "$walk_wid" || fail "the window did not take the keyboard"
 
-# 1. Welcome: Enter presses Next.
+# 1. Welcome: Enter presses Next (it has the focus).
 walk_wait 30 walk_middle_active || fail "welcome page: Next not active"
 shot welcome
 walk_grab; welcome_title=$(walk_title_ink)
 keys Return
 walk_wait 30 title_is_not "$welcome_title" || fail "driver page not shown after Enter"
 
-# 2. Driver page: an administrator installs with Enter (Next has the focus);
-# anyone else goes back round to Skip Driver Install with Shift+Tab and
-# presses it with Space.
+# 2. Driver page: Enter presses the button with the focus: Next, which
+# installs, for an administrator; Skip Driver Install for anyone else.
 driver_ready() { walk_middle_active || walk_button_active 320 260; }
 walk_wait 60 driver_ready || fail "driver page: no button became active"
 shot driver
 walk_grab; driver_title=$(walk_title_ink)
-if walk_middle_active; then
-  keys Return
-else
-  keys shift+Tab space
-fi
-walk_wait 60 title_is_not "$driver_title" || fail "driver page: still shown after Enter or Space"
+keys Return
+walk_wait 60 title_is_not "$driver_title" || fail "driver page: still shown after Enter"
 
 # 3. Folder page (the focus on its first widget, the path menu): Tab to the
 # list, Down picks the IDE folder (Next becomes active), Enter opens it,
@@ -54,15 +49,16 @@ walk_wait 10 walk_middle_active || fail "folder page: Next not active inside the
 keys Return
 walk_wait 30 title_is_not "$folder_title" || fail "library page not shown after Enter"
 
-# 4. Library page (the focus on All, its first widget that takes it): Space
-# ticks every library, Enter presses Next.
-keys space
+# 4. Library page (the focus on Next): Tab goes round to the list, Space
+# ticks its first line, Down and Space the second; Tab to All, Space ticks
+# every library; Enter presses Next.
+keys Tab space Down space Tab space
 shot libraries
 walk_grab; library_title=$(walk_title_ink)
 keys Return
 walk_wait 30 title_is_not "$library_title" || fail "install page not shown after Enter"
 
-# 5. Install page: Enter presses Install (the focus is on Back); then the
+# 5. Install page: Enter presses Install (it has the focus); then the
 # finished page.
 walk_wait 30 walk_all_row_active || fail "install page: buttons not all active before Install"
 shot install

@@ -581,6 +581,126 @@ TEST_P(WizardRun, InstallsTwiceThroughAllPages)
     }
 }
 
+// A ZIP archive's bytes with the modification time and date of every member
+// (central and local headers) set to zero. The jar's patched members carry
+// the time they were written, so two installs a second apart differ there
+// and only there; everything else is compared byte for byte. "" when the
+// bytes are no archive this can walk.
+std::string without_member_times(std::string zip)
+{
+    auto u16 = [&](size_t at) { return (size_t)(unsigned char)zip[at] | (size_t)(unsigned char)zip[at + 1] << 8; };
+    auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    size_t end = zip.rfind(std::string("PK\x05\x06", 4));
+    if (end == std::string::npos || end + 22 > zip.size())
+        return "";
+    size_t count = u16(end + 10), at = u32(end + 16);
+    for (size_t k = 0; k < count; k++) {
+        if (at + 46 > zip.size() || zip.compare(at, 4, std::string("PK\x01\x02", 4)) != 0)
+            return "";
+        size_t local = u32(at + 42);
+        if (local + 30 > zip.size() || zip.compare(local, 4, std::string("PK\x03\x04", 4)) != 0)
+            return "";
+        zip.replace(at + 12, 4, 4, '\0');
+        zip.replace(local + 10, 4, 4, '\0');
+        at += 46 + u16(at + 28) + u16(at + 30) + u16(at + 32);
+    }
+    return zip;
+}
+
+// Paths of two trees that differ: in one only, or with other bytes.
+std::string tree_differences(const std::map<std::string, std::string> &a, const std::map<std::string, std::string> &b)
+{
+    std::string out;
+    for (const auto &f : a) {
+        auto g = b.find(f.first);
+        if (g == b.end())
+            out += "  only in the first: " + f.first + "\n";
+        else if (g->second != f.second)
+            out += "  differs: " + f.first + "\n";
+    }
+    for (const auto &g : b)
+        if (!a.count(g.first))
+            out += "  only in the second: " + g.first + "\n";
+    return out;
+}
+
+// The unattended install of a copy of the same folder, with the libraries
+// the walk ticks, gives the wizard's tree byte for byte (jar included);
+// the restore then gives back the folder as it was before.
+TEST_P(WizardRun, SilentInstallGivesTheWizardsTree)
+{
+    std::map<std::string, std::string> original = tree_files(ide);
+    std::string name = ide.substr(ide.rfind('/') + 1);
+    // Outside the documents folder, so the walk's folder list stays as it is.
+    std::string silent_root = documents.substr(0, documents.rfind('/')) + "/silent";
+    std::string copy = silent_root + "/" + name;
+    ASSERT_TRUE(test_support::make_dirs(silent_root));
+    ASSERT_TRUE(test_support::copy_tree(ide, copy));
+    ASSERT_TRUE(tree_files(copy) == original) << "the copy differs from the sample folder";
+
+    std::string log;
+    ASSERT_EQ(0, walk(log)) << "the walk through the wizard:\n" << log;
+
+    std::string libraries;
+    if (std::string(GetParam().libraries) == "all") {
+        libraries = "all";
+    } else {
+        for (const std::string &library : chosen())
+            libraries += (libraries.empty() ? "" : ",") + library;
+    }
+    std::string dir = copy, log_file = silent_root + "/install.log";
+#ifdef CORVEXA_WINE_SETUP_EXE
+    dir = windows_name(prefix, copy);
+    log_file = windows_name(prefix, log_file);
+    if (as_wine_user.size())
+        test_support::run_command({"chown", "-R", "65534:65534", root});
+    std::vector<std::string> argv = wine_user({"wine", CORVEXA_WINE_SETUP_EXE});
+#else
+    std::vector<std::string> argv = {CORVEXA_SETUP};
+#endif
+    std::vector<std::string> install = argv;
+    for (const std::string &a : {std::string("/SILENT"), "/DIR=" + dir, "/LIBRARIES=" + libraries,
+                                 std::string("/DRIVER=skip"), "/LOG=" + log_file})
+        install.push_back(a);
+    test_support::command_result silent = test_support::run_command(install);
+    std::string written = read_file(silent_root + "/install.log");
+    ASSERT_EQ(0, silent.status) << "the unattended install:\n" << silent.output << "\nits log:\n" << written;
+    EXPECT_NE(std::string::npos, written.find("All 521 entries done")) << written;
+    std::map<std::string, std::string> wizard_tree = tree_files(ide), silent_tree = tree_files(copy);
+    for (auto *tree : {&wizard_tree, &silent_tree}) {
+        std::string &jar = (*tree)["lib/pde.jar"];
+        // The backup's record of the jar names the installed jar's cksum,
+        // which takes in those times: it must be this jar's, and is then
+        // left out of the comparison.
+        std::string &manifest = (*tree)[".corvexa/backup/manifest.txt"];
+        std::string jar_file = (tree == &wizard_tree ? ide : copy) + "/lib/pde.jar";
+        std::string sum = test_support::shell_output("cksum < " + shell_quote(jar_file) + " | cut -d' ' -f1");
+        sum = sum.substr(0, sum.find('\n'));
+        size_t line = manifest.find(" lib/pde.jar\n");
+        ASSERT_NE(std::string::npos, line) << "the backup records no change of lib/pde.jar:\n" << manifest;
+        size_t start = manifest.rfind(' ', line - 1) + 1;
+        EXPECT_EQ(sum, manifest.substr(start, line - start)) << "the recorded cksum of the installed jar";
+        manifest.replace(start, line - start, "<installed jar's cksum>");
+        std::string timeless = without_member_times(jar);
+        EXPECT_FALSE(timeless.empty()) << "lib/pde.jar cannot be walked as a ZIP archive";
+        jar = timeless;
+    }
+    EXPECT_TRUE(wizard_tree == silent_tree) << "the wizard's tree and the unattended install's differ (the jar apart from its members' times):\n"
+                                            << tree_differences(wizard_tree, silent_tree);
+    printf("[ release %s ] unattended install: %zu files, the same as the wizard's: %s\n", GetParam().release,
+           silent_tree.size(), wizard_tree == silent_tree ? "yes" : "no");
+
+    std::vector<std::string> restore = argv;
+    restore.push_back("/RESTORE");
+    restore.push_back("/DIR=" + dir);
+    test_support::command_result undone = test_support::run_command(restore);
+    ASSERT_EQ(0, undone.status) << "the restore:\n" << undone.output;
+    std::map<std::string, std::string> restored = tree_files(copy);
+    EXPECT_TRUE(restored == original) << "the restored folder differs from the one before the install:\n"
+                                      << tree_differences(original, restored) << "\nthe restore said:\n"
+                                      << undone.output;
+}
+
 // A jar the user cannot write: the run stops at it and the page shows the
 // failure; the jar is left as it was. (Under Wine only: the Linux build's
 // tests run as root, who may write it; the install page tests show the

@@ -15,9 +15,10 @@ declare -A allowed=(
   [detect]="base payload platform detect"
   [install]="base payload platform detect install"
   [driver]="base payload platform detect install driver"
-  [ui]="base payload platform detect install driver ui"
+  [cli]="base payload platform detect install driver cli"
+  [ui]="base payload platform detect install driver cli ui"
 )
-order="base payload platform detect install driver ui"
+order="base payload platform detect install driver cli ui"
 os_headers='(sys/[^>]*|dirent|unistd|fcntl|pwd|grp|dlfcn|windows|winbase|winreg|setupapi|cfgmgr32|newdev|shlobj|shellapi|io|direct)\.h'
 
 check_tree() {

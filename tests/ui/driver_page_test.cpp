@@ -158,6 +158,7 @@ void expect_installed(bool update_active)
     EXPECT_TRUE(shown(driver_update_button));
     EXPECT_EQ(driver_update_button->active() != 0, update_active);
     EXPECT_TRUE(driver_next_button->callback() == wizard_next);
+    EXPECT_EQ(Fl::focus(), driver_next_button) << "the page gives the focus to Next";
 }
 
 bool inner_run(void)
@@ -402,6 +403,7 @@ void expect_check_failed(const std::string &reason)
     EXPECT_TRUE(shown(driver_skip_button));
     EXPECT_TRUE(driver_skip_button->active());
     EXPECT_FALSE(shown(driver_update_button));
+    EXPECT_EQ(Fl::focus(), driver_skip_button);
 }
 
 // Nothing could be copied, so nothing was checked: the page says so rather
@@ -455,6 +457,50 @@ TEST_F(Admin, FullTemporaryDirectorySaysTheDriverCouldNotBeChecked)
     EXPECT_EQ(wizard->value(), folder_page);
 }
 
+// The needs-install text with the line that says the system's list could
+// not be read, and why, below its first line.
+std::string with_unread_list_line(const std::string &text)
+{
+    const std::string first = "The USB Serial driver needs to be installed.\n";
+    return first +
+           "The list of the system's INF files cannot be read. The system cannot find the path specified.\n" +
+           text.substr(first.size());
+}
+
+// Only the system's list could not be read: the INF counts as missing, so
+// an administrator may still install it, and the page says why it could
+// not look.
+TEST_F(Admin, UnreadableInfListShowsNeedsInstallWithTheReasonAndNextInstalls)
+{
+    write_file_making_dirs(store.inf_dir(), "a file where the INF directory belongs\n");
+    show_window();
+    enter_expecting_check_failure();   // leaves the check to be made again
+    EXPECT_TRUE(shows(with_unread_list_line(admin_text))) << message();
+    expect_message_inside_its_box();
+    EXPECT_EQ((int)driver_message_box->align(), top_left_wrapped);
+    EXPECT_TRUE(driver_next_button->active());
+    EXPECT_TRUE(driver_back_button->active());
+    EXPECT_TRUE(driver_cancel_button->active());
+    EXPECT_TRUE(shown(driver_skip_button));
+    EXPECT_TRUE(driver_skip_button->active());
+    EXPECT_FALSE(shown(driver_update_button));
+    EXPECT_EQ(Fl::focus(), driver_next_button);
+    EXPECT_TRUE(driver_next_button->callback() == driver_next_install);
+    EXPECT_EQ(driver_done, 0);
+    EXPECT_EQ(driver_checked, 0) << "nothing was checked: the next arrival looks again";
+
+    // The list's trouble was passing: Next installs.
+    std::filesystem::remove(store.inf_dir());
+    click(next_button);
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
+    EXPECT_EQ(driver_done, 1);
+    EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
+    click(back_button);
+    ASSERT_TRUE(pump_until([] { return message() == installed_text; })) << message();
+    expect_installed(true);
+}
+
 // ---- As a user without administrator rights ----------------------------------------
 
 class User : public testing::Test {
@@ -488,6 +534,7 @@ TEST_F(User, MissingDriverTellsToRunAsAdministrator)
     EXPECT_TRUE(shown(driver_skip_button));
     EXPECT_TRUE(driver_skip_button->active());
     EXPECT_FALSE(shown(driver_update_button));
+    EXPECT_EQ(Fl::focus(), driver_skip_button) << "the only way on has the focus";
 
     click(next_button);   // inactive: nothing happens
     EXPECT_EQ(wizard->value(), driver_page);
@@ -501,6 +548,33 @@ TEST_F(User, MissingDriverTellsToRunAsAdministrator)
     pump(0.2);
     EXPECT_FALSE(driver_next_button->active());
     EXPECT_TRUE(driver_skip_button->active());
+    EXPECT_EQ(Fl::focus(), driver_skip_button) << "again on a return";
+}
+
+// The same for a user without administrator rights: the other-user text,
+// with the line, and Next inactive.
+TEST_F(User, UnreadableInfListTellsToRunAsAdministratorWithTheReason)
+{
+    if (!inner_run()) {
+        scratch_store store;
+        std::string user_dir = store.root + "/user";
+        write_file_making_dirs(user_dir + "/system/inf", "a file where the INF directory belongs\n");
+        run_as_unprivileged_user(store, user_dir);
+        return;
+    }
+    ASSERT_EQ(is_admin(), 0);
+    show_window();
+    enter_expecting_check_failure();   // leaves the check to be made again
+    EXPECT_TRUE(shows(with_unread_list_line(user_text))) << message();
+    expect_message_inside_its_box();
+    EXPECT_FALSE(driver_next_button->active());
+    EXPECT_TRUE(driver_back_button->active());
+    EXPECT_TRUE(driver_cancel_button->active());
+    EXPECT_TRUE(driver_skip_button->active());
+    EXPECT_FALSE(shown(driver_update_button));
+    click(skip_button);
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
 }
 
 TEST_F(User, PresentDriverShowsUpdateVisibleButInactive)

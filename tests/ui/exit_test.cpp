@@ -6,12 +6,14 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,8 +26,13 @@
 namespace {
 
 const char title[] = "Corvexa 0.96-prerelease Installer";
-// The INF files of a slow store.
-const int slow_store_files = 10000;
+// The INF files of a slow store: enough that its scan lasts far longer than
+// the test takes to stop the program in the middle of it.
+const int slow_store_files = 3000;
+
+std::string slow_store_file(int n) { return "other" + std::to_string(10000 + n) + ".inf"; }
+// The scan reads them in name order.
+std::string last_slow_store_file() { return slow_store_file(slow_store_files - 1); }
 
 bool fill_slow_store(const std::string &inf_dir);
 
@@ -49,8 +56,8 @@ struct session {
             fprintf(stderr, "could not remove %s\n", root.c_str());
     }
 
-    // With `slow_store`, the system store holds so many INF files that the
-    // driver page's scan takes seconds.
+    // With `slow_store`, the system store holds many INF files (see
+    // fill_slow_store).
     bool start(bool sample_ide_as_documents, bool slow_store = false)
     {
         root = test_support::make_scratch_dir("ui-exit");
@@ -117,6 +124,13 @@ struct session {
     void escape()
     {
         std::string command = "xdotool mousemove --window " + window + " 250 30 key Escape";
+        if (test_support::run_shell(command) != 0) ADD_FAILURE() << "xdotool failed: " << command;
+    }
+
+    // Keys typed into the window, in turn.
+    void keys(const std::string &names)
+    {
+        std::string command = "xdotool mousemove --window " + window + " 250 30 key --delay 150 " + names;
         if (test_support::run_shell(command) != 0) ADD_FAILURE() << "xdotool failed: " << command;
     }
 
@@ -209,8 +223,8 @@ struct session {
 const int left_x = 205, middle_x = 305, right_x = 435, row_y = 336;
 const int skip_x = 395, skip_y = 273;
 
-// INF files of other devices, each with a long strings section: enough of
-// them that the driver page's scan takes seconds.
+// INF files of other devices, each with a long strings section, named so
+// that their order is the order of their numbers.
 bool fill_slow_store(const std::string &inf_dir)
 {
     if (!test_support::make_dirs(inf_dir)) return false;
@@ -222,7 +236,7 @@ bool fill_slow_store(const std::string &inf_dir)
                           "ClassGuid={4D36E978-E325-11CE-BFC1-08002BE10318}\nProvider=%Maker" +
                           std::to_string(n) + "%\nDriverVer=01/01/2010,1.0." + std::to_string(n) + "\n\n" + strings +
                           "Maker" + std::to_string(n) + " = \"Maker " + std::to_string(n) + "\"\n";
-        if (!test_support::write_file(inf_dir + "/other" + std::to_string(n) + ".inf", inf)) return false;
+        if (!test_support::write_file(inf_dir + "/" + slow_store_file(n), inf)) return false;
     }
     return true;
 }
@@ -245,7 +259,9 @@ bool driver_check_done(session &s)
 // `failed`: the install page after a failed run (a file where a folder of
 // the installation belongs), where only Cancel is left.
 enum page_id { welcome, driver, folder, library, install, finish, failed };
-enum leave_how { by_escape, by_close_request, by_cancel, by_done };
+// by_enter_on_cancel: Tab from the forward button the page has given the
+// focus to, to Cancel, then Enter, which presses the focused button.
+enum leave_how { by_escape, by_close_request, by_cancel, by_done, by_enter_on_cancel };
 
 struct exit_case {
     page_id page;
@@ -313,6 +329,7 @@ TEST_P(ProgramExit, StatusZero)
     case by_close_request: s.close_request(); break;
     case by_cancel: s.click(right_x, row_y); break;
     case by_done: s.click(right_x, row_y); break;
+    case by_enter_on_cancel: s.keys("Tab Return"); break;
     }
     ASSERT_TRUE(s.exited_within(10.0)) << c << ": still running";
     ASSERT_TRUE(WIFEXITED(s.status)) << c << ": ended by signal " << (WIFSIGNALED(s.status) ? WTERMSIG(s.status) : 0);
@@ -347,6 +364,8 @@ const exit_case exit_cases[] = {
     {failed, by_escape, "install page after a failed run, Escape"},
     {failed, by_close_request, "install page after a failed run, close request"},
     {failed, by_cancel, "install page after a failed run, Cancel"},
+    {welcome, by_enter_on_cancel, "welcome page, Enter with Cancel focused"},
+    {install, by_enter_on_cancel, "install page, Enter with Cancel focused"},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, ProgramExit, ::testing::ValuesIn(exit_cases));
 
@@ -477,31 +496,76 @@ TEST_P(LeaveDuringInstall, RunCompletesAsANormalRun)
 
 class LeaveDuringDriverScan : public ::testing::TestWithParam<leave_how> {};
 
+// Waits up to `seconds` for an inotify event of `mask` on a file (a named
+// event) on `fd`; its name, or "" when none came.
+std::string wait_for_file_event(int fd, uint32_t mask, double seconds)
+{
+    alignas(struct inotify_event) char buffer[64 * 1024];
+    for (double waited = 0; waited < seconds; waited += 0.01) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        for (ssize_t at = 0; n > 0 && at < n;) {
+            const struct inotify_event *e = (const struct inotify_event *)(buffer + at);
+            if ((e->mask & mask) && e->len > 0) return e->name;
+            at += sizeof *e + e->len;
+        }
+        if (n <= 0) usleep(10 * 1000);
+    }
+    return "";
+}
+
+// Every file name an inotify event on `fd` names, of the events queued now.
+std::set<std::string> queued_file_events(int fd)
+{
+    std::set<std::string> names;
+    alignas(struct inotify_event) char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return names;
+        for (ssize_t at = 0; at < n;) {
+            const struct inotify_event *e = (const struct inotify_event *)(buffer + at);
+            if (e->len > 0) names.insert(e->name);
+            at += sizeof *e + e->len;
+        }
+    }
+}
+
 // While the driver page scans (the loop blocked, the events queued) the close
-// box and Escape do nothing; after the scan they end the program.
+// box and Escape do nothing; after the scan they end the program. The scan
+// is held in the middle by construction, whatever the machine's speed: the
+// test sees the scan open the store's first INF file, stops the program
+// there, sends the events, and lets it go on.
 TEST_P(LeaveDuringDriverScan, ScanEndsAndThePageStays)
 {
     session s;
     ASSERT_TRUE(s.start(false, true)) << "the window did not appear";
     ASSERT_EQ(s.wait_for("welcome", 10), "welcome");
+    int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, (s.root + "/system/inf").c_str(), IN_OPEN), 0);
+
     s.click(middle_x, row_y);  // Next: the scan starts 0.02 s later
-    ASSERT_EQ(s.wait_for("driver", 15), "driver");
-    struct timespec start, end;
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    usleep(300 * 1000);
+    std::string first = wait_for_file_event(watch, IN_OPEN, 30);
+    ASSERT_NE(first, "") << "the scan opened no INF file of the store";
+    ASSERT_EQ(kill(s.pid, SIGSTOP), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(s.pid, &status, WUNTRACED), s.pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the program ended during the scan";
+    std::set<std::string> opened = queued_file_events(watch);
+    close(watch);
+    EXPECT_EQ(opened.count(last_slow_store_file()), 0u)
+        << "the scan had reached the last INF file when the program was stopped";
+    printf("[ scan ] stopped after %zu of %d INF files\n", opened.size() + 1, slow_store_files);
+
+    // Events that arrive while the scan blocks the loop.
     leave(s, GetParam());
-    usleep(300 * 1000);
     leave(s, GetParam());
-    bool still_scanning = !s.button_active(390, 323);
+    EXPECT_EQ(s.page_shown(), "driver");
+    EXPECT_FALSE(s.button_active(390, 323)) << "Cancel is active during the scan";
+    ASSERT_EQ(kill(s.pid, SIGCONT), 0);
+
     bool done = driver_check_done(s);
     ASSERT_TRUE(s.running()) << "the program ended because of an event sent during the scan";
     ASSERT_TRUE(done) << "the scan did not end";
-    clock_gettime(CLOCK_MONOTONIC, &end);
-    double scan = end.tv_sec - start.tv_sec + (end.tv_nsec - start.tv_nsec) / 1e9;
-    printf("[ scan ] the buttons became active %.1f s after the driver page showed\n", scan);
-    EXPECT_TRUE(still_scanning) << "the scan had ended before the events were sent: make it slower";
-    EXPECT_GT(scan, 1.5) << "the scan was too quick to show anything";
-    ASSERT_TRUE(s.running()) << "the program ended because of an event sent during the scan";
     EXPECT_EQ(s.page_shown(), "driver");
 
     leave(s, GetParam());

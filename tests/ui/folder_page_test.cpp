@@ -3,13 +3,14 @@
 //
 // The program builds the whole wizard with a scratch home whose documents
 // folder it controls, shows the folder page, and runs the toolkit's event
-// loop while a child process clicks. Which documents folder it starts with is
-// chosen by CORVEXA_FOLDER_SCENARIO:
+// loop while a child process clicks. Each case sets up the documents folder
+// it starts with (its scenario) and brings the page back to it:
 //   browse    documents folder with a sample 0022 folder, a folder named with
 //             '_', '&' and spaces, and a folder of numbered subfolders
 //   ide_home  the documents folder is itself a sample 0022 folder
 //   no_home   HOME unset: the page starts at "/"
-//   long_path a documents folder deep down, with a sample 0022 folder in it
+//   deep      a documents folder deep down (a path given by the case), with
+//             a sample 0022 folder in it
 #include <gtest/gtest.h>
 
 #include "detect/detect.h"
@@ -27,6 +28,7 @@
 // After the test framework: the X headers define names such as None.
 #include <FL/x.H>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,6 @@ namespace {
 
 using test_support::shell_quote;
 
-std::string scenario;
 std::string root; // scratch directory
 std::string docs; // the documents folder, ending in '/'
 
@@ -182,11 +183,22 @@ void choose_menu_item(int index)
           " Return && sleep 0.2");
 }
 
-// The start-up state for the documents folder, as the window sets it up.
-void start_at_documents()
+bool prepare(const std::string &scenario, const std::string &deep_docs);
+
+// A fresh scratch home for `scenario` (`deep_docs`: the deep scenario's
+// documents folder below the home), and the page back at its documents
+// folder, as the window sets it up at start-up.
+bool enter_scenario(const std::string &scenario, const std::string &deep_docs = "")
 {
+    if (!root.empty())
+        test_support::remove_tree(root);
+    if (!prepare(scenario, deep_docs)) {
+        ADD_FAILURE() << "could not prepare the scratch home below " << root << ": " << sample_ide_error();
+        return false;
+    }
     reset_folder_page();
     pump(0.2);
+    return true;
 }
 
 void screenshot(const char *name)
@@ -202,9 +214,7 @@ class FolderPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (scenario != "browse")
-            GTEST_SKIP() << "runs in the browse scenario";
-        start_at_documents();
+        ASSERT_TRUE(enter_scenario("browse"));
     }
 };
 
@@ -397,8 +407,7 @@ class IdeHome : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (scenario != "ide_home")
-            GTEST_SKIP() << "runs in the ide_home scenario";
+        ASSERT_TRUE(enter_scenario("ide_home"));
     }
 };
 
@@ -425,12 +434,14 @@ TEST_F(IdeHome, NextIsActiveOnFirstArrival)
 
 // ---- A documents folder deep down ---------------------------------------------
 
+const char long_documents[] = "projects-kept-for-a-long-while/electronics-and-microcontrollers/"
+                              "boards-from-the-workshop/Documents/";
+
 // The path menu shows the end of a path wider than itself, from a '/', so
 // the folder's own name stays in sight; choosing the item lists the path.
 TEST(LongPath, MenuShowsTheFolderName)
 {
-    if (scenario != "long_path")
-        GTEST_SKIP() << "runs in the long_path scenario";
+    ASSERT_TRUE(enter_scenario("deep", long_documents));
     std::string sample = docs + "arduino-0022/";
     click_line("arduino-0022/", 2);
     ASSERT_EQ(std::string(browse_dir), sample);
@@ -462,12 +473,71 @@ TEST(LongPath, MenuShowsTheFolderName)
     EXPECT_TRUE(folder_next_button->active());
 }
 
+// Deep documents folders whose shortened items could read alike: every
+// ancestor keeps an item of its own, each label is unique and shows the
+// end of its path, the first item is the folder shown, and choosing an
+// item lists its path.
+struct deep_case {
+    const char *name;
+    std::string documents;  // below the home, ending in '/'
+};
+
+void PrintTo(const deep_case &c, std::ostream *os) { *os << c.name; }
+
+const std::string repeated = "arduino-0022-mirubo-edition-unpacked";
+
+const deep_case deep_cases[] = {
+    {"RepeatedLongNames", "Documents/" + repeated + "/" + repeated + "/" + repeated + "/"},
+    {"TwoDifferentLongNames", "Documents/" + repeated + "-first-of-two/" + repeated + "-second-of-two/"},
+    {"OneVeryLongName", "Documents/" + std::string(150, 'v') + "/"},
+    {"RepeatedShortNames", "Documents/a/a/a/a/a/a/"},
+};
+
+class DeepDocuments : public ::testing::TestWithParam<deep_case> {};
+
+TEST_P(DeepDocuments, EveryAncestorKeepsItsOwnItem)
+{
+    const deep_case &c = GetParam();
+    ASSERT_TRUE(enter_scenario("deep", c.documents));
+    std::string sample = docs + "arduino-0022/";
+    click_line("arduino-0022/", 2);
+    ASSERT_EQ(std::string(browse_dir), sample);
+    screenshot(("folder_deep_" + std::string(c.name)).c_str());
+    std::vector<std::string> wanted = menu_for(sample);
+    EXPECT_EQ(menu_items(), wanted) << "one item per ancestor";
+    ASSERT_EQ(folder_path_choice->size() - 1, (int)wanted.size());
+    std::set<std::string> labels;
+    for (int i = 0; i < folder_path_choice->size() - 1; i++) {
+        const char *text = folder_path_choice->menu()[i].text;
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(labels.insert(text).second) << "two items read \"" << text << "\"";
+    }
+    EXPECT_EQ(folder_path_choice->value(), 0);
+    EXPECT_EQ(std::string((const char *)folder_path_choice->mvalue()->user_data()), sample)
+        << "the first item is the folder shown";
+    EXPECT_TRUE(test_support::ends_with(folder_path_choice->menu()[0].text, "/arduino-0022/"))
+        << folder_path_choice->menu()[0].text;
+    EXPECT_TRUE(folder_next_button->active());
+
+    // Each ancestor's item lists its own path, up to the Documents folder.
+    std::string top = root + "/home/Documents/";
+    for (int i = 1; i < (int)wanted.size() && test_support::starts_with(wanted[i], top); i++) {
+        choose_menu_item(i);
+        EXPECT_EQ(std::string(browse_dir), wanted[i]) << "item " << i;
+        EXPECT_EQ(folder_path_choice->value(), i);
+        choose_menu_item(0);
+        EXPECT_EQ(std::string(browse_dir), sample) << "item 0 after item " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DeepDocuments, ::testing::ValuesIn(deep_cases),
+                         [](const ::testing::TestParamInfo<deep_case> &i) { return std::string(i.param.name); });
+
 // ---- No home directory --------------------------------------------------------
 
 TEST(NoHome, StartsAtTheRoot)
 {
-    if (scenario != "no_home")
-        GTEST_SKIP() << "runs in the no_home scenario";
+    ASSERT_TRUE(enter_scenario("no_home"));
     EXPECT_EQ(std::string(browse_dir), "/");
     EXPECT_EQ(std::string(arduino_dir), "/");
     EXPECT_EQ(menu_items(), (std::vector<std::string>{"/", "[All Drives]"}));
@@ -475,18 +545,17 @@ TEST(NoHome, StartsAtTheRoot)
     EXPECT_FALSE(folder_next_button->active());
 }
 
-bool prepare(void)
+bool prepare(const std::string &scenario, const std::string &deep_docs)
 {
     root = test_support::make_scratch_dir("folderpage");
     if (root.empty())
         return false;
     std::string home = root + "/home";
     docs = home + "/docs/";
-    if (scenario == "long_path")
-        docs = home + "/projects-kept-for-a-long-while/electronics-and-microcontrollers/"
-                      "boards-from-the-workshop/Documents/";
+    if (scenario == "deep")
+        docs = home + "/" + deep_docs;
     if (!test_support::make_dirs(home + "/config") || !test_support::make_dirs(root + "/system") ||
-        !test_support::make_dirs(root + "/temp"))
+        !test_support::make_dirs(root + "/temp") || !test_support::make_dirs(docs))
         return false;
     std::string documents_line = "XDG_DOCUMENTS_DIR=\"$HOME/" + docs.substr(home.size() + 1);
     documents_line.back() = '"';
@@ -499,7 +568,7 @@ bool prepare(void)
     }
     if (scenario == "ide_home")
         return make_sample_ide(docs.c_str(), "0022") == 0;
-    if (scenario == "long_path")
+    if (scenario == "deep")
         return make_sample_ide((docs + "arduino-0022").c_str(), "0022") == 0;
     return make_sample_ide((docs + "arduino-0022").c_str(), "0022") == 0 &&
            test_support::make_dirs(docs + "odd_name & more/inner") && test_support::make_dirs(docs + "plain/sub1") &&
@@ -511,9 +580,11 @@ bool prepare(void)
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    const char *s = getenv("CORVEXA_FOLDER_SCENARIO");
-    scenario = s && *s ? s : "browse";
-    if (!prepare()) {
+    // Listing the cases (test discovery at build time) needs no window.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    // The window starts at a scratch home too; each case sets up its own.
+    if (!prepare("browse", "")) {
         fprintf(stderr, "could not prepare the scratch home below %s: %s\n", root.c_str(), sample_ide_error());
         return 1;
     }

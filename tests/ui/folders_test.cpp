@@ -291,6 +291,52 @@ INSTANTIATE_TEST_SUITE_P(Tables, DriveList,
         drive_case{"blank_and_short_lines_skipped", "\n  \nnonsense\n" MI("/", "ext4"), "/"}),
     [](const ::testing::TestParamInfo<drive_case> &i) { return std::string(i.param.label); });
 
+// The drives the folder page lists: the root is always one, also where the
+// process's root is no mount point (a chroot, a container) or no mount
+// table can be read at all.
+struct drives_case {
+    const char *label;
+    const char *first_table;   // null: no such file; "{R}" is the scratch directory
+    const char *second_table;  // read only when the first cannot be
+    const char *wanted;
+};
+
+void PrintTo(const drives_case &c, std::ostream *os) { *os << c.label; }
+
+class Drives : public ::testing::TestWithParam<drives_case> {};
+
+TEST_P(Drives, TheRootIsAlwaysADrive)
+{
+    const drives_case &c = GetParam();
+    std::string root = test_support::make_scratch_dir("drives");
+    ASSERT_FALSE(root.empty());
+    ASSERT_TRUE(test_support::make_dirs(root + "/data"));
+    std::string first = root + "/first", second = root + "/second";
+    if (c.first_table) {
+        ASSERT_TRUE(test_support::write_file(first, with_root(c.first_table, root)));
+    }
+    if (c.second_table) {
+        ASSERT_TRUE(test_support::write_file(second, with_root(c.second_table, root)));
+    }
+    const char *tables[] = {first.c_str(), second.c_str()};
+    std::string got;
+    for (const std::string &p : host_drives(tables, 2))
+        got += (got.empty() ? "" : "|") + p;
+    EXPECT_EQ(got, with_root(c.wanted, root)) << c.label;
+    test_support::remove_tree(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, Drives,
+    ::testing::Values(
+        drives_case{"root_mounted", MI("/", "ext4") MI("{R}/data", "ext4"), nullptr, "/|{R}/data/"},
+        drives_case{"chroot_without_a_root_mount", MI("/proc", "proc") MI("/dev", "devtmpfs") MI("{R}/data", "ext4"),
+                    nullptr, "/|{R}/data/"},
+        drives_case{"only_pseudo_file_systems", MI("/proc", "proc") MI("/sys", "sysfs"), nullptr, "/"},
+        drives_case{"empty_table", "", nullptr, "/"},
+        drives_case{"first_table_missing_second_read", nullptr, "/dev/sdb1 {R}/data ext4 rw 0 0\n", "/|{R}/data/"},
+        drives_case{"no_table_at_all", nullptr, nullptr, "/"}),
+    [](const ::testing::TestParamInfo<drives_case> &i) { return std::string(i.param.label); });
+
 TEST(DriveList, MissingTableIsAFailure)
 {
     std::vector<std::string> points;

@@ -308,6 +308,74 @@ TEST_F(LibraryPage, ClickBelowTheLastLineClearsTheDisplay)
     pump(0.05);
 }
 
+// Keys typed into the window, with the pointer over the list's right-hand
+// side (no window manager: keys go to the window under the pointer).
+void keys(const std::vector<std::string> &names)
+{
+    std::vector<std::string> args{"mousemove", "--window", window_id, "200", "290", "key", "--delay", "80"};
+    args.insert(args.end(), names.begin(), names.end());
+    xdotool(args);
+    pump(0.2);
+}
+
+// From the keyboard alone: Tab reaches the list, Up and Down move its
+// current line (shown on the right), Space ticks and unticks that line.
+TEST_F(LibraryPage, SpaceTicksTheCurrentLineFromTheKeyboard)
+{
+    uncheck_everything();
+    library_list->deselect();
+    Fl_Widget *next = nullptr;
+    for (int i = 0; i < library_page->children(); ++i)
+        if (library_page->child(i)->label() && std::string(library_page->child(i)->label()) == "Next")
+            next = library_page->child(i);
+    ASSERT_NE(next, nullptr);
+    Fl::focus(next);
+    pump(0.1);
+    keys({"Tab"});  // round from Next to the list, the page's first widget
+    ASSERT_EQ(Fl::focus(), (Fl_Widget *)library_list);
+    EXPECT_EQ(library_list->value(), 0) << "no current line yet";
+
+    keys({"Down"});  // the first line becomes current, nothing ticked
+    EXPECT_EQ(library_list->value(), 1);
+    EXPECT_EQ(library_list->nchecked(), 0);
+    EXPECT_EQ(name_shown(), expected_libraries[0]);
+
+    keys({"space"});
+    EXPECT_EQ(library_list->checked(1), 1) << "Space ticks the current line";
+    EXPECT_EQ(library_list->nchecked(), 1);
+    expect_buttons(0, 0, "one ticked");
+
+    keys({"Down", "Down", "space"});
+    EXPECT_EQ(library_list->value(), 3);
+    EXPECT_EQ(library_list->checked(3), 1);
+    EXPECT_EQ(library_list->checked(2), 0) << "moving over a line leaves it";
+    EXPECT_EQ(name_shown(), expected_libraries[2]);
+
+    keys({"Up", "Up", "space"});
+    EXPECT_EQ(library_list->value(), 1);
+    EXPECT_EQ(library_list->checked(1), 0) << "Space again unticks";
+    EXPECT_EQ(library_list->nchecked(), 1);
+    EXPECT_EQ(library_is_chosen(expected_libraries[2]), 1);
+    EXPECT_EQ(library_is_chosen(expected_libraries[0]), 0);
+
+    // Ticking every line by key sets All, as ticking them by mouse does.
+    uncheck_everything();
+    keys({"Up"});
+    for (int line = 1; line <= library_list->nitems(); ++line) {
+        keys({"space"});
+        if (line < library_list->nitems()) keys({"Down"});
+    }
+    EXPECT_EQ(library_list->nchecked(), library_list->nitems());
+    expect_buttons(1, 0, "all ticked by key");
+
+    // Enter in the list presses Next, as anywhere else on the page.
+    keys({"Return"});
+    EXPECT_EQ(wizard->value(), install_page);
+    wizard->value(library_page);
+    pump(0.2);
+    uncheck_everything();
+}
+
 TEST_F(LibraryPage, ChoiceIsCaseSensitive)
 {
     uncheck_everything();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -468,11 +469,15 @@ void pointer_into_window(void)
     test_support::pump(0.1);
 }
 
-void key(const char *name)
+// `names`: one key, or several separated by blanks, typed in turn.
+void key(const char *names)
 {
     std::string id = test_support::window_id(main_window);
-    int status = test_support::run_while_pumping(
-        {"xdotool", "mousemove", "--window", id, "250", "200", "key", name}, nullptr, 20);
+    std::vector<std::string> argv{"xdotool", "mousemove", "--window", id, "250", "200", "key", "--delay", "80"};
+    std::istringstream words(names);
+    for (std::string name; words >> name;) argv.push_back(name);
+    int status = test_support::run_while_pumping(argv, nullptr, 20);
+    const char *name = names;
     EXPECT_EQ(status, 0) << "xdotool key " << name;
     test_support::pump(0.1);
 }
@@ -486,6 +491,15 @@ std::string focus_name(void)
             if (page->child(i)->contains(f))
                 return page->child(i)->label() ? page->child(i)->label() : "#" + std::to_string(i + 1);
     return "(elsewhere)";
+}
+
+// Puts the focus on the last widget of `page` that takes it (Shift+Tab from
+// nowhere), so it is not on the forward button of the next page shown.
+void cycle_to_last(Fl_Group *page)
+{
+    Fl::focus(nullptr);
+    for (int i = page->children() - 1; i >= 0; --i)
+        if (page->child(i)->take_focus()) return;
 }
 
 struct tab_case {
@@ -504,8 +518,8 @@ TEST_P(TabOrder, GoesRoundThePage)
     const tab_case &c = GetParam();
     pointer_into_window();
     wizard->value(page_named(c.page));
+    test_support::pump(0.1);  // the page gives its focus
     Fl::focus(nullptr);
-    test_support::pump(0.1);
     size_t n = c.order.size();
     for (size_t i = 0; i <= n; ++i) {
         key("Tab");
@@ -521,20 +535,54 @@ TEST_P(TabOrder, GoesRoundThePage)
 }
 
 // The scratch documents folder is no Arduino folder (Next inactive), the
-// library list takes no focus, the finished page has only Done.
+// finished page has only Done.
 const tab_case tab_cases[] = {
     {"welcome", {"Next", "Cancel"}},
     {"folder", {"#6", "#7", "Back", "Cancel"}},
-    {"library", {"All", "None", "Back", "Cancel", "Next"}},
+    {"library", {"#6", "All", "None", "Back", "Cancel", "Next"}},
     {"install", {"Back", "Install", "Cancel"}},
     {"finish", {"Done"}},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrder, ::testing::ValuesIn(tab_cases));
 
+// Each page, when shown, gives the focus to its forward button when that is
+// active (the folder page's Next is not here: the scratch documents folder
+// is no Arduino folder).
+struct shown_focus_case {
+    const char *page;
+    const char *from;     // the page shown before
+    const char *focused;  // the widget with the focus after the move
+};
+
+std::ostream &operator<<(std::ostream &o, const shown_focus_case &c) { return o << c.page << " page from " << c.from; }
+
+class FocusWhenShown : public ::testing::TestWithParam<shown_focus_case> {};
+
+TEST_P(FocusWhenShown, IsOnTheForwardButton)
+{
+    const shown_focus_case &c = GetParam();
+    pointer_into_window();
+    wizard->value(page_named(c.from));
+    test_support::pump(0.1);
+    cycle_to_last(page_named(c.from));  // the focus elsewhere before the move
+    wizard->value(page_named(c.page));
+    test_support::pump(0.1);
+    EXPECT_EQ(focus_name(), c.focused) << c;
+    Fl::focus(nullptr);
+    wizard->value(welcome_page);
+}
+
+const shown_focus_case shown_focus_cases[] = {
+    {"welcome", "driver", "Next"},  {"library", "folder", "Next"}, {"library", "install", "Next"},
+    {"install", "library", "Install"}, {"finish", "install", "Done"},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, FocusWhenShown, ::testing::ValuesIn(shown_focus_cases));
+
 struct enter_case {
     const char *what;
     const char *page;
-    int focused;        // widget number on the page with the focus, 0: none
+    int focused;        // widget number on the page with the focus, 0: none, -1: as the page gives it
+    const char *keys;   // typed before Enter ("" for none)
     const char *after;  // the page shown after Enter
 };
 
@@ -542,16 +590,18 @@ std::ostream &operator<<(std::ostream &o, const enter_case &c) { return o << c.w
 
 class EnterKey : public ::testing::TestWithParam<enter_case> {};
 
-TEST_P(EnterKey, PressesTheForwardButton)
+TEST_P(EnterKey, PressesTheFocusedButtonElseTheForwardOne)
 {
     const enter_case &c = GetParam();
     pointer_into_window();
     Fl_Group *page = page_named(c.page);
     wizard->value(page);
-    Fl::focus(nullptr);
-    if (c.focused) {
+    test_support::pump(0.1);
+    if (c.focused >= 0) Fl::focus(nullptr);
+    if (c.focused > 0) {
         ASSERT_TRUE(widget_on(page, c.focused)->take_focus()) << c;
     }
+    if (*c.keys) key(c.keys);
     int all_before = library_all_button->value();
     std::map<Fl_Widget *, int> boxes;
     for (int i = 0; i < page->children(); ++i) boxes[page->child(i)] = page->child(i)->box();
@@ -564,11 +614,16 @@ TEST_P(EnterKey, PressesTheForwardButton)
 }
 
 const enter_case enter_cases[] = {
-    {"library page, no focus: Next", "library", 0, "install"},
-    {"library page, All focused: Next", "library", 7, "install"},
-    {"library page, Back focused: Next (Space presses Back)", "library", 14, "install"},
-    {"folder page, Next inactive: nothing", "folder", 0, "folder"},
-    {"folder page, the list focused, no line selected, Next inactive: nothing", "folder", 7, "folder"},
+    {"library page, as shown: Next", "library", -1, "", "install"},
+    {"library page, no focus: Next", "library", 0, "", "install"},
+    {"library page, All focused: Next", "library", 7, "", "install"},
+    {"library page, the list focused (Tab from Next): Next", "library", -1, "Tab", "install"},
+    {"library page, Back focused: Back", "library", 14, "", "folder"},
+    {"library page, Shift+Tab twice from Next to Back: Back", "library", -1, "shift+Tab shift+Tab", "folder"},
+    {"install page, Back focused: Back", "install", 10, "", "library"},
+    {"install page, Shift+Tab from Install to Back: Back", "install", -1, "shift+Tab", "library"},
+    {"folder page, Next inactive: nothing", "folder", 0, "", "folder"},
+    {"folder page, the list focused, no line selected, Next inactive: nothing", "folder", 7, "", "folder"},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, EnterKey, ::testing::ValuesIn(enter_cases));
 

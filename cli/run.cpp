@@ -1,0 +1,278 @@
+// The command-line modes: which one the command line asks for, the
+// unattended install (the same run as the wizard's, without its pace), the
+// restore, and the usage text.
+#include "cli/cli.h"
+
+#include "cli/cli_internal.h"
+#include "detect/detect.h"
+#include "driver/driver.h"
+#include "install/install.h"
+#include "install/run.h"
+#include "payload/payload.h"
+#include "platform/platform.h"
+
+#include <stdio.h>
+#include <string.h>
+
+static const char program_title[] = "Corvexa 0.96-prerelease";
+
+// The system's command line split as its runtime splits it: the longest
+// command line Windows passes (32767 characters) and its terminators.
+enum { command_line_size = 32768 + 1024, command_line_arguments = 256 };
+static char command_line_storage[command_line_size];
+static char *command_line_argv[command_line_arguments];
+
+static double seconds_since(unsigned long long start)
+{
+    return (double)(platform_milliseconds() - start) / 1000.0;
+}
+
+// What the run will do with entry `index`, in words, for its log line.
+// Planned as the run plans it, under the run's own release.
+static void entry_outcome(const install_run *run, int index, char *out, size_t size)
+{
+    struct entry_plan plan;
+    use_release(run->release);
+    int planned = plan_entry(run->folder, index, run->chosen, run->chosen_context, &plan);
+    use_release("");
+    const char *target = planned == 0 && strlen(plan.target) >= strlen(run->folder)
+                             ? plan.target + strlen(run->folder) : "";
+    if (planned != 0)
+        snprintf(out, size, "done");
+    else if (plan.kind == entry_skip)
+        snprintf(out, size, "skipped (not for this release or these libraries)");
+    else if (plan.kind == entry_write)
+        snprintf(out, size, "written to %s", target);
+    else if (plan.kind == entry_merge)
+        snprintf(out, size, "merged into %s", target);
+    else if (plan.kind == entry_patch)
+        snprintf(out, size, "member %s written into %s", plan.member ? plan.member : "", plan.subdir);
+    else if (plan.kind == entry_retire)
+        snprintf(out, size, "removed %s", target);
+    else
+        snprintf(out, size, "done");
+}
+
+// The driver as the driver page would leave it: installed when asked for,
+// or by default when this is an administrator and the driver is missing.
+static int driver_work(int choice, int admin)
+{
+    if (choice == cli_driver_skip) {
+        cli_log("USB serial driver: left alone (/DRIVER=skip)");
+        return cli_exit_done;
+    }
+    if (choice == cli_driver_default && !admin) {
+        cli_log("USB serial driver: left alone (not run as an administrator; an administrator installs it "
+                "with /DRIVER=install)");
+        return cli_exit_done;
+    }
+    int missing = 0;
+    if (check_driver_infs(&missing) != 0) {
+        cli_log("USB serial driver: could not be checked:");
+        cli_log_block(error_text, 2);
+        return cli_exit_driver_failed;
+    }
+    if (missing == 0) {
+        cli_log("USB serial driver: already installed");
+        return cli_exit_done;
+    }
+    if (install_infs() != 0) {
+        cli_log("USB serial driver: could not be installed:");
+        cli_log_block(error_text, 2);
+        return cli_exit_driver_failed;
+    }
+    cli_log("USB serial driver: installed");
+    return cli_exit_done;
+}
+
+static int library_predicate_of_command_line(const char *name, void *)
+{
+    return cli_library_chosen(name);
+}
+
+static int install_mode(const cli_options *o, unsigned long long start)
+{
+    char libraries[cli_libraries_size];
+    cli_log("%s: unattended install into \"%s\"", program_title, o->dir);
+    cli_choose_libraries(o->libraries_given ? o->libraries : "none", libraries, sizeof libraries);
+
+    // A choice the rights cannot honour fails before anything is touched.
+    int admin = is_admin();
+    if (o->driver == cli_driver_install && !admin) {
+        cli_log("The USB serial driver needs an administrator: /DRIVER=install was given, but this program "
+                "does not run with administrator rights. Run it as an administrator, or give /DRIVER=skip.");
+        cli_log("Nothing was changed. Exit code %d after %.2f s", cli_exit_driver_needs_admin,
+                seconds_since(start));
+        return cli_exit_driver_needs_admin;
+    }
+
+    install_run run;
+    if (install_run_begin(&run, o->dir, library_predicate_of_command_line, nullptr) != 0) {
+        int code = run.release[0] ? cli_exit_install_failed : cli_exit_not_an_ide;
+        if (code == cli_exit_not_an_ide) {
+            cli_log("%s", error_text);
+        } else {
+            cli_log("Release: %s", run.release);
+            cli_log("Libraries: %s", libraries);
+            cli_log("Install failed before the first change, at entry %d/%d \"%s\":", run.failed_entry + 1,
+                    payload_count, run.failed_entry >= 0 && run.failed_entry < payload_count
+                                       ? payload_names[run.failed_entry] : "");
+            cli_log_block(install_run_advice(&run), 2);
+            cli_log("The folder was left as it was.");
+        }
+        install_run_end(&run);
+        cli_log("Exit code %d after %.2f s", code, seconds_since(start));
+        return code;
+    }
+    cli_log("Release: %s", run.release);
+    cli_log("Libraries: %s", libraries);
+    cli_log("Every file the install changes was checked first: nothing is in the way");
+
+    int code = driver_work(o->driver, admin);
+    if (code != cli_exit_done) {
+        install_run_end(&run);
+        cli_log("The folder was left as it was. Exit code %d after %.2f s", code, seconds_since(start));
+        return code;
+    }
+
+    int result;
+    do {
+        int entry = run.next_entry;
+        result = install_run_step(&run);
+        if (result < 0)
+            break;
+        char outcome[2 * path_size + 64];
+        entry_outcome(&run, entry, outcome, sizeof outcome);
+        cli_log("Entry %d/%d \"%s\": %s", entry + 1, payload_count, payload_names[entry], outcome);
+    } while (result == 1);
+    if (result < 0) {
+        cli_log("Install failed at entry %d/%d \"%s\":", run.failed_entry + 1, payload_count,
+                payload_names[run.failed_entry]);
+        cli_log_block(install_run_advice(&run), 2);
+        cli_log("The entries before it are installed; /RESTORE puts the folder back as it was.");
+        install_run_end(&run);
+        cli_log("Exit code %d after %.2f s", cli_exit_install_failed, seconds_since(start));
+        return cli_exit_install_failed;
+    }
+    install_run_end(&run);
+    cli_log("All %d entries done in %.2f s. Exit code 0", payload_count, seconds_since(start));
+    return cli_exit_done;
+}
+
+static int restore_mode(const cli_options *o, unsigned long long start)
+{
+    cli_log("%s: restore of \"%s\"", program_title, o->dir);
+    if (!platform_is_directory(o->dir)) {
+        cli_log("Folder \"%s\" does not exist.", o->dir);
+        cli_log("Exit code %d after %.2f s", cli_exit_not_an_ide, seconds_since(start));
+        return cli_exit_not_an_ide;
+    }
+    install_restore_report report;
+    memset(&report, 0, sizeof report);
+    // A manifest path longer than a path holds counts as no record.
+    char manifest[path_size + 32];
+    snprintf(manifest, sizeof manifest, "%s%smanifest.txt", o->dir, install_backup_folder);
+    int recorded = strlen(manifest) < path_size && platform_opens_as_file(manifest);
+    if (install_restore(o->dir, &report) != 0) {
+        cli_log("Restore failed:");
+        cli_log_block(error_text, 2);
+        if (recorded)
+            cli_log("Running the restore again goes on where it stopped.");
+        else
+            cli_log("Nothing was changed.");
+        cli_log("Exit code %d after %.2f s", cli_exit_install_failed, seconds_since(start));
+        return cli_exit_install_failed;
+    }
+    // The report names every file kept.
+    cli_log_block(report.text, 0);
+    if (report.kept > 0) {
+        cli_log("Exit code %d after %.2f s", cli_exit_restore_kept_files, seconds_since(start));
+        return cli_exit_restore_kept_files;
+    }
+    cli_log("Exit code 0 after %.2f s", seconds_since(start));
+    return cli_exit_done;
+}
+
+// 1 when the arguments ask for no window of any kind, so that not even a
+// message box may wait for a person.
+static int asks_for_silence(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *a = argv[i];
+        if (!a)
+            continue;
+        a += a[0] == '/' ? 1 : (a[0] == '-' && a[1] == '-') ? 2 : 0;
+        char word[8];
+        size_t n = 0;
+        while (n < sizeof word - 1 && a[n] && a[n] != '=') {
+            word[n] = (char)(a[n] >= 'A' && a[n] <= 'Z' ? a[n] - 'A' + 'a' : a[n]);
+            ++n;
+        }
+        word[n] = '\0';
+        if (a != argv[i] && strcmp(word, "silent") == 0)
+            return 1;
+    }
+    return 0;
+}
+
+int cli_main(int argc, char **argv)
+{
+    unsigned long long start = platform_milliseconds();
+    int console = platform_attach_console();
+    cli_options o;
+    if (cli_parse(argc, argv, &o) != 0) {
+        char text[1024];
+        snprintf(text, sizeof text, "%s\nRun \"corvexa-setup /?\" for the options.", error_text);
+        if (console || asks_for_silence(argc, argv)) {
+            fprintf(stderr, "corvexa-setup: %s\n", text);
+            fflush(stderr);
+        } else {
+            platform_show_message(program_title, text);
+        }
+        return cli_exit_bad_command_line;
+    }
+    if (o.help) {
+        if (console) {
+            fputs(cli_usage_text(), stdout);
+            fflush(stdout);
+        } else {
+            platform_show_message(program_title, cli_usage_text());
+        }
+        return cli_exit_done;
+    }
+    cli_log_to_console(console);
+    if (o.log_given && cli_log_open(o.log) != 0) {
+        if (console || asks_for_silence(argc, argv)) {
+            fprintf(stderr, "corvexa-setup: %s\n", error_text);
+            fflush(stderr);
+        } else {
+            platform_show_message(program_title, error_text);
+        }
+        return cli_exit_bad_command_line;
+    }
+    int code = o.restore ? restore_mode(&o, start) : install_mode(&o, start);
+    cli_log_close();
+    // A restore started without a console or a log, from a shortcut say:
+    // its report in the system's message box. /SILENT never waits for one.
+    if (!console && !o.log_given && !o.silent)
+        platform_show_message(program_title, cli_log_text());
+    return code;
+}
+
+int cli_dispatch(int argc, char **argv, int *status)
+{
+    const char *line = platform_command_line();
+    if (line) {
+        int count = cli_split_command_line(line, command_line_argv, command_line_arguments - 1,
+                                           command_line_storage, sizeof command_line_storage);
+        if (count >= 0) {
+            command_line_argv[count] = nullptr;
+            argc = count;
+            argv = command_line_argv;
+        }
+    }
+    if (!cli_wanted(argc, argv))
+        return 0;
+    *status = cli_main(argc, argv);
+    return 1;
+}

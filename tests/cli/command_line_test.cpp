@@ -1,0 +1,549 @@
+// The command-line modes as a user meets them: the real corvexa-setup run
+// with a command line and no display at all (no X server), its exit status
+// and what it prints; the Windows command-line splitting; which command
+// lines are ours and which the toolkit's; a read-only jar; the log file.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "tools/sample_ide.h"
+
+#include "tests/support/advice_paragraphs.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using test_support::read_file;
+using test_support::run_command;
+using test_support::starts_with;
+
+// ---- Splitting the system's command line ------------------------------------
+
+struct split_case {
+    const char *line;
+    std::vector<std::string> args;
+};
+
+const split_case split_cases[] = {
+    {"setup.exe", {"setup.exe"}},
+    {"  setup.exe   /SILENT  ", {"setup.exe", "/SILENT"}},
+    {"\"C:\\Program Files\\setup.exe\" /SILENT", {"C:\\Program Files\\setup.exe", "/SILENT"}},
+    {"setup.exe \"/DIR=C:\\My Documents\\arduino-0022\"", {"setup.exe", "/DIR=C:\\My Documents\\arduino-0022"}},
+    {"setup.exe /DIR=\"C:\\My Documents\\arduino-0022\" /LOG=x", {"setup.exe", "/DIR=C:\\My Documents\\arduino-0022", "/LOG=x"}},
+    {"setup.exe /DIR=C:\\arduino\\", {"setup.exe", "/DIR=C:\\arduino\\"}},
+    // A backslash before the closing quote makes it a letter.
+    {"setup.exe \"/DIR=C:\\arduino\\\" /SILENT", {"setup.exe", "/DIR=C:\\arduino\" /SILENT"}},
+    {"setup.exe \"/DIR=C:\\arduino\\\\\" /SILENT", {"setup.exe", "/DIR=C:\\arduino\\", "/SILENT"}},
+    {"setup.exe a\\\\\\\"b", {"setup.exe", "a\\\"b"}},
+    {"setup.exe \"a \"\"quoted\"\" word\"", {"setup.exe", "a \"quoted\" word"}},
+    {"setup.exe \"\"", {"setup.exe", ""}},
+    {"setup.exe\t/SILENT\t/DIR=x", {"setup.exe", "/SILENT", "/DIR=x"}},
+    {"C:\\dir\\setup.exe /?", {"C:\\dir\\setup.exe", "/?"}},
+    {"setup.exe /DIR=C:\\J\xfcrgen\\arduino", {"setup.exe", "/DIR=C:\\J\xfcrgen\\arduino"}},
+};
+
+class CommandLineSplit : public ::testing::TestWithParam<split_case> {};
+
+TEST_P(CommandLineSplit, SplitsAsTheSystemRuntimeDoes)
+{
+    const split_case &c = GetParam();
+    char storage[1024];
+    char *argv[16];
+    int n = cli_split_command_line(c.line, argv, 16, storage, sizeof storage);
+    std::vector<std::string> got(argv, argv + (n > 0 ? n : 0));
+    EXPECT_EQ(c.args, got) << "command line: " << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLineSplit, ::testing::ValuesIn(split_cases));
+
+TEST(CommandLineSplitLimits, TooManyArgumentsOrTooLittleRoomFails)
+{
+    char storage[16];
+    char *argv[2];
+    EXPECT_EQ(-1, cli_split_command_line("a b c", argv, 2, storage, sizeof storage));
+    EXPECT_EQ(-1, cli_split_command_line("a /DIR=a-long-folder-name", argv, 2, storage, sizeof storage));
+    EXPECT_EQ(0, cli_split_command_line("   ", argv, 2, storage, sizeof storage));
+}
+
+// ---- Ours or the toolkit's ----------------------------------------------------
+
+struct wanted_case {
+    std::vector<std::string> args;  // after the program's name
+    int wanted;
+};
+
+const wanted_case wanted_cases[] = {
+    {{}, 0},
+    {{"-geometry", "500x360+0+0"}, 0},
+    {{"-scheme", "gtk+", "-iconic"}, 0},
+    {{"-title", "/SILENT"}, 0},          // the title's value, not an option
+    {{"-iconic", "/SILENT"}, 1},         // -iconic takes no value
+    {{"/SILENT"}, 1},
+    {{"/silent"}, 1},
+    {{"--silent"}, 1},
+    {{"/?"}, 1},
+    {{"/HELP"}, 1},
+    {{"--help"}, 1},
+    {{"/DIR=C:/x"}, 1},
+    {{"/FOO"}, 1},                       // ours, and unknown
+    {{"/usr/share/x"}, 0},               // a path, not an option
+    {{"-"}, 0},
+};
+
+class WantedOrNot : public ::testing::TestWithParam<wanted_case> {};
+
+TEST_P(WantedOrNot, OurOptionsOrTheToolkits)
+{
+    std::vector<std::string> words = {"corvexa-setup"};
+    words.insert(words.end(), GetParam().args.begin(), GetParam().args.end());
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(&w[0]);
+    argv.push_back(nullptr);
+    std::string shown;
+    for (const std::string &w : GetParam().args)
+        shown += " " + w;
+    EXPECT_EQ(GetParam().wanted, cli_wanted((int)words.size(), argv.data())) << "arguments:" << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, WantedOrNot, ::testing::ValuesIn(wanted_cases));
+
+// ---- The real program ----------------------------------------------------------
+
+// Placeholders in the arguments: {ide} an 0022 sample folder, {spaces} one
+// whose path holds blanks, {accents} one whose path holds letters beyond
+// ASCII, {scratch} the scratch folder.
+struct run_case {
+    const char *name;
+    std::vector<std::string> args;
+    int status;
+    const char *first_line;   // the output's first line begins with this
+    const char *contains;     // and the output holds this ("" nothing more)
+    int as_user;              // 1: run as user 65534 when the test runs as root
+    int needs_root;           // 1: only as root (an administrator)
+    int under_wine;           // 1: a main row, run with corvexa-setup.exe under Wine too
+};
+
+const run_case run_cases[] = {
+    {"Question", {"/?"}, 0, "Usage: corvexa-setup", "Exit codes: 0 done", 0, 0, 1},
+    {"Help", {"/HELP"}, 0, "Usage: corvexa-setup", "/LIBRARIES=<names>", 0, 0, 1},
+    {"HelpLowerCase", {"/help"}, 0, "Usage: corvexa-setup", "", 0, 0, 0},
+    {"HelpDashes", {"--HELP"}, 0, "Usage: corvexa-setup", "", 0, 0, 1},
+    {"HelpWinsOverTheRest", {"/SILENT", "/?"}, 0, "Usage: corvexa-setup", "", 0, 0, 0},
+    {"UnknownOption", {"/SILENT", "/DIR={ide}", "/FOO"}, 1, "corvexa-setup: Unknown option /FOO",
+     "corvexa-setup /?", 0, 0, 1},
+    {"UnknownDashOption", {"--quiet"}, 1, "corvexa-setup: Unknown option --quiet", "", 0, 0, 0},
+    {"MissingDir", {"/SILENT"}, 1, "corvexa-setup: /SILENT needs /DIR=<folder>, the Arduino folder", "", 0, 0, 1},
+    {"RestoreMissingDir", {"/RESTORE"}, 1, "corvexa-setup: /RESTORE needs /DIR=<folder>", "", 0, 0, 0},
+    {"DirWithoutSilent", {"/DIR={ide}"}, 1, "corvexa-setup: /DIR needs /SILENT", "", 0, 0, 1},
+    {"EmptyDir", {"/SILENT", "/DIR="}, 1, "corvexa-setup: /DIR= is empty", "", 0, 0, 0},
+    {"DirWithoutValue", {"/SILENT", "/DIR"}, 1, "corvexa-setup: /DIR needs a value", "", 0, 0, 0},
+    {"QuoteInFolder", {"/SILENT", "/DIR=C:\\arduino\""}, 1, "corvexa-setup: /DIR=C:\\arduino\" holds a quote",
+     "end a quoted folder without a backslash", 0, 0, 1},
+    {"SilentWithValue", {"/SILENT=yes", "/DIR={ide}"}, 1, "corvexa-setup: /SILENT takes no value", "", 0, 0, 0},
+    {"StrayArgument", {"/SILENT", "{ide}"}, 1, "corvexa-setup: Unexpected argument", "/DIR=<folder>", 0, 0, 1},
+    {"RepeatedOption", {"/SILENT", "/DIR={ide}", "/dir={ide}"}, 1, "corvexa-setup: /DIR is given twice", "", 0, 0, 1},
+    {"RepeatedHelp", {"/?", "/HELP"}, 1, "corvexa-setup: /HELP is given twice", "", 0, 0, 0},
+    {"UnknownLibrary", {"/SILENT", "/DIR={ide}", "/LIBRARIES=OneWire,Nope"}, 1,
+     "corvexa-setup: Unknown library \"Nope\". The libraries are: DmxSimple, DogLcd, IRremote", "x10", 0, 0, 1},
+    {"EmptyLibraryName", {"/SILENT", "/DIR={ide}", "/LIBRARIES=OneWire,,Metro"}, 1,
+     "corvexa-setup: /LIBRARIES=OneWire,,Metro names an empty library", "", 0, 0, 0},
+    {"UnknownDriverChoice", {"/SILENT", "/DIR={ide}", "/DRIVER=maybe"}, 1,
+     "corvexa-setup: /DRIVER=maybe: the choices are /DRIVER=install and /DRIVER=skip", "", 0, 0, 1},
+    {"RestoreWithLibraries", {"/RESTORE", "/DIR={ide}", "/LIBRARIES=all"}, 1,
+     "corvexa-setup: /LIBRARIES has no meaning with /RESTORE", "", 0, 0, 0},
+    {"LogCannotBeWritten", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/no/such/folder/log.txt"}, 1,
+     "corvexa-setup: The log file \"{scratch}/no/such/folder/log.txt\" cannot be written", "", 0, 0, 0},
+    {"NotAnIde", {"/SILENT", "/DIR={scratch}/empty"}, 2,
+     "Corvexa 0.96-prerelease: unattended install into \"{scratch}/empty/\"",
+     "Arduino folder of a release this installer knows (0018, 0021, 0022)", 0, 0, 1},
+    {"NoSuchFolder", {"/SILENT", "/DIR={scratch}/missing"}, 2, "Corvexa 0.96-prerelease: unattended install",
+     "Arduino folder of a release this installer knows (0018, 0021, 0022)", 0, 0, 0},
+    {"Installs", {"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install into \"{ide}/\"", "All 521 entries done", 0, 0, 1},
+    {"PathWithSpaces", {"/SILENT", "/DIR={spaces}", "/LIBRARIES=all", "/DRIVER=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install into \"{spaces}/\"", "All 521 entries done", 0, 0, 1},
+    {"PathBeyondAscii", {"/SILENT", "/DIR={accents}/", "/DRIVER=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install into \"{accents}/\"", "All 521 entries done", 0, 0, 1},
+    {"DashesStyle", {"--silent", "--dir={ide}", "--libraries=all", "--driver=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install", "Libraries: DmxSimple, DogLcd", 0, 0, 1},
+    {"CaseInsensitive", {"/Silent", "/dir={ide}", "/LIBRARIES=onewire, DOGLCD", "/driver=SKIP"}, 0,
+     "Corvexa 0.96-prerelease: unattended install", "Libraries: DogLcd, OneWire\n", 0, 0, 1},
+    {"LibrariesNone", {"/SILENT", "/DIR={ide}", "/LIBRARIES=None", "/DRIVER=skip"}, 0,
+     "Corvexa 0.96-prerelease: unattended install", "Libraries: none\n", 0, 0, 1},
+    {"DriverByDefaultAsAdministrator", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa 0.96-prerelease: unattended install",
+     "USB serial driver: installed\n", 0, 1, 0},
+    {"DriverByDefaultAsUser", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa 0.96-prerelease: unattended install",
+     "USB serial driver: left alone (not run as an administrator", 1, 0, 0},
+    {"DriverNeedsAdministrator", {"/SILENT", "/DIR={ide}", "/DRIVER=install"}, 5,
+     "Corvexa 0.96-prerelease: unattended install",
+     "The USB serial driver needs an administrator: /DRIVER=install was given", 1, 0, 0},
+    {"DriverCannotBeInstalled", {"/SILENT", "/DIR={ide}", "/DRIVER=install", "/LOG={scratch}/log.txt"}, 4,
+     "Corvexa 0.96-prerelease: unattended install", "USB serial driver: could not be", 0, 1, 0},
+    // The toolkit's own options still reach the wizard, which then needs a
+    // display: without one it stops as FLTK does.
+    {"WindowOptionsGoToTheWizard", {"-title", "/SILENT"}, 1, "Can't open display", "", 0, 0, 0},
+};
+
+std::string replace_all(std::string s, const std::string &from, const std::string &to)
+{
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+void PrintTo(const run_case &c, std::ostream *os)
+{
+    *os << c.name << ":";
+    for (const std::string &a : c.args)
+        *os << " " << a;
+}
+
+// Sample folders in a scratch folder, the program copied beside them, and
+// runs of it with no display.
+#ifdef CORVEXA_WINE_SETUP_EXE
+// One private Wine prefix for every case (making one takes a while).
+std::string wine_prefix;
+
+class WinePrefix : public ::testing::Environment {
+public:
+    std::string root;
+    void SetUp() override
+    {
+        root = test_support::make_scratch_dir("cli-wine");
+        ASSERT_FALSE(root.empty());
+        wine_prefix = root + "/prefix";
+        setenv("WINEPREFIX", wine_prefix.c_str(), 1);
+        setenv("WINEARCH", "win32", 1);
+        setenv("WINEDEBUG", "-all", 1);
+        setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no Mono or Gecko dialogs
+        // Linux names in UTF-8; Windows' Western European code page as the ANSI one.
+        setenv("LC_ALL", "C.UTF-8", 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        test_support::command_result boot = test_support::run_command({"wineboot", "-i"});
+        ASSERT_EQ(0, boot.status) << "wineboot -i:\n" << boot.output;
+    }
+    void TearDown() override
+    {
+        if (!root.empty())
+            test_support::remove_tree(root);
+    }
+};
+const ::testing::Environment *const wine_environment = ::testing::AddGlobalTestEnvironment(new WinePrefix);
+
+// A Linux path as the Windows program names it: drive Z: is the root.
+std::string windows_path(const std::string &path, char separator)
+{
+    std::string out = "Z:" + path;
+    for (char &c : out)
+        if (c == '/')
+            c = separator;
+    return out;
+}
+
+// UTF-8 text in Windows' Western European code page, as the program writes it.
+std::string in_ansi_code_page(const std::string &utf8)
+{
+    std::string out;
+    for (size_t i = 0; i < utf8.size(); i++) {
+        unsigned char c = (unsigned char)utf8[i];
+        if (c == 0xc3 && i + 1 < utf8.size()) {
+            out += (char)(0xc0 | ((unsigned char)utf8[++i] & 0x3f));
+        } else {
+            out += (char)c;
+        }
+    }
+    return out;
+}
+#endif
+
+// Sample folders in a scratch folder, the program copied beside them, and
+// runs of it with no display.
+template <class Base> class ScratchFolders : public Base {
+protected:
+    std::string root, exe, ide, spaces, accents;
+    bool as_root = geteuid() == 0;
+
+    void SetUp() override
+    {
+        root = test_support::make_scratch_dir("cli");
+        ASSERT_FALSE(root.empty());
+#ifndef CORVEXA_WINE_SETUP_EXE
+        test_support::use_scratch_home(root, root + "/home", root + "/home/.config");
+#endif
+        // No window system at all.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        ide = root + "/arduino-0022";
+        spaces = root + "/My Arduino/arduino 0022";
+        accents = root + "/J\xc3\xbcrgen M\xc3\xb6ller/arduino-0022 f\xc3\xbcr Kurs";
+        for (const std::string &dir : {ide, spaces, accents})
+            ASSERT_EQ(0, make_sample_ide(dir.c_str(), "0022")) << sample_ide_error();
+        fs::create_directories(root + "/empty");
+#ifdef CORVEXA_WINE_SETUP_EXE
+        exe = CORVEXA_WINE_SETUP_EXE;
+#else
+        // The build tree may be out of user 65534's reach: the program runs from here.
+        exe = root + "/corvexa-setup";
+        fs::copy_file(CORVEXA_SETUP, exe);
+        chmod(exe.c_str(), 0755);
+#endif
+    }
+
+    void TearDown() override
+    {
+        if (!root.empty())
+            test_support::remove_tree(root);
+    }
+
+    // The placeholders of a case: in the arguments (`output` false) and in
+    // the output the program writes (true).
+    std::string expand(const std::string &s, bool output = true) const
+    {
+        std::string r = ide, sp = spaces, ac = accents, sc = root;
+#ifdef CORVEXA_WINE_SETUP_EXE
+        char separator = output ? '/' : '\\';
+        r = windows_path(r, separator), sp = windows_path(sp, separator), sc = windows_path(sc, separator);
+        ac = windows_path(ac, separator);
+        if (output)
+            ac = in_ansi_code_page(ac);
+#else
+        (void)output;
+#endif
+        return replace_all(replace_all(replace_all(replace_all(s, "{ide}", r), "{spaces}", sp), "{accents}", ac),
+                           "{scratch}", sc);
+    }
+
+    test_support::command_result run(const std::vector<std::string> &args, bool unprivileged)
+    {
+        std::vector<std::string> argv;
+        if (unprivileged && as_root) {
+            test_support::run_command({"chown", "-R", "65534:65534", root});
+            argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        }
+#ifdef CORVEXA_WINE_SETUP_EXE
+        argv.push_back("wine");
+#endif
+        argv.push_back(exe);
+        for (const std::string &a : args)
+            argv.push_back(expand(a, false));
+        test_support::command_result r = run_command(argv, root);
+#ifdef CORVEXA_WINE_SETUP_EXE
+        // The Windows console's line ends.
+        r.output = replace_all(r.output, "\r\n", "\n");
+#endif
+        return r;
+    }
+};
+
+class CommandLine : public ScratchFolders<::testing::TestWithParam<run_case>> {};
+#ifndef CORVEXA_WINE_SETUP_EXE
+class Unattended : public ScratchFolders<::testing::Test> {};
+#endif
+
+TEST_P(CommandLine, ExitStatusAndFirstLine)
+{
+    const run_case &c = GetParam();
+    if (c.needs_root && !as_root)
+        GTEST_SKIP() << "needs an administrator (root)";
+#ifdef CORVEXA_WINE_SETUP_EXE
+    if (!c.under_wine)
+        GTEST_SKIP() << "not one of the rows run under Wine";
+#endif
+    if (std::string(c.name) == "DriverCannotBeInstalled") {
+        // The system's INF directory is a link: the driver cannot be checked.
+        fs::create_directories(root + "/elsewhere");
+        fs::create_directories(root + "/system");
+        fs::create_directory_symlink(root + "/elsewhere", root + "/system/inf");
+    }
+    test_support::command_result r = run(c.args, c.as_user);
+    std::string first = r.output.substr(0, r.output.find('\n'));
+    EXPECT_EQ(c.status, r.status) << r.output;
+    EXPECT_TRUE(starts_with(first, expand(c.first_line))) << "first line: " << first << "\nwanted: "
+                                                           << expand(c.first_line);
+    EXPECT_NE(std::string::npos, r.output.find(expand(c.contains))) << "wanted in the output: " << c.contains
+                                                                    << "\noutput:\n" << r.output;
+    if (c.status == 0 && std::string(c.first_line).find("unattended install") != std::string::npos) {
+        // The folder the install went into holds the installed boards and a sound jar.
+        std::string dir;
+        for (const std::string &a : c.args)
+            if (a.rfind("/DIR=", 0) == 0 || a.rfind("/dir=", 0) == 0 || a.rfind("--dir=", 0) == 0)
+                dir = a.substr(a.find('=') + 1);
+        dir = replace_all(replace_all(replace_all(dir, "{ide}", ide), "{spaces}", spaces), "{accents}", accents);
+        ASSERT_FALSE(dir.empty());
+        EXPECT_TRUE(test_support::path_exists(dir + "/hardware/mirubo/boards.txt")) << dir;
+        EXPECT_EQ(0, test_support::run_shell("unzip -tqq " + test_support::shell_quote(dir + "/lib/pde.jar") +
+                                             " >/dev/null 2>&1"));
+    }
+    if (c.status == 1 && r.output.find("Can't open display") == std::string::npos) {
+        // A bad command line changes nothing.
+        EXPECT_FALSE(test_support::path_exists(ide + "/hardware/mirubo")) << "the folder was written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(run_cases),
+                         [](const ::testing::TestParamInfo<run_case> &info) { return std::string(info.param.name); });
+
+#ifndef CORVEXA_WINE_SETUP_EXE
+// A jar the user may not write: the install stops with exit status 3, and the
+// log holds the entry's message and the advice the wizard's page shows.
+TEST_F(Unattended, ReadOnlyJarFailsWithTheMessageAndAdvice)
+{
+    const std::string jar = ide + "/lib/pde.jar";
+    const std::string jar_before = read_file(jar);
+    ASSERT_EQ(0, chmod(jar.c_str(), 0444));
+    const std::map<std::string, std::string> before = test_support::tree_files(ide);
+    test_support::command_result r =
+        run({"/SILENT", "/DIR={ide}", "/LIBRARIES=all", "/DRIVER=skip", "/LOG={scratch}/install.log"}, true);
+    EXPECT_EQ(3, r.status) << r.output;
+    std::string log = read_file(root + "/install.log");
+    EXPECT_EQ(r.output, log) << "the console and the log file differ";
+    EXPECT_NE(std::string::npos, log.find("Install failed")) << log;
+    EXPECT_NE(std::string::npos, log.find("lib/pde.jar")) << log;
+    // The advice, as the install page words it (a user, a jar class: the
+    // running-copy and anti-virus paragraphs).
+    std::string advice = test_support::unbroken(log);
+    for (const char *paragraph : {user_paragraph, running_paragraph, anti_virus_paragraph})
+        EXPECT_NE(std::string::npos, advice.find(test_support::unbroken(paragraph))) << "missing: " << paragraph
+                                                                                      << "\nlog:\n" << log;
+    EXPECT_TRUE(read_file(jar) == jar_before) << "the read-only jar was changed";
+    // Found by the check before the first change: nothing was written.
+    EXPECT_NE(std::string::npos, log.find("Install failed before the first change")) << log;
+    EXPECT_NE(std::string::npos, log.find("The folder was left as it was.")) << log;
+    EXPECT_TRUE(test_support::tree_files(ide) == before) << "the folder changed";
+    EXPECT_NE(std::string::npos, log.find("Exit code 3")) << log;
+}
+
+// The log file holds what the console shows, line for line, and ends with
+// the outcome and the time taken.
+TEST_F(Unattended, LogFileHoldsWhatTheConsoleShows)
+{
+    test_support::command_result r =
+        run({"/SILENT", "/DIR={ide}", "/LIBRARIES=Metro", "/DRIVER=skip", "/LOG={scratch}/install.log"}, false);
+    ASSERT_EQ(0, r.status) << r.output;
+    std::string log = read_file(root + "/install.log");
+    EXPECT_EQ(r.output, log);
+    for (const char *line : {"Release: 0022\n", "Libraries: Metro\n", "USB serial driver: left alone (/DRIVER=skip)\n",
+                             "Entry 1/521 \"mirubo.exe\": written to hardware/tools/avr/bin/mirubo.exe\n",
+                             "\": member processing/app/Editor.class written into lib/pde.jar\n",
+                             "\"0022/boards.txt\": merged into hardware/mirubo/boards.txt\n",
+                             "\"0018/boards.txt\": skipped"})
+        EXPECT_NE(std::string::npos, log.find(line)) << "missing: " << line << "\nlog:\n" << log;
+    std::string last = log.substr(log.rfind('\n', log.size() - 2) + 1);
+    EXPECT_TRUE(starts_with(last, "All 521 entries done in ")) << last;
+    EXPECT_NE(std::string::npos, last.find(" s. Exit code 0")) << last;
+}
+
+// The restore after an unattended install: byte for byte the folder as it
+// was; with a file the user changed since, that file is kept as it is and
+// named, and the exit status is 6; with no install recorded, 3 and nothing
+// changed.
+TEST_F(Unattended, RestoreGivesBackTheFolderOrNamesWhatItKept)
+{
+    const std::map<std::string, std::string> original = test_support::tree_files(ide);
+    test_support::command_result install = run({"/SILENT", "/DIR={ide}", "/LIBRARIES=all", "/DRIVER=skip"}, false);
+    ASSERT_EQ(0, install.status) << install.output;
+    ASSERT_TRUE(test_support::tree_files(ide) != original);
+    test_support::command_result restore = run({"/RESTORE", "/DIR={ide}", "/LOG={scratch}/restore.log"}, false);
+    EXPECT_EQ(0, restore.status) << restore.output;
+    EXPECT_EQ(restore.output, read_file(root + "/restore.log"));
+    EXPECT_TRUE(starts_with(restore.output, "Corvexa 0.96-prerelease: restore of \"" + ide + "/\"\n")) << restore.output;
+    EXPECT_TRUE(test_support::tree_files(ide) == original) << "the restored folder differs:\n" << restore.output;
+
+    // Again, with lib/keywords.txt (replaced by the install) edited afterwards.
+    install = run({"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, false);
+    ASSERT_EQ(0, install.status) << install.output;
+    const std::string edited = read_file(ide + "/lib/keywords.txt") + "myKeyword\tKEYWORD1\n";
+    ASSERT_TRUE(test_support::write_file(ide + "/lib/keywords.txt", edited));
+    restore = run({"/RESTORE", "/DIR={ide}", "/LOG={scratch}/restore.log"}, false);
+    EXPECT_EQ(6, restore.status) << restore.output;
+    EXPECT_NE(std::string::npos, restore.output.find("lib/keywords.txt")) << restore.output;
+    EXPECT_NE(std::string::npos, read_file(root + "/restore.log").find("lib/keywords.txt"));
+    EXPECT_EQ(edited, read_file(ide + "/lib/keywords.txt")) << "the edited file was not kept";
+    std::map<std::string, std::string> now = test_support::tree_files(ide), wanted = original;
+    wanted["lib/keywords.txt"] = edited;
+    for (auto it = now.begin(); it != now.end();)
+        it = starts_with(it->first, ".corvexa/") ? now.erase(it) : std::next(it);
+    EXPECT_TRUE(now == wanted) << "apart from the edited file and the kept backup, the folder is not the original";
+
+    // A folder never installed into.
+    const std::map<std::string, std::string> plain = test_support::tree_files(spaces);
+    restore = run({"/RESTORE", "/DIR={spaces}"}, false);
+    EXPECT_EQ(3, restore.status) << restore.output;
+    EXPECT_NE(std::string::npos, restore.output.find("holds no record of an installation")) << restore.output;
+    EXPECT_NE(std::string::npos, restore.output.find("Nothing was changed.")) << restore.output;
+    EXPECT_TRUE(test_support::tree_files(spaces) == plain);
+}
+
+// The log is written as the run goes: a run killed half-way leaves a log of
+// whole lines up to the last entry done, as a crash would.
+TEST_F(Unattended, LogOfAKilledRunHoldsEveryLineBeforeTheKill)
+{
+    const std::string log_path = root + "/install.log";
+    for (int attempt = 1; attempt <= 5; attempt++) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        if (attempt > 1) {
+            test_support::remove_tree(ide);
+            ASSERT_EQ(0, make_sample_ide(ide.c_str(), "0022")) << sample_ide_error();
+        }
+        int fd = -1;
+        pid_t pid = test_support::start_command(
+            {exe, "/SILENT", "/DIR=" + ide, "/LIBRARIES=all", "/DRIVER=skip", "/LOG=" + log_path}, true, root, &fd);
+        ASSERT_GT(pid, 0);
+        // Killed once the log shows the jar's members being written.
+        bool seen = false;
+        for (int i = 0; i < 20000 && !seen; i++) {
+            seen = read_file(log_path).find("written into lib/pde.jar") != std::string::npos;
+            if (!seen)
+                usleep(200);
+        }
+        kill(pid, SIGKILL);
+        test_support::read_to_end(fd);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string log = read_file(log_path);
+        if (!WIFSIGNALED(status) || log.find("All 521 entries done") != std::string::npos)
+            continue;  // the run ended before the kill reached it
+        ASSERT_TRUE(seen) << log;
+        EXPECT_TRUE(starts_with(log, "Corvexa 0.96-prerelease: unattended install into")) << log;
+        EXPECT_NE(std::string::npos, log.find("\nRelease: 0022\n")) << log;
+        EXPECT_EQ('\n', log.back()) << "the log ends inside a line";
+        size_t last = log.rfind("\nEntry ");
+        ASSERT_NE(std::string::npos, last);
+        EXPECT_EQ(std::string::npos, log.find("Exit code")) << log;
+        return;
+    }
+    GTEST_SKIP() << "every run ended before it could be killed";
+}
+
+// A log that would be written through a link is refused, and the link's
+// target is left alone.
+TEST_F(Unattended, LogThroughALinkIsRefused)
+{
+    ASSERT_TRUE(test_support::write_file(root + "/precious.txt", "keep me\n"));
+    fs::create_symlink(root + "/precious.txt", root + "/install.log");
+    test_support::command_result r =
+        run({"/SILENT", "/DIR={ide}", "/DRIVER=skip", "/LOG={scratch}/install.log"}, false);
+    EXPECT_EQ(1, r.status) << r.output;
+    EXPECT_EQ("keep me\n", read_file(root + "/precious.txt"));
+    EXPECT_FALSE(test_support::path_exists(ide + "/hardware/mirubo")) << "installed although the log was refused";
+}
+#endif
+
+}  // namespace
