@@ -66,11 +66,16 @@ static int driver_work(int choice, int admin)
                 "with /DRIVER=install)");
         return cli_exit_done;
     }
-    int missing = 0;
-    if (check_driver_infs(&missing) != 0) {
+    int missing = 0, list_unread = 0;
+    if (check_driver_infs(&missing, &list_unread) != 0) {
         cli_log("USB serial driver: could not be checked:");
         cli_log_block(error_text, 2);
         return cli_exit_driver_failed;
+    }
+    // As on the driver page: an unreadable list counts the driver missing.
+    if (list_unread) {
+        cli_log("USB serial driver: the system's list of INF files could not be read, so it is taken as missing:");
+        cli_log_block(error_text, 2);
     }
     if (missing == 0) {
         cli_log("USB serial driver: already installed");

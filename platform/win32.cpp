@@ -805,8 +805,68 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
 
 // ---- The command line and the console ---------------------------------------
 
+// The system's narrow command line puts a '?' for every letter the code
+// page lacks, so a folder named in Cyrillic on a Western system could not be
+// given to /DIR. The line is made from the wide one instead: each path
+// component the code page holds as it is, one it lacks by its short name
+// (which opens the same folder); only a component with neither keeps the
+// system's '?'. A path is taken to start after '=' or at the start of an
+// argument, which is how the program's options carry them.
+static int narrow_command_line(const wchar_t *wide, char *out, int room)
+{
+    wchar_t path[MAX_PATH + 1];
+    int path_length = 0, n = 0, quoted = 0;
+    for (int i = 0; wide[i];) {
+        wchar_t c = wide[i];
+        int ends_path = c == L'=' || (!quoted && (c == L' ' || c == L'\t'));
+        if (c == L'"' || c == L'\\' || c == L'/' || ends_path) {
+            if (n + 1 >= room)
+                return 0;
+            out[n++] = (char)c;
+            if (c == L'"')
+                quoted = !quoted;
+            else if (ends_path)
+                path_length = 0;
+            else if (path_length < MAX_PATH)
+                path[path_length++] = c;
+            i++;
+            continue;
+        }
+        int end = i;
+        while (wide[end] && wide[end] != L'"' && wide[end] != L'\\' && wide[end] != L'/' && wide[end] != L'=' &&
+               (quoted || (wide[end] != L' ' && wide[end] != L'\t')))
+            end++;
+        int written = code_page_text(wide + i, end - i, out + n, room - 1 - n);
+        if (written < 0 && path_length + (end - i) <= MAX_PATH) {
+            memcpy(path + path_length, wide + i, (end - i) * sizeof(wchar_t));
+            path[path_length + (end - i)] = L'\0';
+            wchar_t name[MAX_PATH + 1];
+            int name_length = short_component(path, name, MAX_PATH + 1);
+            if (name_length)
+                written = code_page_text(name, name_length, out + n, room - 1 - n);
+        }
+        if (written < 0) {
+            written = WideCharToMultiByte(CP_ACP, 0, wide + i, end - i, out + n, room - 1 - n, NULL, NULL);
+            if (written <= 0)
+                return 0;
+        }
+        n += written;
+        for (int k = i; k < end && path_length < MAX_PATH; k++)
+            path[path_length++] = wide[k];
+        i = end;
+    }
+    out[n] = '\0';
+    return 1;
+}
+
 const char *platform_command_line(void)
 {
+    // A command line holds at most 32,767 characters; each may take two
+    // bytes in a double-byte code page.
+    static char line[65536];
+    const wchar_t *wide = GetCommandLineW();
+    if (wide && narrow_command_line(wide, line, (int)sizeof line))
+        return line;
     return GetCommandLineA();
 }
 
