@@ -68,7 +68,8 @@ int main(int argc, char **argv)
     for (int run = 0; run < runs; run++) {
         reset_inf_list();
         auto start = std::chrono::steady_clock::now();
-        if (check_driver_infs(&missing) != 0) {
+        int list_unread = 0;
+        if (check_driver_infs(&missing, &list_unread) != 0 || list_unread) {
             fprintf(stderr, "the check failed: %s\n", error_text);
             return 1;
         }
