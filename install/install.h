@@ -9,6 +9,34 @@
 
 #include "base/base.h"
 
+typedef struct platform_dir platform_dir;
+
+// The folder a run installs into, held from here to install_folder_end:
+// opened once, so that every entry is written below the folder that was
+// chosen whatever its name comes to mean; locked (its own .corvexa/lock),
+// so a second run into it says "Another installation is working on this
+// folder."; and cleared of the temporaries a killed run left. The engine
+// works below it while it is held, and below a base it opens for the one
+// call otherwise.
+int install_folder_begin(const char *arduino_folder);
+void install_folder_end(void);
+
+// The levels from a base down to one folder below it, each opened relative
+// to the one above, never through a link.
+enum { install_dir_levels = 132 };
+struct install_dir {
+    platform_dir *levels[install_dir_levels];
+    int count;
+    int owns_root;
+    int missing; // the failure was a level that is not there
+};
+// Opens each level of `below` ("a/b/", each level ending in '/'; a last name
+// without one is ignored) from `base`, creating missing levels when `create`.
+// -1 with error_text (a link is named as such, below the base).
+int install_dir_open(install_dir *walk, const char *base, const char *below, int create);
+platform_dir *install_dir_last(install_dir *walk);
+void install_dir_close(install_dir *walk);
+
 // Writer.
 int dir_exists(const char *path);
 int make_dirs_within(const char *path, const char *base);

@@ -96,6 +96,11 @@ void install_start(Fl_Widget *, void *)
     set_progress(0);
     install_status_label->label("Files to be installed:");
     pace.owed = 0;
+    // The folder is held, and locked against a second run, until the run ends.
+    if (install_folder_begin(arduino_dir) != 0) {
+        Fl::add_timeout(failure_delay, install_failed);
+        return;
+    }
     schedule(start_delay, install_step);
 }
 
@@ -146,6 +151,7 @@ void install_step(void *)
 
 void install_finish(void *)
 {
+    install_folder_end();
     run_under_way = 0;
     wizard->next();
     set_progress(0);
@@ -153,6 +159,7 @@ void install_finish(void *)
 
 void install_failed(void *)
 {
+    install_folder_end();
     run_under_way = 0;
     install_cancel_button->activate();
     install_status_label->label("ERROR !!!");
