@@ -73,7 +73,7 @@ static int replace_file(platform_dir *level, const char *boards, const unsigned 
     } else {
         // The merged file keeps the owner and access rights the user's file
         // had; a copy that cannot take them still replaces it.
-        platform_dir_take_access(level, "boards.txt", file);
+        platform_dir_take_access(level, "boards.txt", temp, file);
         if (fclose(file) != 0)
             set_error_text("Error closing file \"%sboards.txt\".", boards);
         else if (!platform_dir_replace(level, temp, "boards.txt"))

@@ -80,7 +80,7 @@ static int replace_jar(platform_dir *level, const char *name, zip_source_t *sour
     int ok = copy_source(source, file) == 0;
     // The new jar keeps the owner and access rights of the old one; one that
     // cannot take them still replaces it, as the merged boards.txt does.
-    if (ok) platform_dir_take_access(level, name, file);
+    if (ok) platform_dir_take_access(level, name, temp, file);
     if (fclose(file) != 0) ok = 0;
     if (ok && !platform_dir_replace(level, temp, name)) ok = 0;
     if (!ok) platform_dir_remove(level, temp);

@@ -242,8 +242,9 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
     return nullptr;
 }
 
-int platform_dir_take_access(platform_dir *dir, const char *like, FILE *file)
+int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
 {
+    (void)temp; // the descriptor is enough here
     if (!dir || !file || !plain_name(like)) return 0;
     if (fflush(file) != 0) return fail_errno();
     struct stat st;

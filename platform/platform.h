@@ -174,11 +174,12 @@ int platform_dir_may_replace(platform_dir *dir, const char *name);
 // Null on failure.
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size);
 
-// Gives the open file `file` (made by platform_dir_create_temp) the owner
+// Gives the open file `file`, named `temp` in `dir` (made by
+// platform_dir_create_temp), the owner
 // and group (where this process may give them) and the permission bits of
 // the regular file `like` in `dir`, without setuid, setgid or sticky bits;
 // on Windows its read-only attribute. Flushes `file` first. 1 on success.
-int platform_dir_take_access(platform_dir *dir, const char *like, FILE *file);
+int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file);
 
 // Renames `from` to `to`, both in `dir`, replacing a file already there.
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to);
