@@ -12,6 +12,13 @@
 // sets the version prefix as a side effect, or clears it when nothing passes.
 int recognise_folder(const char *folder);
 
+// Makes `prefix` (a release directory name of the payload, e.g. "0022", or
+// the empty text for none) the version prefix, as recognising a folder of
+// that release would. 1 when the payload has that release (or `prefix` is
+// empty), else 0 with the prefix cleared. An install run uses it to route by
+// the release it recognised itself.
+int use_release(const char *prefix);
+
 // 1 when every criterion of the criteria entry at payload index `index` holds
 // for `folder`, else 0.
 int folder_meets_criteria(const char *folder, int index);

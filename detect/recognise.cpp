@@ -262,6 +262,24 @@ int recognise_folder(const char *folder)
     return 0;
 }
 
+int use_release(const char *prefix)
+{
+    prefix_text[0] = '\0';
+    prefix_length = 0;
+    if (!prefix || !prefix[0]) return 1;
+    size_t n = strlen(prefix);
+    if (n > sizeof prefix_text - 1) return 0;
+    for (int i = 0; i < payload_count; i++) {
+        const char *name = payload_names[i];
+        if (strncmp(name, prefix, n) == 0 && strcmp(name + n, criteria_marker) == 0) {
+            memcpy(prefix_text, prefix, n + 1);
+            prefix_length = (int)n;
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int matches_version_prefix(const char *name)
 {
     if (!name)

@@ -8,6 +8,7 @@
 #define CORVEXA_INSTALL_H
 
 #include "base/base.h"
+#include "install/run.h"
 
 typedef struct platform_dir platform_dir;
 
@@ -61,9 +62,39 @@ int refuse_links(const char *path, size_t base_length);
 extern int av_hint;
 // Whether the user chose the add-on library of this name (1) or not (0).
 typedef int (*library_choice)(const char *name);
-// Installs payload entry `index` into `arduino_folder`; add-on library files
-// only where `chosen` says so (none when it is null).
+// Installs payload entry `index` into `arduino_folder` by the release that
+// recognition recorded last; add-on library files only where `chosen` says
+// so (none when it is null). An install run routes by its own release.
 int install_entry(const char *arduino_folder, int index, library_choice chosen);
+// The same with the run's form of the choice.
+int route_entry(const char *arduino_folder, int index, library_predicate chosen, void *context);
+
+// What an entry will do, decided before it is done: routing is plan_entry,
+// then carry_out_entry. The run's preflight and record look at the plan.
+enum entry_kind { entry_skip, entry_write, entry_merge, entry_patch, entry_retire };
+struct entry_plan {
+    int kind;                // entry_kind
+    char subdir[path_size];  // the location (for the jar: the jar's own path)
+    const char *rel;         // below subdir: a payload name's rest or a fixed text
+    char target[path_size];  // folder + subdir + rel
+    const char *member;      // the jar member of entry_patch
+};
+// Plans entry `index`: 0 (kind entry_skip for an entry that is skipped), or
+// -1 with error_text for a path too long or a location that is missing,
+// with the message the entry would give. Sets av_hint as routing does.
+int plan_entry(const char *arduino_folder, int index, library_predicate chosen, void *context,
+               struct entry_plan *plan);
+int carry_out_entry(const char *arduino_folder, int index, const struct entry_plan *plan);
+
+// The run's preflight, record and backup (preflight.cpp, record.cpp).
+int preflight_run(struct install_run *run);
+int record_open(struct install_run *run);
+int record_entry(struct install_run *run, int index);
+// The checksums of the files as installed, into the backup's manifest.
+int record_finish(struct install_run *run);
+void record_close(struct install_run *run);
+// 1 when the record already holds `path` (below the folder).
+int record_has(const struct install_run *run, const char *path);
 
 // boards.txt merge and jar patching, called by install_entry.
 int merge_boards_txt(const char *arduino_folder, int index);

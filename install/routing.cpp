@@ -11,9 +11,6 @@
 #include <stdio.h>
 #include <string.h>
 
-// A library directory name is listed only up to this length.
-enum { library_name_max = 255 };
-
 int av_hint;
 
 // A retired core file: the payload carries 28 bytes beginning with this text
@@ -24,12 +21,10 @@ static int is_retired_core(int index)
     return payload_sizes[index] == 28 && memcmp(payload_data[index], marker, 27) == 0;
 }
 
-static int remove_retired_core(const char *arduino_folder, const char *cores, const char *rest)
+static int remove_retired_core(const char *arduino_folder, const struct entry_plan *plan)
 {
-    char target[path_size];
-    if (join_install_path(target, arduino_folder, cores, rest) != 0) return -1;
-    if (refuse_links(target, strlen(arduino_folder)) != 0) return -1;
-    const char *below = target + strlen(arduino_folder);
+    if (refuse_links(plan->target, strlen(arduino_folder)) != 0) return -1;
+    const char *below = plan->target + strlen(arduino_folder);
     const char *name = strrchr(below, '/');
     name = name ? name + 1 : below;
     install_dir walk;
@@ -46,18 +41,41 @@ static int remove_retired_core(const char *arduino_folder, const char *cores, co
         set_error_text("\"%s\" is a link; it was left alone.", below);
         result = -1;
     } else if (kind == PLATFORM_ENTRY_FILE && !platform_dir_remove(level, name)) {
-        set_error_text("Unable to delete \"%s%s\".", cores, rest);
+        set_error_text("Unable to delete \"%s%s\".", plan->subdir, plan->rel);
         result = -1;
     }
     install_dir_close(&walk);
     return result;
 }
 
-static int install_core_file(const char *arduino_folder, const char *name, const char *rest, int index)
+// A write of `rel` below `subdir`, its whole path formed (or refused) now.
+static int plan_write(struct entry_plan *plan, const char *arduino_folder, const char *subdir, const char *rel)
+{
+    plan->kind = entry_write;
+    bounded_copy(plan->subdir, sizeof plan->subdir, subdir);
+    plan->rel = rel;
+    return join_install_path(plan->target, arduino_folder, plan->subdir, rel);
+}
+
+static int plan_location_write(struct entry_plan *plan, const char *arduino_folder, const char *key,
+                               const char *rel)
+{
+    char subdir[path_size];
+    if (install_location(key, subdir) != 0) return -1;
+    return plan_write(plan, arduino_folder, subdir, rel);
+}
+
+static int plan_core_file(struct entry_plan *plan, const char *arduino_folder, const char *name,
+                          const char *rest, int index)
 {
     char cores[path_size];
     if (install_location("CORES_SUBDIR", cores) != 0) return -1;
-    if (is_retired_core(index)) return remove_retired_core(arduino_folder, cores, rest);
+    if (is_retired_core(index)) {
+        plan->kind = entry_retire;
+        bounded_copy(plan->subdir, sizeof plan->subdir, cores);
+        plan->rel = rest;
+        return join_install_path(plan->target, arduino_folder, cores, rest);
+    }
     const char *slash = strrchr(rest, '/');
     if (!slash) {
         set_error_text("Core file \"%s\" lies in no core directory.", name);
@@ -74,7 +92,7 @@ static int install_core_file(const char *arduino_folder, const char *name, const
     memcpy(subdir, cores, cores_length);
     memcpy(subdir + cores_length, rest, dir_length);
     subdir[cores_length + dir_length] = '\0';
-    return write_payload_file(arduino_folder, subdir, slash + 1, index);
+    return plan_write(plan, arduino_folder, subdir, slash + 1);
 }
 
 static int is_tool_name(const char *name)
@@ -99,38 +117,53 @@ static int release_name_equals(const char *name, const char *suffix)
     return strcmp(name, version_path(version_prefix(), suffix)) == 0;
 }
 
-int install_entry(const char *arduino_folder, int index, library_choice chosen)
+int plan_entry(const char *arduino_folder, int index, library_predicate chosen, void *context,
+               struct entry_plan *plan)
 {
     av_hint = 0;
+    plan->kind = entry_skip;
+    plan->subdir[0] = '\0';
+    plan->rel = "";
+    plan->target[0] = '\0';
+    plan->member = nullptr;
     if (index < 0 || index >= payload_count) return -1;
     const char *name = payload_names[index];
     const char *rest;
 
     if (name[0] >= '0' && name[0] <= '9' && !matches_version_prefix(name)) return 0;
     if (has_suffix(name, ".inf")) return 0;
-    if (release_name_equals(name, "/boards.txt")) return merge_boards_txt(arduino_folder, index);
+    if (release_name_equals(name, "/boards.txt")) {
+        char boards[path_size];
+        if (install_location("BOARDS_SUBDIR", boards) != 0) return -1;
+        plan->kind = entry_merge;
+        bounded_copy(plan->subdir, sizeof plan->subdir, boards);
+        plan->rel = "boards.txt";
+        return join_install_path(plan->target, arduino_folder, boards, "boards.txt");
+    }
     if (is_tool_name(name)) {
         av_hint = 1;
-        char tools[path_size];
-        if (install_location("TOOL_SUBDIR", tools) != 0) return -1;
-        return write_payload_file(arduino_folder, tools, name, index);
+        return plan_location_write(plan, arduino_folder, "TOOL_SUBDIR", name);
     }
     if ((rest = release_rest(name, "/")) && has_suffix(name, ".java"))
-        return write_payload_file(arduino_folder, "src/", rest, index);
-    if (release_name_equals(name, "/keywords.txt")) {
-        char keywords[path_size];
-        if (install_location("KEYWORDS_SUBDIR", keywords) != 0) return -1;
-        return write_payload_file(arduino_folder, keywords, "keywords.txt", index);
-    }
+        return plan_write(plan, arduino_folder, "src/", rest);
+    if (release_name_equals(name, "/keywords.txt"))
+        return plan_location_write(plan, arduino_folder, "KEYWORDS_SUBDIR", "keywords.txt");
     if ((rest = release_rest(name, "/WINDOWS/"))) {
         if (!has_suffix(name, ".class")) return 0;
         av_hint = 1;
-        return patch_jar_member(arduino_folder, rest, index);
+        char jar[path_size];
+        if (install_location("ARDUINO_JAR_FILE", jar) != 0) return -1;
+        plan->kind = entry_patch;
+        bounded_copy(plan->subdir, sizeof plan->subdir, jar);
+        plan->rel = "";
+        plan->member = rest;
+        return join_install_path(plan->target, arduino_folder, jar, "");
     }
-    if ((rest = has_prefix(name, "cores/"))) return install_core_file(arduino_folder, name, rest, index);
-    if ((rest = release_rest(name, "/libraries/"))) return write_library_file(arduino_folder, rest, index);
+    if ((rest = has_prefix(name, "cores/"))) return plan_core_file(plan, arduino_folder, name, rest, index);
+    if ((rest = release_rest(name, "/libraries/")))
+        return plan_location_write(plan, arduino_folder, "LIBRARY_SUBDIR", rest);
     if ((rest = has_prefix(name, "examples/")) || (rest = release_rest(name, "/examples/")))
-        return write_examples_file(arduino_folder, rest, index);
+        return plan_location_write(plan, arduino_folder, "EXAMPLES_SUBDIR", rest);
     if ((rest = has_prefix(name, "libraries/"))) {
         const char *slash = strchr(rest, '/');
         if (!slash) return 0; // a library's picture or description
@@ -139,8 +172,38 @@ int install_entry(const char *arduino_folder, int index, library_choice chosen)
         char library[library_name_max + 1];
         memcpy(library, rest, length);
         library[length] = '\0';
-        if (!chosen || !chosen(library)) return 0;
-        return write_library_file(arduino_folder, rest, index);
+        if (!chosen || !chosen(library, context)) return 0;
+        return plan_location_write(plan, arduino_folder, "LIBRARY_SUBDIR", rest);
     }
     return 0; // the wizard's own pictures
+}
+
+int carry_out_entry(const char *arduino_folder, int index, const struct entry_plan *plan)
+{
+    switch (plan->kind) {
+    case entry_write: return write_payload_file(arduino_folder, plan->subdir, plan->rel, index);
+    case entry_merge: return merge_boards_txt(arduino_folder, index);
+    case entry_patch: return patch_jar_member(arduino_folder, plan->member, index);
+    case entry_retire: return remove_retired_core(arduino_folder, plan);
+    default: return 0;
+    }
+}
+
+int route_entry(const char *arduino_folder, int index, library_predicate chosen, void *context)
+{
+    struct entry_plan plan;
+    if (plan_entry(arduino_folder, index, chosen, context, &plan) != 0) return -1;
+    return carry_out_entry(arduino_folder, index, &plan);
+}
+
+// The wizard's form of the choice, carried through the run's context.
+static int ask_library_choice(const char *name, void *context)
+{
+    library_choice chosen = *(const library_choice *)context;
+    return chosen(name);
+}
+
+int install_entry(const char *arduino_folder, int index, library_choice chosen)
+{
+    return route_entry(arduino_folder, index, chosen ? ask_library_choice : nullptr, &chosen);
 }

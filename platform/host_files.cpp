@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 int platform_is_directory(const char *path)
@@ -173,6 +174,34 @@ int platform_file_size(const char *path, unsigned long long *size)
         return 0;
     }
     *size = (unsigned long long)st.st_size;
+    return 1;
+}
+
+int platform_remove_directory(const char *path)
+{
+    // rmdir never follows a final link, but a path ending in '/' would.
+    char plain[4096];
+    size_t length = strlen(path);
+    if (length == 0 || length >= sizeof plain) {
+        host_set_error(HOST_ERROR_INVALID_DATA);
+        return 0;
+    }
+    memcpy(plain, path, length + 1);
+    while (length > 1 && plain[length - 1] == '/') plain[--length] = '\0';
+    struct stat st;
+    if (lstat(plain, &st) != 0) return host_result(0);
+    if (!S_ISDIR(st.st_mode)) {
+        host_set_error(HOST_ERROR_INVALID_DATA);
+        return 0;
+    }
+    return host_result(rmdir(plain) == 0);
+}
+
+int platform_free_space(const char *path, unsigned long long *bytes)
+{
+    struct statvfs vfs;
+    if (statvfs(path, &vfs) != 0) return host_result(0);
+    *bytes = (unsigned long long)vfs.f_bavail * (unsigned long long)vfs.f_frsize;
     return 1;
 }
 

@@ -118,6 +118,14 @@ int platform_may_replace(const char *path);
 // `size` bytes. Null on failure.
 FILE *platform_create_temp_beside(const char *target, char *out, size_t size);
 
+// Removes the empty directory `path`. 1 on success, else 0 (not empty, no
+// directory, or a link: a link is never followed to remove what it names).
+int platform_remove_directory(const char *path);
+
+// The bytes free to this user on the volume that holds `path` (an existing
+// file or directory) into `*bytes`. 1 on success, else 0.
+int platform_free_space(const char *path, unsigned long long *bytes);
+
 // Gives the file `to` the access rights of the file `from` (the host's mode
 // permission bits; Windows' read-only attribute). 1 on success, else 0.
 int platform_copy_access(const char *from, const char *to);

@@ -286,6 +286,27 @@ int platform_file_size(const char *path, unsigned long long *size)
     return 1;
 }
 
+int platform_remove_directory(const char *path)
+{
+    // A junction is removed by RemoveDirectory as a link, not followed; it
+    // is refused here so that only a real empty folder goes.
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        SetLastError(ERROR_DIRECTORY);
+        return 0;
+    }
+    return RemoveDirectoryA(path) ? 1 : 0;
+}
+
+int platform_free_space(const char *path, unsigned long long *bytes)
+{
+    ULARGE_INTEGER available, total, free_bytes;
+    if (!GetDiskFreeSpaceExA(path, &available, &total, &free_bytes)) return 0;
+    *bytes = available.QuadPart;
+    return 1;
+}
+
 int platform_copy_access(const char *from, const char *to)
 {
     DWORD attributes = GetFileAttributesA(from);

@@ -1,7 +1,10 @@
-// The install page's run: Install starts a chain of one-shot timers that
-// hands one payload entry at a time to install_entry, so the event loop
-// repaints the page between entries. The first failure stops the chain and
-// puts the failure message and advice where the file name was.
+// The install page's run: Install starts a chain of one-shot timers; the
+// first begins the engine's install run (recognition and the check of every
+// target), and each one after hands the run one step, so the event loop
+// repaints the page between entries. The page keeps only what is the
+// window's: the pace, the bar, the entry's name, the buttons and the failure
+// page. The first failure stops the chain and puts the failure message and
+// advice where the file name was.
 //
 // Exactly one timer of the chain is pending while a run is under way; each
 // callback schedules its successor before it returns.
@@ -15,6 +18,7 @@
 #include "ui/ui.h"
 
 #include "install/install.h"
+#include "install/run.h"
 #include "payload/payload.h"
 
 #include <string.h>
@@ -27,15 +31,23 @@
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Wizard.H>
 
-int current_entry = 0;
+// The page's state, one owner. The run itself is the engine's object; the
+// page holds it from Install to the end of the process (one run a process).
+static struct {
+    struct install_run run;
+    // Install was pressed and the run is still to begin, at the first step.
+    int begin_pending;
+    // From Install until the run has finished or shown its failure: the
+    // close box and Escape wait for it, as Cancel does.
+    int run_under_way;
+} page;
 
-// From Install until the run has finished or shown its failure: the close
-// box and Escape wait for it, as Cancel does.
-static int run_under_way;
+// The page's name for the entry the next step handles: the run's own.
+int &current_entry = page.run.next_entry;
 
 int install_run_under_way(void)
 {
-    return run_under_way;
+    return page.run_under_way;
 }
 
 // Pause before the first entry, so the page is drawn in its Running state.
@@ -53,7 +65,7 @@ static const int wide_advice_x = 16, wide_advice_w = 468;
 
 // The clock of the run's pauses: when the pending timer was asked for and
 // for how long, and the pause time lost to late timers not yet paid back.
-// Outside a run (run_under_way clear) nothing is owed.
+// Outside a run (page.run_under_way clear) nothing is owed.
 static struct {
     std::chrono::steady_clock::time_point asked_at;
     double asked_for;
@@ -91,29 +103,39 @@ void install_start(Fl_Widget *, void *)
     install_button->deactivate();
     install_back_button->deactivate();
     install_cancel_button->deactivate();
-    run_under_way = 1;
+    page.run_under_way = 1;
+    page.begin_pending = 1;
     current_entry = 0;
     set_progress(0);
     install_status_label->label("Files to be installed:");
     pace.owed = 0;
-    // The folder is held, and locked against a second run, until the run ends.
-    if (install_folder_begin(arduino_dir) != 0) {
-        Fl::add_timeout(failure_delay, install_failed);
-        return;
-    }
     schedule(start_delay, install_step);
 }
 
-// Handles entry current_entry: 1 when it succeeded and the run goes on.
+// The chosen libraries, as the library page's check marks say.
+static int chosen_on_library_page(const char *name, void *)
+{
+    return library_is_chosen(name);
+}
+
+// Begins the run in the folder page's folder: 1 when it may step.
+static int begin_run(void)
+{
+    page.begin_pending = 0;
+    if (page.run.began) install_run_end(&page.run);
+    return install_run_begin(&page.run, arduino_dir, chosen_on_library_page, nullptr) == 0;
+}
+
+// Hands the run entry current_entry: 1 when it succeeded and the run goes on
+// (or is done), 0 when it failed.
 static int install_one_entry(void)
 {
     const char *name = payload_names[current_entry];
     const char *slash = strrchr(name, '/');
     // The payload's names live for the whole run, so the box may refer to them.
     install_file_box->label(slash ? slash + 1 : name);
-    if (install_entry(arduino_dir, current_entry, library_is_chosen) < 0)
+    if (install_run_step(&page.run) < 0)
         return 0;
-    current_entry++;
     set_progress(current_entry);
     return 1;
 }
@@ -131,8 +153,12 @@ static void schedule_finish(void *)
 
 void install_step(void *)
 {
+    if (page.begin_pending && !begin_run()) {
+        Fl::add_timeout(failure_delay, install_failed);
+        return;
+    }
     int steps = 1;
-    if (run_under_way) {
+    if (page.run_under_way) {
         std::chrono::duration<double> waited = std::chrono::steady_clock::now() - pace.asked_at;
         steps = install_steps_due(waited.count(), pace.asked_for, step_delay, &pace.owed);
     }
@@ -151,21 +177,19 @@ void install_step(void *)
 
 void install_finish(void *)
 {
-    install_folder_end();
-    run_under_way = 0;
+    page.run_under_way = 0;
     wizard->next();
     set_progress(0);
 }
 
 void install_failed(void *)
 {
-    install_folder_end();
-    run_under_way = 0;
+    page.run_under_way = 0;
     install_cancel_button->activate();
     install_status_label->label("ERROR !!!");
     // All of it, however long the message and its paths, in the page's room
     // down to the bottom separator (y = 312).
-    const char *advice = failure_advice();
+    const char *advice = install_run_advice(&page.run);
     install_file_box->size(install_file_box->w(), advice_bottom - install_file_box->y());
     if (show_fitted_text(install_file_box, install_advice_scroller, advice, advice_text_size) == 0) {
         // Too long for the box even small (a long path and every paragraph):

@@ -3,6 +3,7 @@
 // The installation asks library_is_chosen for every library entry it meets.
 #include "ui/ui.h"
 
+#include "install/run.h"
 #include "payload/payload.h"
 
 #include <FL/Fl_Box.H>
@@ -13,11 +14,6 @@
 #include <stdio.h>
 #include <string.h>
 
-// Library directory names longer than this are not listed.
-enum { library_name_max = 255 };
-// Entry names formed from a library name ("libraries/%s.png"): a listed name
-// of 255 characters and the fixed text fit with room to spare.
-enum { entry_name_size = 1024 };
 // The description shows at most 1023 bytes of its entry and a terminator.
 enum { description_size = 1024 };
 
@@ -30,19 +26,9 @@ static png_image *shown_image;
 
 void fill_library_list(void)
 {
-    char library[library_name_max + 1];
-    for (int i = 0; i < payload_count; ++i) {
-        const char *name = payload_names[i];
-        if (strncmp(name, "libraries/", 10) != 0) continue;
-        const char *rest = name + 10;
-        const char *slash = strchr(rest, '/');
-        if (!slash) continue;
-        size_t length = (size_t)(slash - rest);
-        if (length == 0 || length > library_name_max) continue;
-        memcpy(library, rest, length);
-        library[length] = '\0';
-        if (library_line(library) == 0) library_list->add(library, 0);
-    }
+    struct payload_library library;
+    for (int n = 0; payload_library(n, &library); ++n)
+        if (library_line(library.name) == 0) library_list->add(library.name, 0);
 }
 
 int library_line(const char *name)
@@ -74,13 +60,13 @@ void show_library(int index)
     if (index >= 0 && index < library_list->nitems()) name = library_list->text(index + 1);
 
     int picture = -1, description = -1;
-    if (name) {
-        char entry[entry_name_size];
-        snprintf(entry, sizeof entry, "libraries/%s.png", name);
-        picture = find_payload_entry(entry);
-        snprintf(entry, sizeof entry, "libraries/%s.txt", name);
-        description = find_payload_entry(entry);
-    }
+    struct payload_library library;
+    for (int n = 0; name && payload_library(n, &library); ++n)
+        if (strcmp(library.name, name) == 0) {
+            picture = library.picture;
+            description = library.description;
+            break;
+        }
 
     library_name_box->label(name);
 

@@ -111,8 +111,9 @@ extern Fl_Text_Display *install_advice_scroller;
 extern Fl_Button *install_back_button;
 extern Fl_Button *install_button;
 extern Fl_Button *install_cancel_button;
-// The run: a chain of one-shot timers started by the Install button.
-extern int current_entry;
+// The run: a chain of one-shot timers started by the Install button. The
+// entry the next step handles (the page's install run's next entry).
+extern int &current_entry;
 void install_start(Fl_Widget *w, void *data);
 void install_step(void *data);
 void install_finish(void *data);

@@ -1,7 +1,7 @@
 // The installation engine's own work over all 521 payload entries, per
 // release, on a fresh sample IDE folder each time (no timer pauses), against
 // its floor and beside what a user would do by hand:
-//   engine/N      install_entry over every entry, every library ticked
+//   engine/N      the install run over every entry, every library ticked
 //   jar_commits/N the floor: only the engine's per-member jar commits, the
 //                 same libzip calls on the same jar (each commit writes the
 //                 whole jar again, which is most of the engine's time)
@@ -12,6 +12,7 @@
 // wizard does.
 #include "detect/detect.h"
 #include "install/install.h"
+#include "install/run.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
 #include "tools/sample_ide.h"
@@ -60,7 +61,7 @@ std::string fresh_folder(const char *release)
 }
 
 // Every add-on library ticked, as with All on the library page.
-int every_library(const char *) { return 1; }
+int every_library(const char *, void *) { return 1; }
 
 void engine(benchmark::State &state)
 {
@@ -69,11 +70,14 @@ void engine(benchmark::State &state)
         state.PauseTiming();
         std::string folder = fresh_folder(release);
         state.ResumeTiming();
-        for (int i = 0; i < payload_count; ++i)
-            if (install_entry(folder.c_str(), i, every_library) != 0) {
-                state.SkipWithError(error_text);
-                break;
-            }
+        install_run run;
+        int failed = install_run_begin(&run, folder.c_str(), every_library, nullptr) != 0 ||
+                     install_run_all(&run) != 0;
+        install_run_end(&run);
+        if (failed) {
+            state.SkipWithError(error_text);
+            break;
+        }
     }
     state.SetLabel(release);
 }
@@ -155,7 +159,9 @@ std::string stage(const char *release)
             name.compare(name.size() - 6, 6, ".class") == 0)
             save(staging + "/classes/" + name.substr(windows.size()), i);
     }
-    for (int i = 0; i < payload_count; ++i) install_entry(folder.c_str(), i, every_library);
+    install_run run;
+    if (install_run_begin(&run, folder.c_str(), every_library, nullptr) == 0) install_run_all(&run);
+    install_run_end(&run);
     // Every file the engine wrote (by comparing with a fresh sample) is a file to copy.
     std::string pristine = scratch_root() + "/pristine-" + release + "/";
     fs::remove_all(pristine, error);
@@ -163,7 +169,7 @@ std::string stage(const char *release)
     for (auto &entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         std::string rel = fs::relative(entry.path(), folder).string();
-        if (rel == "lib/pde.jar") continue;
+        if (rel == "lib/pde.jar" || rel.rfind(".corvexa/", 0) == 0) continue;
         fs::path old = pristine + rel;
         bool same = fs::exists(old) && fs::file_size(old) == entry.file_size();
         if (same) {

@@ -7,6 +7,7 @@
 
 #include "detect/detect.h"
 #include "install/install.h"
+#include "install/run.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
 
@@ -23,7 +24,7 @@ using namespace test_support;
 namespace {
 
 // Every add-on library ticked, as with All on the library page.
-int every_library(const char *) { return 1; }
+int every_library(const char *, void *) { return 1; }
 
 enum Outcome {
     other_release, inf, boards_merge, tool, java, keywords, jar_class, windows_skip, core, release_library,
@@ -91,13 +92,17 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
     std::map<std::string, int> members; // jar member -> entry
     std::string boards_entry;
     ASSERT_EQ(payload_count, 521);
+    install_run run;
+    ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), 0) << error_text;
     for (int i = 0; i < payload_count; ++i) {
         Expected want = expected_for(payload_names[i], P);
         ++counts[want.outcome];
-        int result = install_entry(folder.c_str(), i, every_library);
-        ASSERT_EQ(result, 0) << "entry " << i << " " << payload_names[i] << ": " << error_text;
+        ASSERT_EQ(run.next_entry, i);
+        int result = install_run_step(&run);
+        ASSERT_EQ(result, i + 1 < payload_count ? 1 : 0)
+            << "entry " << i << " " << payload_names[i] << ": " << error_text;
         int hint_wanted = want.outcome == tool || want.outcome == jar_class;
-        EXPECT_EQ(av_hint, hint_wanted) << payload_names[i];
+        EXPECT_EQ(run.av_hint, hint_wanted) << payload_names[i];
         if (want.outcome == jar_class)
             members[want.destination] = i;
         else if (want.outcome == boards_merge)
@@ -106,6 +111,7 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
             files[want.destination] = i;
     }
 
+    install_run_end(&run);
     for (int k = 0; k < outcome_count; ++k)
         EXPECT_EQ(counts[k], c.counts[k]) << "release " << P << ", outcome \"" << outcome_names[k] << "\"";
 
@@ -141,6 +147,7 @@ TEST_P(RoutingOutcome, EveryLibraryTicked)
     // Everything else in the folder is as the sample had it.
     for (const auto &f : after) {
         if (files.count(f.first) || f.first == "hardware/mirubo/boards.txt" || f.first == "lib/pde.jar") continue;
+        if (f.first.rfind(".corvexa/", 0) == 0) continue; // the run's record, tested on its own
         auto old = before.find(f.first);
         ASSERT_TRUE(old != before.end()) << "unexpected file " << f.first;
         EXPECT_TRUE(old->second == f.second) << f.first << " changed";

@@ -5,6 +5,7 @@
 #include "detect/detect.h"
 #include "driver/driver.h"
 #include "install/install.h"
+#include "install/run.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
 
@@ -24,16 +25,17 @@ int main(int argc, char **argv)
         fprintf(stderr, "sample folder: %s\n", sample_ide_error());
         return 1;
     }
-    if (!recognise_folder(folder) || strcmp(version_prefix(), "0022") != 0) {
-        fprintf(stderr, "the sample folder is not recognised as 0022\n");
+    install_run run;
+    if (install_run_begin(&run, folder, nullptr, nullptr) != 0 || strcmp(run.release, "0022") != 0) {
+        fprintf(stderr, "the sample folder is not installed into as 0022: %s\n", error_text);
         return 1;
     }
-    for (int i = 0; i < payload_count; i++) {
-        if (install_entry(folder, i, nullptr) != 0) {
-            fprintf(stderr, "entry %d (%s): %s\n", i, payload_names[i], failure_advice());
-            return 1;
-        }
+    if (install_run_all(&run) != 0) {
+        fprintf(stderr, "entry %d (%s): %s\n", run.failed_entry, payload_names[run.failed_entry],
+                install_run_advice(&run));
+        return 1;
     }
+    install_run_end(&run);
     if (!recognise_folder(folder)) {
         fprintf(stderr, "the folder is no longer recognised after the install\n");
         return 1;

@@ -1,0 +1,122 @@
+// The install run: one object that every front end drives (the window's
+// timer chain, the command line, benchmarks, tests). Its caller owns it.
+//
+//   install_run run;
+//   if (install_run_begin(&run, folder, chosen, context) != 0) -> error_text, install_run_advice()
+//   while ((r = install_run_step(&run)) == 1) ...   (or install_run_all)
+//   install_run_end(&run);
+//
+// Begin recognises the folder itself, so the run routes every entry by the
+// release of the folder it writes into, whatever was recognised last
+// elsewhere. It then checks every path the run will write, replace, delete
+// or patch before the first change (the preflight); the first problem fails
+// the run at once with the message the entry itself would have given. Every
+// change is recorded, with the original bytes kept in the folder's own
+// backup (<folder>/.corvexa/backup/), so install_restore can undo the run.
+//
+// Results: 0 / -1 with error_text, as everywhere in the engine.
+#ifndef CORVEXA_INSTALL_RUN_H
+#define CORVEXA_INSTALL_RUN_H
+
+#include "base/base.h"
+
+// Whether the add-on library `name` is chosen (1) or not (0); `context` is
+// the caller's, passed through unchanged.
+typedef int (*library_predicate)(const char *name, void *context);
+
+// The longest library directory name that is listed and installed.
+enum { library_name_max = 255 };
+
+// One add-on library of the payload.
+struct payload_library {
+    char name[library_name_max + 1];
+    int first_entry;  // the payload index of its first file
+    int picture;      // "libraries/<name>.png", or -1
+    int description;  // "libraries/<name>.txt", or -1
+};
+// The add-on libraries of the payload, each once, in the order their first
+// files come in the payload.
+int payload_library_count(void);
+// The `n`-th of them (from 0) into `*out`: 1, or 0 when there is none.
+int payload_library(int n, struct payload_library *out);
+
+// What the run did to one path below the folder, as the backup's manifest
+// names it.
+enum install_action {
+    action_created,   // the file was not there before the first install
+    action_replaced,  // written over or renamed over
+    action_deleted,   // removed (a retired core file)
+    action_patched,   // the jar, rewritten by its member changes
+    action_folder     // a folder the run made
+};
+
+struct install_change {
+    char path[path_size];  // below the folder; a folder ends in '/'
+    int action;            // install_action
+    int original;          // number of the kept original in the backup, or -1
+    unsigned long long original_size;
+    unsigned original_cksum;
+    int installed_known;   // 0 until the file as installed is checksummed
+    unsigned installed_cksum;
+};
+
+// The record of every change to the folder, across installs: the first
+// install's originals are kept when a second one runs over the same folder.
+struct install_record {
+    struct install_change *changes;  // owned by the run; released by end
+    int count, room;
+    int next_original;                // number for the next kept original
+};
+
+struct install_run {
+    char folder[path_size];  // ends in '/'
+    char release[64];        // recognised by begin, e.g. "0022"
+    library_predicate chosen;
+    void *chosen_context;
+    int next_entry;          // the entry the next step handles, 0..payload_count
+    int failed_entry;        // the entry that failed, or -1
+    int av_hint;             // the failing entry was a tool or a jar class
+    int began;               // begin succeeded and end has not run
+    struct install_record record;
+};
+
+// Recognises `folder` (ending in '/'), takes the library choice (null
+// `chosen`: no add-on library), reads the folder's earlier record if there
+// is one, and checks every target before anything is written. 0, or -1
+// with error_text (nothing was changed); end releases what begin took,
+// whether it succeeded or not.
+int install_run_begin(struct install_run *run, const char *folder, library_predicate chosen,
+                      void *context);
+// Handles entry run->next_entry: 1 when it was done and more remain, 0 when
+// it was the last (or none remain), -1 when it failed (error_text; the
+// entry stays next_entry and failed_entry names it).
+int install_run_step(struct install_run *run);
+// Every remaining entry: 0 when all are done, -1 at the first failure.
+int install_run_all(struct install_run *run);
+// Releases what begin took. The run object may then be begun again.
+void install_run_end(struct install_run *run);
+// The advice for the run's last failure: error_text and the paragraphs on
+// its usual causes (failure_advice's text, with the run's own hint).
+const char *install_run_advice(const struct install_run *run);
+
+// Folder of the backup below the IDE folder.
+#define install_backup_folder ".corvexa/backup/"
+
+// What a restore did.
+struct install_restore_report {
+    int restored;          // originals put back (replaced, patched, deleted)
+    int removed;           // files the installs created, removed
+    int folders_removed;   // empty folders the installs made, removed
+    int kept;              // files changed after the install, left as they are
+    char kept_names[1024]; // those files' paths, one a line (cut when long)
+    char text[2048];       // all of it in words, for the user
+};
+
+// Puts `folder` (ending in '/') back as it was before its first install:
+// every original back, created files and the then empty folders the
+// installs made removed. A file changed since the install is kept as it is
+// and named, its original left in the backup. 0 with the report filled; -1
+// with error_text (a restore that stopped can be run again).
+int install_restore(const char *folder, struct install_restore_report *report);
+
+#endif
