@@ -15,7 +15,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-// The most that platform_create_temp_beside adds to the name of the merged copy.
+// The most that platform_dir_create_temp adds to the name of the merged copy.
 static const char temp_suffix[] = ".corvexa-XXXXXXXX";
 
 // Copies the lines of old[0..size) that do not begin with the family prefix

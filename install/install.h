@@ -8,6 +8,8 @@
 #define CORVEXA_INSTALL_H
 
 #include "base/base.h"
+
+#include <stdio.h>
 #include "install/run.h"
 
 typedef struct platform_dir platform_dir;
@@ -37,6 +39,33 @@ struct install_dir {
 int install_dir_open(install_dir *walk, const char *base, const char *below, int create);
 platform_dir *install_dir_last(install_dir *walk);
 void install_dir_close(install_dir *walk);
+
+// The same for one file at `path` (base + a path below it): its folder's
+// levels opened (made when `create`), the file's own name into `*name`
+// (pointing into `path`). -1 with error_text.
+int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name);
+// The regular file `path` below `base` opened for reading through its held
+// folder; null when it is not there or not a regular file.
+FILE *held_open_for_reading(const char *base, const char *path);
+// Deletes the file `path` below `base` in its held folder: 1, or 0.
+int held_remove_file(const char *base, const char *path);
+
+// A file written under a temporary name beside its place, in its held
+// folder, then renamed over it.
+struct held_temp {
+    install_dir walk;
+    const char *name;       // the file's own name
+    char temp[path_size];   // the temporary's name in the same folder
+    FILE *file;             // open for writing after held_temp_create
+};
+// 0, or -1 (error_text names `shown`).
+int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown);
+// Closes the file, gives it the owner and access rights of the file it
+// replaces when `keep_access`, and renames it over that file; the temporary
+// is removed on failure. 0, or -1 (error_text names `shown`).
+int held_temp_commit(struct held_temp *t, int keep_access, const char *shown);
+// Gives up: closes and removes the temporary.
+void held_temp_discard(struct held_temp *t);
 
 // Writer.
 int dir_exists(const char *path);
@@ -99,6 +128,10 @@ int record_has(const struct install_run *run, const char *path);
 // boards.txt merge and jar patching, called by install_entry.
 int merge_boards_txt(const char *arduino_folder, int index);
 int patch_jar_member(const char *arduino_folder, const char *member, int index);
+// The archive `path` (below `folder`) opened read-only from the regular file
+// opened through its held folder; null when it cannot be. zip_discard it.
+struct zip;
+struct zip *open_jar_for_reading(const char *folder, const char *path);
 
 // Failure advice: error_text followed by the paragraphs on its usual causes,
 // composed into advice_text.

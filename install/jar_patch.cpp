@@ -87,6 +87,22 @@ static int replace_jar(platform_dir *level, const char *name, zip_source_t *sour
     return ok ? 0 : -1;
 }
 
+zip_t *open_jar_for_reading(const char *folder, const char *path)
+{
+    FILE *file = held_open_for_reading(folder, path);
+    if (!file) return nullptr;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_filep_create(file, 0, -1, &error);
+    zip_t *archive = nullptr;
+    if (!source)
+        fclose(file);
+    else if (!(archive = zip_open_from_source(source, ZIP_RDONLY, &error)))
+        zip_source_free(source); // and the file with it
+    zip_error_fini(&error);
+    return archive;
+}
+
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
 {
     char jar[path_size];

@@ -292,7 +292,7 @@ static int random_part(const char *rest, size_t from, size_t to)
 
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return 0;
+    if (!dir || (name && !plain_name(name))) return 0;
     int fd = openat(dir->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return fail_errno();
     DIR *listing = fdopendir(fd);
@@ -300,15 +300,21 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
         close(fd);
         return fail_errno();
     }
-    size_t length = strlen(name);
+    size_t length = name ? strlen(name) : 0;
     int ok = 1;
     errno = 0;
     while (struct dirent *entry = readdir(listing)) {
         const char *n = entry->d_name;
-        if (strncmp(n, name, length) != 0) continue;
-        const char *rest = n + length;
-        int ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
+        int ours;
+        if (name) {
+            if (strncmp(n, name, length) != 0) continue;
+            const char *rest = n + length;
+            ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
                    (rest[0] == '.' && random_part(rest + 1, 6, 6));
+        } else {
+            const char *mark = strstr(n, ".corvexa-");
+            ours = mark && mark != n && random_part(mark + 9, 6, 8);
+        }
         if (!ours) continue;
         // A regular file only, by its name in this level: a folder or a
         // link of that name is not one of ours.

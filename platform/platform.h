@@ -198,7 +198,9 @@ int platform_dir_remove(platform_dir *dir, const char *name);
 // Removes the files of `dir` left by a run that was ended before it could
 // remove them: `name` + ".corvexa-" + 6 to 8 letters or digits, and
 // `name` + "." + 6 such characters (an archive library's own). Nothing else
-// is touched. 1 on success (also when there was nothing to remove).
+// is touched. With `name` null: every file of `dir` named <anything> +
+// ".corvexa-" + such characters (for a folder that is the program's own).
+// 1 on success (also when there was nothing to remove).
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name);
 
 // Takes, without waiting, the exclusive lock of the file `name` in `dir`

@@ -606,19 +606,27 @@ static int random_part(const char *rest, size_t from, size_t to)
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 {
     char pattern[MAX_PATH], path[MAX_PATH];
-    if (!dir || !plain_name(name) || snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name) >= MAX_PATH) return 0;
+    if (!dir || (name && !plain_name(name)) ||
+        snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH)
+        return 0;
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA(pattern, &data);
     if (find == INVALID_HANDLE_VALUE) return 1;
-    size_t length = strlen(name);
+    size_t length = name ? strlen(name) : 0;
     int ok = 1;
     do {
         const char *n = data.cFileName;
-        if (strncmp(n, name, length) != 0 || (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-            continue;
-        const char *rest = n + length;
-        int ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
+        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+        int ours;
+        if (name) {
+            if (strncmp(n, name, length) != 0) continue;
+            const char *rest = n + length;
+            ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
                    (rest[0] == '.' && random_part(rest + 1, 6, 6));
+        } else {
+            const char *mark = strstr(n, ".corvexa-");
+            ours = mark && mark != n && random_part(mark + 9, 6, 8);
+        }
         if (ours && path_in(dir, n, path) && !DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND) ok = 0;
     } while (FindNextFileA(find, &data));
     FindClose(find);
