@@ -372,7 +372,7 @@ int record_entry(struct install_run *run, int index)
     int result = plan_entry(run->folder, index, run->chosen, run->chosen_context, &plan);
     int hint = av_hint;
     if (result == 0 && plan.kind != entry_skip) {
-        int added = 0;
+        int added = 0, known = run->record.count;
         // A retired core file's folder is not made; a write's may be.
         if (plan.kind != entry_retire) result = note_new_folders(run, plan.target, &added);
         if (result == 0) result = note_target(run, &plan, &added);
@@ -381,8 +381,20 @@ int record_entry(struct install_run *run, int index)
             result = carry_out_entry(run->folder, index, &plan);
             hint = av_hint;
         }
-        // Checksummed again at the end of the run.
         struct install_change *change = find_change(&run->record, plan.target + strlen(run->folder));
+        if (result != 0 && change && change - run->record.changes >= known && change->action == action_created &&
+            !platform_opens_as_file(plan.target)) {
+            // Nothing was made there: whatever is put there later is not ours.
+            char message[sizeof error_text];
+            bounded_copy(message, sizeof message, error_text);
+            int at = (int)(change - run->record.changes);
+            memmove(change, change + 1, sizeof *change * (size_t)(run->record.count - at - 1));
+            run->record.count--;
+            save_manifest(run->folder, &run->record);
+            bounded_copy(error_text, sizeof error_text, message);
+            change = nullptr;
+        }
+        // Checksummed again at the end of the run.
         if (change) change->installed_known = 0;
     }
     run->av_hint = av_hint = hint;

@@ -51,8 +51,8 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     bounded_copy(run->release, sizeof run->release, version_prefix());
     leave_release(&scope);
     if (!recognised) {
-        set_error_text("The folder \"%s\" is not an Arduino folder of release %s (or no longer is), so "
-                       "nothing was installed.",
+        set_error_text("The folder \"%s\" is not (or is no longer) an Arduino folder of a release this "
+                       "installer knows (%s); nothing was installed.",
                        run->folder, supported_versions_text());
         return -1;
     }

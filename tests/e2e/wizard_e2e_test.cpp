@@ -398,8 +398,12 @@ protected:
         }
         EXPECT_EQ(1, expected[boards]);
 
-        // Nothing else in the folder changed or appeared.
+        // Nothing else in the folder changed or appeared, but the run's
+        // record of what it changed, with the originals it replaced.
+        EXPECT_TRUE(after.count(".corvexa/backup/manifest.txt")) << "the run left no record";
         for (const auto &f : after) {
+            if (f.first.rfind(".corvexa/backup/", 0) == 0)
+                continue;
             auto b = before.find(f.first);
             bool changed = b == before.end() || b->second != f.second;
             if (changed && !targets.count(f.first))

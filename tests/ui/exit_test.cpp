@@ -359,11 +359,30 @@ void leave(session &s, leave_how how)
 }
 
 // The IDE folder after a run, as a user would compare it: every file's
-// bytes, and for the jar, which records when it was written, its members.
+// bytes, and for the jar, which records when it was written, its members
+// (and in the run's record, the jar's checksum as installed left out).
 std::map<std::string, std::string> installed_tree(const std::string &documents)
 {
     std::map<std::string, std::string> files = test_support::tree_files(documents);
     for (auto &f : files) {
+        if (f.first == ".corvexa/backup/manifest.txt") {
+            std::string kept, line;
+            for (char ch : f.second) {
+                line += ch;
+                if (ch != '\n') continue;
+                if (test_support::ends_with(line, ".jar\n")) {
+                    // action, original, size, cksum, installed, path
+                    size_t at = 0;
+                    for (int field = 0; field < 4 && at != std::string::npos; ++field) at = line.find(' ', at + 1);
+                    size_t end = at == std::string::npos ? at : line.find(' ', at + 1);
+                    if (end != std::string::npos) line.replace(at + 1, end - at - 1, "(jar)");
+                }
+                kept += line;
+                line.clear();
+            }
+            f.second = kept + line;
+            continue;
+        }
         if (!test_support::ends_with(f.first, ".jar")) continue;
         test_support::zip_contents zip = test_support::read_zip(documents + "/" + f.first);
         std::string members;

@@ -57,7 +57,13 @@ enum obstacle {
     link_for_jar,     // lib/pde.jar is a link to a jar outside the IDE folder
     fifo_for_tool,    // a FIFO at hardware/tools/avr/bin/mirubo.exe
     file_for_tool_dir,  // a plain file where hardware/tools/avr/bin belongs
+    link_for_libraries,  // libraries/ is a link to a folder outside the IDE folder
 };
+
+// Where the run finds the obstacle: at the entry it fails, or before the
+// first write, at its start, with the same message (the bar stays at 0);
+// or at its start, because the folder is no longer one it recognises.
+enum found_at { at_the_entry, before_the_first_write, not_recognised };
 
 struct page_case {
     const char *name;
@@ -65,22 +71,24 @@ struct page_case {
     int admin;
     obstacle what;
     int deep;  // the IDE folder lies so deep that the failing directory's path is 200 characters
+    found_at found;
 };
 
 // With the anti-virus paragraph, the advice is longest: a tool or the jar.
 const page_case page_cases[] = {
-    {"Release0021Succeeds", "0021", 1, none, 0},
-    {"AdminCoreBlocked", "0022", 1, file_for_cores, 0},
-    {"UserCoreBlocked", "0022", 0, file_for_cores, 0},
-    {"AdminToolBlocked", "0018", 1, dir_for_tool, 0},
-    {"AdminJarNotZip", "0022", 1, jar_not_zip, 0},
-    {"UserJarCommitFails", "0021", 0, lib_dir_locked, 0},
-    {"AdminBoardsFolderIsALink", "0022", 1, link_for_boards, 0},
-    {"AdminJarIsALink", "0018", 1, link_for_jar, 0},
-    {"AdminFifoAtATool", "0022", 1, fifo_for_tool, 0},
-    {"AdminDeepCoreDirectoryBlocked", "0018", 1, file_for_cores, 1},
-    {"UserDeepToolDirectoryBlocked", "0022", 0, file_for_tool_dir, 1},
-    {"AdminDeepToolDirectoryBlocked", "0018", 1, file_for_tool_dir, 1},
+    {"Release0021Succeeds", "0021", 1, none, 0, at_the_entry},
+    {"AdminCoreBlocked", "0022", 1, file_for_cores, 0, before_the_first_write},
+    {"UserCoreBlocked", "0022", 0, file_for_cores, 0, before_the_first_write},
+    {"AdminToolBlocked", "0018", 1, dir_for_tool, 0, before_the_first_write},
+    {"AdminJarNotZip", "0022", 1, jar_not_zip, 0, not_recognised},
+    {"UserJarCommitFails", "0021", 0, lib_dir_locked, 0, at_the_entry},
+    {"AdminBoardsFolderIsALink", "0022", 1, link_for_boards, 0, before_the_first_write},
+    {"AdminJarIsALink", "0018", 1, link_for_jar, 0, before_the_first_write},
+    {"AdminFifoAtATool", "0022", 1, fifo_for_tool, 0, before_the_first_write},
+    {"AdminLibrariesIsALink", "0022", 1, link_for_libraries, 0, before_the_first_write},
+    {"AdminDeepCoreDirectoryBlocked", "0018", 1, file_for_cores, 1, before_the_first_write},
+    {"UserDeepToolDirectoryBlocked", "0022", 0, file_for_tool_dir, 1, not_recognised},
+    {"AdminDeepToolDirectoryBlocked", "0018", 1, file_for_tool_dir, 1, not_recognised},
 };
 
 // The failing directory's path below the IDE folder in the deep cases.
@@ -367,6 +375,13 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         failing = first_entry(is_class);
         av = 1;
         break;
+    case link_for_libraries:
+        ASSERT_TRUE(test_support::make_dirs(outside));
+        ASSERT_EQ(0, rename((home.ide + "/libraries").c_str(), (outside + "/libraries").c_str()));
+        ASSERT_EQ(0, symlink((outside + "/libraries").c_str(), (home.ide + "/libraries").c_str()));
+        message = "\"libraries/\" is a link; it was left alone.";
+        failing = first_entry([&](const std::string &n) { return n.rfind(rel + "/libraries/", 0) == 0; });
+        break;
     case fifo_for_tool:
         ASSERT_EQ(0, mkfifo((home.ide + "/hardware/tools/avr/bin/mirubo.exe").c_str(), 0666));
         message = "\"hardware/tools/avr/bin/mirubo.exe\" is not a regular file or folder; it was left alone.";
@@ -377,6 +392,16 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         break;
     }
     std::map<std::string, std::string> outside_before = outside_files();
+    if (c.found == not_recognised) {
+        // The folder page accepted the folder; what changed since makes it
+        // no IDE folder the run knows, and it writes nothing.
+        message = "The folder \"" + arduino_folder + "\" is not (or is no longer) an Arduino folder of a release "
+                  "this installer knows (" + supported_versions_text() + "); nothing was installed.";
+        av = 0;
+    }
+    // The bar and the run stand where the run found the obstacle.
+    int failing_shown = c.found == at_the_entry ? failing : 0;
+    std::map<std::string, std::string> tree_before = test_support::tree_files(home.ide);
 
     // Install, and watch the run through the event loop.
     bool buttons_quiet = true;
@@ -449,9 +474,12 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     EXPECT_EQ(advice, std::string(advice_text));
     expect_whole_advice_shown(advice);
     screenshot(c.name);
-    EXPECT_EQ(failing, (int)install_progress->value()) << "the bar stands at the failing entry "
-                                                        << payload_names[failing];
-    EXPECT_EQ(failing, current_entry);
+    EXPECT_EQ(failing_shown, (int)install_progress->value()) << "the bar stands at the failing entry "
+                                                              << payload_names[failing];
+    EXPECT_EQ(failing_shown, current_entry);
+    if (c.found != at_the_entry) {
+        EXPECT_TRUE(tree_before == test_support::tree_files(home.ide)) << "the folder changed";
+    }
     EXPECT_FALSE(install_back_button->active()) << "Failed: only Cancel";
     EXPECT_FALSE(install_button->active()) << "Failed: only Cancel";
     EXPECT_TRUE(install_cancel_button->active()) << "Failed: Cancel is active";

@@ -1,0 +1,488 @@
+// The install run on sample IDE folders with the product payload: the run
+// routes by the release of its own folder; the check before the first write
+// fails a run that an entry would fail later, with that entry's message,
+// and leaves the folder as it was; a restore puts the folder back as it was
+// before the first install, keeping a file changed since.
+#include "tests/install/test_support.h"
+
+#include "detect/detect.h"
+#include "install/install.h"
+#include "install/run.h"
+#include "payload/payload.h"
+#include "tools/sample_ide.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+using test_support::command_result;
+using test_support::run_command;
+
+namespace {
+
+int every_library(const char *, void *) { return 1; }
+int no_library(const char *, void *) { return 0; }
+int every_library_old(const char *) { return 1; }
+
+// The folder's differences from `reference`, a line for each file, as
+// `diff -rq` prints them (links compared as links, special files by kind):
+// empty when the two are byte-identical.
+std::string tree_difference(const std::string &reference, const std::string &folder)
+{
+    command_result diff = run_command({"diff", "-rq", "--no-dereference", reference, folder});
+    // diff names two FIFOs (or devices) without comparing them; both being
+    // there is all a folder of files can say.
+    std::string kept, line;
+    for (char ch : diff.output) {
+        line += ch;
+        if (ch != '\n') continue;
+        size_t at = line.find(" is a fifo while file ");
+        if (at == std::string::npos || line.compare(line.size() - 11, 10, " is a fifo") != 0) kept += line;
+        line.clear();
+    }
+    return kept + line;
+}
+
+// Every name below `root` with its kind, access bits and contents (a
+// link's target): what a folder byte-identical to another shares with it.
+std::map<std::string, std::string> snapshot(const std::string &root)
+{
+    std::map<std::string, std::string> entries;
+    command_result find = run_command({"find", root, "-printf", "%P|%y|%m|%l\\n"});
+    std::string line;
+    for (char ch : find.output) {
+        if (ch != '\n') {
+            line += ch;
+            continue;
+        }
+        std::string name = line.substr(0, line.find('|'));
+        entries[name] = line;
+        if (line.find("|f|") != std::string::npos) entries[name] += "|" + test_support::read_file(root + "/" + name);
+        line.clear();
+    }
+    return entries;
+}
+
+// The members of two jars are the same, byte for byte, in the same order.
+bool same_members(const std::string &a, const std::string &b)
+{
+    test_support::zip_contents one = test_support::read_zip(a), two = test_support::read_zip(b);
+    return one.opened && two.opened && one.names == two.names && one.members == two.members && one.problems.empty() &&
+           two.problems.empty();
+}
+
+// A byte-for-byte copy of `from` (links, FIFOs and modes kept) at `to`.
+bool copy_exactly(const std::string &from, const std::string &to)
+{
+    return run_command({"cp", "-a", from, to}).status == 0;
+}
+
+std::string sample(const std::string &dir, const char *release, const std::string &name = "")
+{
+    std::string folder = dir + "/" + (name.empty() ? std::string("arduino-") + release : name) + "/";
+    EXPECT_EQ(make_sample_ide(folder.c_str(), release), 0) << sample_ide_error();
+    return folder;
+}
+
+class Run : public with_scratch_dir<::testing::Test> {};
+
+// One whole run into `folder`: 0, or -1 with error_text.
+int install(const std::string &folder, library_predicate chosen)
+{
+    install_run run;
+    int result = install_run_begin(&run, folder.c_str(), chosen, nullptr);
+    if (result == 0) result = install_run_all(&run);
+    install_run_end(&run);
+    return result;
+}
+
+// Recognise B (0022), then A (0018), then install into B: B gets 0022's
+// files, and the release recognised last is still A's.
+TEST_F(Run, RoutesByItsOwnFolder)
+{
+    std::string b = sample(dir, "0022", "b"), a = sample(dir, "0018", "a");
+    ASSERT_EQ(recognise_folder(b.c_str()), 1);
+    ASSERT_EQ(recognise_folder(a.c_str()), 1);
+    ASSERT_STREQ(version_prefix(), "0018");
+
+    install_run run;
+    ASSERT_EQ(install_run_begin(&run, b.c_str(), every_library, nullptr), 0) << error_text;
+    EXPECT_STREQ(run.release, "0022");
+    EXPECT_EQ(install_run_all(&run), 0) << error_text;
+    install_run_end(&run);
+
+    EXPECT_EQ(test_support::read_file(b + "lib/keywords.txt"), payload_bytes("0022/keywords.txt"));
+    EXPECT_NE(payload_bytes("0022/keywords.txt"), payload_bytes("0018/keywords.txt"));
+    EXPECT_STREQ(version_prefix(), "0018") << "the run left the release recognised last alone";
+    // A's folder was not touched.
+    EXPECT_FALSE(test_support::path_exists(a + "hardware/mirubo"));
+}
+
+// The same run, step by step, does what install_entry does for each entry
+// of a folder recognised as it: the trees come out the same (but for the
+// run's record).
+TEST_F(Run, StepsAsTheEntriesDo)
+{
+    for (const char *release : {"0018", "0021", "0022"}) {
+        std::string by_run = sample(dir, release, std::string("run-") + release);
+        std::string by_entry = sample(dir, release, std::string("entry-") + release);
+        install_run run;
+        ASSERT_EQ(install_run_begin(&run, by_run.c_str(), every_library, nullptr), 0) << error_text;
+        int steps = 0, result;
+        while ((result = install_run_step(&run)) == 1) ++steps;
+        EXPECT_EQ(result, 0) << error_text;
+        EXPECT_EQ(steps + 1, payload_count);
+        EXPECT_EQ(run.next_entry, payload_count);
+        EXPECT_EQ(install_run_step(&run), 0) << "nothing is left once the run is done";
+        install_run_end(&run);
+
+        ASSERT_EQ(recognise_folder(by_entry.c_str()), 1);
+        for (int i = 0; i < payload_count; ++i)
+            ASSERT_EQ(install_entry(by_entry.c_str(), i, every_library_old), 0) << payload_names[i];
+        ASSERT_TRUE(test_support::remove_tree(by_run + ".corvexa"));
+        // The jar's members carry the time they were added: compared by content.
+        EXPECT_TRUE(same_members(by_entry + "lib/pde.jar", by_run + "lib/pde.jar")) << release;
+        ASSERT_EQ(rename((by_entry + "lib/pde.jar").c_str(), (dir + "/entry.jar").c_str()), 0);
+        ASSERT_EQ(rename((by_run + "lib/pde.jar").c_str(), (dir + "/run.jar").c_str()), 0);
+        EXPECT_EQ("", tree_difference(by_entry, by_run)) << release;
+    }
+}
+
+// ---- The check before the first write --------------------------------------
+
+struct preflight_case {
+    const char *name;
+    const char *release;
+    // Puts the obstacle into the folder (ending in '/'); `outside` is a
+    // folder outside it for links to point into.
+    std::function<void(const std::string &folder, const std::string &outside)> plant;
+    const char *message;  // with "@" for the folder's path
+    int av;               // -1: the entry that finds no room decides
+    bool full_volume;     // the folder lies on a volume too small for the run
+};
+
+void make_link(const std::string &folder, const std::string &outside, const std::string &rel)
+{
+    std::string inside = folder + rel, away = outside + "/" + rel;
+    ASSERT_TRUE(test_support::make_dirs(away.substr(0, away.rfind('/'))));
+    if (test_support::path_exists(inside)) ASSERT_EQ(rename(inside.c_str(), away.c_str()), 0) << inside;
+    else ASSERT_TRUE(test_support::write_file(away, "theirs\n"));
+    ASSERT_EQ(symlink(away.c_str(), inside.c_str()), 0) << inside;
+}
+
+const preflight_case preflight_cases[] = {
+    {"LinkAtLibraries", "0022",
+     [](const std::string &f, const std::string &o) { make_link(f, o, "libraries"); },
+     "\"libraries/\" is a link; it was left alone.", 0, false},
+    {"LinkAtTheTool", "0018",
+     [](const std::string &f, const std::string &o) { make_link(f, o, "hardware/tools/avr/bin/mirubo.exe"); },
+     "\"hardware/tools/avr/bin/mirubo.exe\" is a link; it was left alone.", 1, false},
+    {"ReadOnlyJar", "0021",
+     [](const std::string &f, const std::string &) { ASSERT_EQ(chmod((f + "lib/pde.jar").c_str(), 0444), 0); },
+     "Unable to write changes to \"lib/pde.jar\", replacing object \"processing/app/Base$4.class\".", 1, false},
+    {"FifoAtBoards", "0022",
+     [](const std::string &f, const std::string &) {
+         ASSERT_TRUE(test_support::make_dirs(f + "hardware/mirubo"));
+         ASSERT_EQ(mkfifo((f + "hardware/mirubo/boards.txt").c_str(), 0644), 0);
+     },
+     "\"hardware/mirubo/boards.txt\" is not a regular file or folder; it was left alone.", 0, false},
+    {"FolderAtTheTool", "0022",
+     [](const std::string &f, const std::string &) {
+         ASSERT_TRUE(test_support::make_dirs(f + "hardware/tools/avr/bin/mirubo.exe"));
+     },
+     "Unable to write file \"hardware/tools/avr/bin/mirubo.exe\".", 1, false},
+    {"FileAtTheCores", "0018",
+     [](const std::string &f, const std::string &) {
+         ASSERT_TRUE(test_support::make_dirs(f + "hardware/mirubo"));
+         ASSERT_TRUE(test_support::write_file(f + "hardware/mirubo/cores", "a file\n"));
+     },
+     "Unable to create directory \"@hardware/mirubo/cores/\".", 0, false},
+    {"ReadOnlyKeywords", "0022",
+     [](const std::string &f, const std::string &) { ASSERT_EQ(chmod((f + "lib/keywords.txt").c_str(), 0444), 0); },
+     "Unable to write file \"lib/keywords.txt\".", 0, false},
+    {"FullVolume", "0022", nullptr, "Error while writing to file \"", -1, true},
+};
+
+void PrintTo(const preflight_case &c, std::ostream *os) { *os << c.name; }
+
+class Preflight : public with_scratch_dir<::testing::TestWithParam<preflight_case>> {
+protected:
+    void TearDown() override
+    {
+        if (!mounted.empty()) umount(mounted.c_str());
+        with_scratch_dir::TearDown();
+    }
+    std::string mounted;
+};
+
+// What the entries alone (no check before) do in the same folder: the
+// message of the first that fails, and its hint.
+std::string entries_alone(const std::string &folder, int *failing, int *hint)
+{
+    *failing = -1;
+    EXPECT_EQ(recognise_folder(folder.c_str()), 1);
+    for (int i = 0; i < payload_count; ++i)
+        if (install_entry(folder.c_str(), i, every_library_old) != 0) {
+            *failing = i;
+            *hint = av_hint;
+            return error_text;
+        }
+    return "";
+}
+
+TEST_P(Preflight, FailsBeforeTheFirstWrite)
+{
+    const preflight_case &c = GetParam();
+    std::string root = dir;
+    if (c.full_volume) {
+        if (geteuid() != 0) GTEST_SKIP() << "a small volume of its own needs root to mount a tmpfs";
+        root = dir + "/small";
+        ASSERT_TRUE(test_support::make_dirs(root));
+        // The sample takes about 1.2 MB; the run needs several more.
+        if (mount("tmpfs", root.c_str(), "tmpfs", 0, "size=3m") != 0)
+            GTEST_SKIP() << "this system lets no tmpfs be mounted here (" << strerror(errno) << ")";
+        mounted = root;
+    }
+    std::string folder = sample(root, c.release);
+    std::string outside = dir + "/outside";
+    ASSERT_TRUE(test_support::make_dirs(outside));
+    if (c.plant) c.plant(folder, outside);
+    if (HasFatalFailure()) return;
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+    auto outside_before = test_support::tree_files(outside);
+
+    install_run run;
+    ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1) << "the run began";
+    std::string message = error_text;
+    std::string advice = install_run_advice(&run);
+    EXPECT_EQ(run.next_entry, 0) << "no entry was done";
+    if (c.av >= 0) {
+        EXPECT_EQ(run.av_hint, c.av);
+    }
+    install_run_end(&run);
+    std::string wanted = replace_all(c.message, "@", folder);
+    if (c.full_volume) {
+        EXPECT_EQ(message.rfind(wanted, 0), 0u) << message;
+        EXPECT_NE(message.find("bytes free"), std::string::npos) << message;
+    } else {
+        EXPECT_EQ(wanted, message);
+    }
+    EXPECT_EQ(advice.rfind(message + "\n\n", 0), 0u) << advice;
+    EXPECT_EQ("", tree_difference(before, folder)) << "the folder changed";
+    EXPECT_TRUE(snapshot(before) == snapshot(folder)) << "a name, kind or access changed";
+    EXPECT_EQ(outside_before, test_support::tree_files(outside)) << "a file outside the folder changed";
+
+    // The entries alone fail later, on the same message, after writing.
+    if (!c.full_volume) {
+        int failing = -1, hint = -1;
+        EXPECT_EQ(wanted, entries_alone(folder, &failing, &hint));
+        EXPECT_EQ(c.av, hint);
+        EXPECT_EQ(run.failed_entry, failing) << "the check names the entry that would fail";
+        if (failing > 0) {
+            EXPECT_NE("", tree_difference(before, folder)) << "the entries alone wrote nothing";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Preflight, ::testing::ValuesIn(preflight_cases),
+                         [](const ::testing::TestParamInfo<preflight_case> &info) { return std::string(info.param.name); });
+
+// A folder so deep that a file of the run's would be too long for a path:
+// recognised, yet the run refuses before writing, with the entry's message.
+TEST_F(Run, FolderTooDeepForAFile)
+{
+    // The longest path the run makes below a folder.
+    std::string shallow = sample(dir, "0022", "shallow");
+    ASSERT_EQ(install(shallow, every_library), 0) << error_text;
+    size_t longest = 0;
+    for (const auto &f : test_support::tree_files(shallow))
+        if (f.first.rfind(".corvexa/", 0) != 0) longest = std::max(longest, f.first.size());
+    ASSERT_GT(longest, 20u);
+
+    // A folder one character too long for that file: 260 with it.
+    std::string base = dir + "/";
+    size_t folder_length = path_size - longest;
+    ASSERT_GT(folder_length, base.size() + 1);
+    std::string folder = base + std::string(folder_length - base.size() - 1, 'd') + "/";
+    ASSERT_EQ(folder.size(), folder_length);
+    ASSERT_EQ(make_sample_ide(folder.c_str(), "0022"), 0) << sample_ide_error();
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+
+    install_run run;
+    EXPECT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1);
+    std::string message = error_text;
+    install_run_end(&run);
+    EXPECT_NE(message.find("is too long (more than 259 characters)"), std::string::npos) << message;
+    EXPECT_EQ("", tree_difference(before, folder));
+    int failing = -1, hint = 0;
+    EXPECT_EQ(message, entries_alone(folder, &failing, &hint)) << "at " << folder.size() << " characters";
+    EXPECT_GT(failing, 0);
+}
+
+// ---- Restore ----------------------------------------------------------------
+
+enum restore_kind { one_install, two_installs, failed_run, edited_after, edited_replaced, restore_interrupted };
+
+struct restore_case {
+    const char *name;
+    const char *release;
+    restore_kind kind;
+};
+
+const restore_case restore_cases[] = {
+    {"After0018", "0018", one_install},
+    {"After0021", "0021", one_install},
+    {"After0022", "0022", one_install},
+    {"AfterTwoInstalls", "0022", two_installs},
+    {"AfterAFailedRun", "0021", failed_run},
+    {"EditedCreatedFileKept", "0022", edited_after},
+    {"EditedReplacedFileKept", "0018", edited_replaced},
+    {"InterruptedRestoreRunAgain", "0022", restore_interrupted},
+};
+
+void PrintTo(const restore_case &c, std::ostream *os) { *os << c.name; }
+
+class Restore : public with_scratch_dir<::testing::TestWithParam<restore_case>> {};
+
+TEST_P(Restore, PutsTheFolderBack)
+{
+    const restore_case &c = GetParam();
+    std::string folder = sample(dir, c.release);
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+    std::string edited;
+
+    switch (c.kind) {
+    case two_installs:
+        ASSERT_EQ(install(folder, no_library), 0) << error_text;
+        ASSERT_EQ(install(folder, every_library), 0) << error_text;
+        break;
+    case failed_run: {
+        // Something in the way that appears after the check: a folder where
+        // lib/keywords.txt goes, the user's file moved aside meanwhile.
+        install_run run;
+        ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), 0) << error_text;
+        std::string keywords = folder + "lib/keywords.txt", aside = dir + "/keywords.txt";
+        ASSERT_EQ(rename(keywords.c_str(), aside.c_str()), 0);
+        ASSERT_EQ(mkdir(keywords.c_str(), 0755), 0);
+        EXPECT_EQ(install_run_all(&run), -1);
+        EXPECT_STREQ(error_text, "Unable to write file \"lib/keywords.txt\".");
+        EXPECT_GT(run.next_entry, 10) << "files were written before the failure";
+        install_run_end(&run);
+        ASSERT_EQ(rmdir(keywords.c_str()), 0);
+        ASSERT_EQ(rename(aside.c_str(), keywords.c_str()), 0);
+        break;
+    }
+    default:
+        ASSERT_EQ(install(folder, every_library), 0) << error_text;
+        break;
+    }
+    EXPECT_EQ(recognise_folder(folder.c_str()), 1) << "the record does not disturb recognition";
+    EXPECT_STREQ(version_prefix(), c.release);
+    EXPECT_NE("", tree_difference(before, folder)) << "the install changed nothing";
+
+    if (c.kind == edited_after) edited = "hardware/tools/avr/bin/mirubo.exe";
+    if (c.kind == edited_replaced) edited = "lib/keywords.txt";
+    if (!edited.empty()) {
+        ASSERT_TRUE(test_support::write_file(folder + edited, "the user's own text\n"));
+    }
+
+    install_restore_report report;
+    if (c.kind == restore_interrupted) {
+        // The jar's copy back fails half-way for want of room: the restore
+        // stops, and runs again to the end.
+        std::string outcome = with_file_size_limit(256 * 1024, [&] { return install_restore(folder.c_str(), &report); });
+        EXPECT_EQ(outcome.rfind("-1|", 0), 0u) << outcome;
+    }
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+
+    std::string difference = tree_difference(before, folder);
+    if (edited.empty()) {
+        EXPECT_EQ("", difference);
+        EXPECT_TRUE(snapshot(before) == snapshot(folder)) << "a name, kind or access changed";
+        EXPECT_EQ(report.kept, 0);
+        EXPECT_NE(std::string(report.text).find("as it was before"), std::string::npos) << report.text;
+        EXPECT_FALSE(test_support::path_exists(folder + ".corvexa"));
+    } else {
+        EXPECT_EQ(report.kept, 1);
+        EXPECT_EQ(test_support::read_file(folder + edited), "the user's own text\n");
+        EXPECT_NE(std::string(report.kept_names).find(edited), std::string::npos) << report.kept_names;
+        EXPECT_NE(std::string(report.text).find(edited), std::string::npos) << report.text;
+        // Only the edited file differs, and the backup keeps what it needs.
+        size_t slash = edited.rfind('/');
+        std::string edited_line = c.kind == edited_after
+                                      ? "Only in " + folder + edited.substr(0, slash) + ": " + edited.substr(slash + 1) + "\n"
+                                      : "Files " + before + "/" + edited + " and " + folder + edited + " differ\n";
+        EXPECT_EQ("Only in " + folder + ": .corvexa\n" + edited_line, difference);
+    }
+    EXPECT_GT(report.restored + report.removed, 0);
+    // Nothing left to do: a second restore finds no record, or only the kept file.
+    install_restore_report again;
+    int second = install_restore(folder.c_str(), &again);
+    if (edited.empty()) EXPECT_EQ(second, -1);
+    else EXPECT_EQ(again.kept, 1);
+    EXPECT_EQ(difference, tree_difference(before, folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Restore, ::testing::ValuesIn(restore_cases),
+                         [](const ::testing::TestParamInfo<restore_case> &info) { return std::string(info.param.name); });
+
+// A second install keeps the first install's originals: the record names
+// each path once, and lib/keywords.txt's original is the sample's.
+TEST_F(Run, SecondInstallKeepsTheFirstOriginals)
+{
+    std::string folder = sample(dir, "0022");
+    std::string sample_keywords = test_support::read_file(folder + "lib/keywords.txt");
+    ASSERT_EQ(install(folder, no_library), 0) << error_text;
+    std::string first = test_support::read_file(folder + ".corvexa/backup/manifest.txt");
+    ASSERT_EQ(install(folder, every_library), 0) << error_text;
+    std::string second = test_support::read_file(folder + ".corvexa/backup/manifest.txt");
+    EXPECT_GT(second.size(), first.size()) << "the libraries were added";
+    size_t at = second.find(" lib/keywords.txt\n");
+    ASSERT_NE(at, std::string::npos) << second;
+    EXPECT_EQ(second.find(" lib/keywords.txt\n", at + 1), std::string::npos) << "named once";
+    // Its original is the one the sample had, not the first install's.
+    std::string line = second.substr(second.rfind('\n', at) + 1, at - second.rfind('\n', at) - 1);
+    unsigned number = 0;
+    ASSERT_EQ(sscanf(line.c_str(), "replaced %u", &number), 1) << line;
+    EXPECT_EQ(test_support::read_file(folder + ".corvexa/backup/original-" + std::to_string(number)), sample_keywords);
+}
+
+// The backup follows the engine's rules: a link at .corvexa fails the run
+// before anything is written, and nothing lands outside.
+TEST_F(Run, LinkAtTheBackupRefused)
+{
+    std::string folder = sample(dir, "0022");
+    std::string outside = dir + "/outside";
+    ASSERT_TRUE(test_support::make_dirs(outside));
+    ASSERT_EQ(symlink(outside.c_str(), (folder + ".corvexa").c_str()), 0);
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+    install_run run;
+    EXPECT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1);
+    EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
+    install_run_end(&run);
+    EXPECT_EQ("", tree_difference(before, folder));
+    EXPECT_TRUE(test_support::tree_files(outside).empty());
+    install_restore_report report;
+    EXPECT_EQ(install_restore(folder.c_str(), &report), -1);
+    EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
