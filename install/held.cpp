@@ -257,6 +257,8 @@ int install_folder_begin(const char *arduino_folder)
 void install_folder_end(void)
 {
     if (run_folder.lock) platform_dir_unlock(run_folder.lock);
+    // A run that changed nothing leaves nothing: .corvexa/ goes when empty.
+    if (run_folder.root && run_folder.lock) platform_dir_remove_empty_folder(run_folder.root, ".corvexa");
     if (run_folder.root) platform_dir_close(run_folder.root);
     run_folder.lock = nullptr;
     run_folder.root = nullptr;

@@ -526,6 +526,8 @@ static void remove_unnamed_originals(const char *folder, const struct install_re
     }
 }
 
+static int restore_held(const char *folder, struct install_restore_report *report);
+
 int install_restore(const char *folder, struct install_restore_report *report)
 {
     memset(report, 0, sizeof *report);
@@ -534,6 +536,15 @@ int install_restore(const char *folder, struct install_restore_report *report)
         set_error_text("Folder \"%s\" is no folder path ending in '/'.", folder ? folder : "");
         return -1;
     }
+    // Held and locked as a run holds it: no install works in it meanwhile.
+    if (install_folder_begin(folder) != 0) return -1;
+    int result = restore_held(folder, report);
+    install_folder_end();
+    return result;
+}
+
+static int restore_held(const char *folder, struct install_restore_report *report)
+{
     struct install_record record;
     memset(&record, 0, sizeof record);
     int loaded = load_manifest(folder, &record);

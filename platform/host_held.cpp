@@ -21,6 +21,8 @@ struct platform_dir {
 
 struct platform_lock {
     int fd;
+    int dir_fd;
+    char name[256];
 };
 
 static int fail_errno(void)
@@ -329,44 +331,70 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return nullptr;
-    int fd = openat(dir->fd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        set_link_or_errno(dir->fd, name, errno);
-        return nullptr;
+    if (!dir || !plain_name(name) || strlen(name) >= sizeof ((platform_lock *)nullptr)->name) return nullptr;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        int fd = openat(dir->fd, name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            set_link_or_errno(dir->fd, name, errno);
+            return nullptr;
+        }
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            close(fd);
+            host_set_error(HOST_ERROR_ACCESS_DENIED);
+            return nullptr;
+        }
+        // flock belongs to the open file, so it ends with the process however
+        // that ends: a killed run leaves no lock behind.
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int error = errno;
+            close(fd);
+            if (error == EWOULDBLOCK)
+                host_set_error(HOST_ERROR_LOCK_VIOLATION);
+            else
+                host_set_errno_error(error);
+            return nullptr;
+        }
+        // The file locked must still be the one of that name: a run that
+        // ended removes its lock file, and a file opened just before that
+        // would lock nothing.
+        struct stat named;
+        if (fstatat(dir->fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_dev != st.st_dev ||
+            named.st_ino != st.st_ino) {
+            close(fd);
+            continue;
+        }
+        platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
+        int dir_fd = lock ? fcntl(dir->fd, F_DUPFD_CLOEXEC, 0) : -1;
+        if (!lock || dir_fd < 0) {
+            free(lock);
+            close(fd);
+            host_set_error(HOST_ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        lock->fd = fd;
+        lock->dir_fd = dir_fd;
+        snprintf(lock->name, sizeof lock->name, "%s", name);
+        return lock;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        host_set_error(HOST_ERROR_ACCESS_DENIED);
-        return nullptr;
-    }
-    // flock belongs to the open file, so it ends with the process however
-    // that ends: a killed run leaves no lock behind.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
-        close(fd);
-        if (error == EWOULDBLOCK)
-            host_set_error(HOST_ERROR_LOCK_VIOLATION);
-        else
-            host_set_errno_error(error);
-        return nullptr;
-    }
-    platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
-    if (!lock) {
-        close(fd);
-        host_set_error(HOST_ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    lock->fd = fd;
-    return lock;
+    host_set_error(HOST_ERROR_LOCK_VIOLATION);
+    return nullptr;
 }
 
 void platform_dir_unlock(platform_lock *lock)
 {
     if (!lock) return;
+    // Removed while still held, so no other run can hold the file of that name meanwhile.
+    unlinkat(lock->dir_fd, lock->name, 0);
     close(lock->fd);
+    close(lock->dir_fd);
     free(lock);
+}
+
+int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
+{
+    if (!dir || !plain_name(name)) return 0;
+    return unlinkat(dir->fd, name, AT_REMOVEDIR) == 0 ? 1 : fail_errno();
 }
 
 FILE *platform_open_file_following(const char *path)

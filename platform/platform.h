@@ -209,7 +209,12 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name);
 // ERROR_LOCK_VIOLATION (33) when another process holds it; null on failure.
 typedef struct platform_lock platform_lock;
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name);
+// Lets go of the lock and removes its file (a run leaves no lock file).
 void platform_dir_unlock(platform_lock *lock);
+
+// Removes the folder `name` of `dir` when it is empty (never a link's
+// target). 1 when it was removed, else 0.
+int platform_dir_remove_empty_folder(platform_dir *dir, const char *name);
 
 // Opens the regular file `path` for reading in byte mode, following links
 // (recognition only reads); null when it is no regular file. Never waits on

@@ -637,8 +637,10 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
     if (!dir || !plain_name(name) || !path_in(dir, name, path)) return NULL;
-    HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    // Deleted when the last handle on it closes, however the process ends.
+    HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, NULL);
     if (handle == INVALID_HANDLE_VALUE) return NULL;
     if (!handle_is(handle, 0, 0)) return NULL;
     // The lock belongs to the handle: it ends with the process, however that ends.
@@ -665,6 +667,13 @@ void platform_dir_unlock(platform_lock *lock)
     if (!lock) return;
     CloseHandle(lock->handle);
     free(lock);
+}
+
+int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return 0;
+    return RemoveDirectoryA(path) ? 1 : 0;
 }
 
 FILE *platform_open_file_following(const char *path)
