@@ -339,7 +339,8 @@ struct platform_lock {
 
 static int plain_name(const char *name)
 {
-    if (!name || name[0] == '\0' || strpbrk(name, "/\\:") || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+    // No separator, and no wildcard: FindFirstFile would take one as a pattern.
+    if (!name || name[0] == '\0' || strpbrk(name, "/\\:*?") || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
