@@ -496,7 +496,7 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
     char path[MAX_PATH];
     if (!dir || !plain_name(name) || !path_in(dir, name, path)) return NULL;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        HANDLE handle = open_existing(dir, name, GENERIC_WRITE, FILE_SHARE_READ, 1);
+        HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, 1);
         if (handle != INVALID_HANDLE_VALUE) {
             // Emptied only once known to be a writable file of its own.
             if (!SetEndOfFile(handle)) {
@@ -526,7 +526,7 @@ FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
 
 int platform_dir_may_replace(platform_dir *dir, const char *name)
 {
-    HANDLE handle = open_existing(dir, name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 1);
+    HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 1);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     CloseHandle(handle);
     return 1;
