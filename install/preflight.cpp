@@ -143,17 +143,6 @@ int preflight_run(struct install_run *run)
 {
     const char *folder = run->folder;
     size_t folder_length = strlen(folder);
-    // The backup's own folder takes the same rules as the run's targets.
-    {
-        struct entry_plan backup;
-        memset(&backup, 0, sizeof backup);
-        bounded_copy(backup.subdir, sizeof backup.subdir, install_backup_folder);
-        backup.rel = "manifest.txt";
-        if (join_install_path(backup.target, folder, backup.subdir, backup.rel) != 0) return -1;
-        if (refuse_links(backup.target, folder_length) != 0) return -1;
-        if (check_levels(folder, &backup) != 0) return -1;
-    }
-
     unsigned long long free_bytes = 0;
     int know_room = platform_free_space(folder, &free_bytes);
     // The manifest and its copy while it is rewritten.
@@ -208,5 +197,18 @@ int preflight_run(struct install_run *run)
             return -1;
         }
     }
+    av_hint = 0;
+    // The backup's own folder takes the same rules as the run's targets;
+    // an entry's own problem is named first.
+    {
+        struct entry_plan backup;
+        memset(&backup, 0, sizeof backup);
+        bounded_copy(backup.subdir, sizeof backup.subdir, install_backup_folder);
+        backup.rel = "manifest.txt";
+        if (join_install_path(backup.target, folder, backup.subdir, backup.rel) != 0) return -1;
+        if (refuse_links(backup.target, folder_length) != 0) return -1;
+        if (check_levels(folder, &backup) != 0) return -1;
+    }
+
     return 0;
 }

@@ -56,13 +56,15 @@ static int file_cksum(const char *folder, const char *path, unsigned *cksum, uns
 
 // Copies the regular file `from` to `to` (both below `folder`, each reached
 // through its held folder) through a new temporary file beside `to`, renamed
-// over it once whole; `shown` names `to` in messages. The copy takes the
-// owner and access rights of the file it replaces when `keep_access`.
-static int copy_file(const char *folder, const char *from, const char *to, const char *shown, int keep_access)
+// over it once whole; `from_shown` and `shown` name them in messages. The
+// copy takes the owner and access rights of the file it replaces when
+// `keep_access`.
+static int copy_file(const char *folder, const char *from, const char *to, const char *from_shown,
+                     const char *shown, int keep_access)
 {
     FILE *in = held_open_for_reading(folder, from);
     if (!in) {
-        set_error_text("Unable to read \"%s\" to keep it.", shown);
+        set_error_text("Unable to read \"%s\".", from_shown);
         return -1;
     }
     struct held_temp out;
@@ -79,7 +81,7 @@ static int copy_file(const char *folder, const char *from, const char *to, const
             result = -1;
         }
     if (result == 0 && ferror(in)) {
-        set_error_text("Error while reading \"%s\".", shown);
+        set_error_text("Error while reading \"%s\".", from_shown);
         result = -1;
     }
     fclose(in);
@@ -233,6 +235,9 @@ static int is_plain_path(const char *path)
 static int load_manifest(const char *folder, struct install_record *record)
 {
     char path[path_size];
+    // No record can lie beyond the path limit: the run that would have
+    // written it stopped before its first change.
+    if (strlen(folder) + strlen(install_backup_folder) + strlen(manifest_name) >= path_size) return 0;
     if (backup_path(path, folder, manifest_name) != 0) return -1;
     unsigned long long size = 0;
     if (!platform_file_size(path, &size)) {
@@ -338,7 +343,12 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     if (find_change(&run->record, path)) return 0; // the first original stays
     unsigned cksum = 0;
     unsigned long long size = 0;
-    int exists = !dir_exists(plan->target) && file_cksum(run->folder, plan->target, &cksum, &size);
+    int exists = !dir_exists(plan->target) && platform_file_size(plan->target, &size);
+    // A file there that cannot be read cannot be kept, so it is not changed.
+    if (exists && !file_cksum(run->folder, plan->target, &cksum, &size)) {
+        set_error_text("Unable to read \"%s\" to keep its original.", path);
+        return -1;
+    }
     if (!exists) {
         // Nothing to keep: a file of ours goes there (a retired core file
         // that is not there stays so).
@@ -352,7 +362,7 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     if (make_backup_folder(run->folder) != 0 || original_path(kept, run->folder, number) != 0) return -1;
     char shown[path_size];
     snprintf(shown, sizeof shown, "%soriginal-%d", install_backup_folder, number);
-    if (copy_file(run->folder, plan->target, kept, shown, 0) != 0) return -1;
+    if (copy_file(run->folder, plan->target, kept, path, shown, 0) != 0) return -1;
     int action = plan->kind == entry_patch ? action_patched
                  : plan->kind == entry_retire ? action_deleted
                                               : action_replaced;
@@ -366,6 +376,30 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     return 0;
 }
 
+// How many entries ahead a manifest write notes the files the run will
+// create: one write of the manifest for many such entries, not one each.
+static const int look_ahead = 64;
+
+// Notes, ahead, the folders and the files that entries after `index` will
+// create where nothing is now. A file that is there is noted (and kept) by
+// its own entry, just before its change.
+static int note_created_ahead(struct install_run *run, int index)
+{
+    int added = 0;
+    for (int j = index + 1; j < payload_count && j <= index + look_ahead; ++j) {
+        struct entry_plan plan;
+        if (plan_entry(run->folder, j, run->chosen, run->chosen_context, &plan) != 0) break;
+        if (plan.kind != entry_write && plan.kind != entry_merge) continue;
+        const char *path = plan.target + strlen(run->folder);
+        if (find_change(&run->record, path) || dir_exists(plan.target) || platform_opens_as_file(plan.target) ||
+            platform_is_link(plan.target) || platform_is_special(plan.target))
+            continue;
+        if (note_new_folders(run, plan.target, &added) != 0) return -1;
+        if (!add_change(&run->record, path, action_created)) return -1;
+    }
+    return 0;
+}
+
 int record_entry(struct install_run *run, int index)
 {
     struct entry_plan plan;
@@ -376,25 +410,13 @@ int record_entry(struct install_run *run, int index)
         // A retired core file's folder is not made; a write's may be.
         if (plan.kind != entry_retire) result = note_new_folders(run, plan.target, &added);
         if (result == 0) result = note_target(run, &plan, &added);
+        if (result == 0 && added && run->record.changes[run->record.count - 1].action == action_created &&
+            run->record.count > known)
+            result = note_created_ahead(run, index);
         if (result == 0 && added) result = save_manifest(run->folder, &run->record);
-        if (result == 0) {
-            result = carry_out_entry(run->folder, index, &plan);
-            hint = av_hint;
-        }
-        struct install_change *change = find_change(&run->record, plan.target + strlen(run->folder));
-        if (result != 0 && change && change - run->record.changes >= known && change->action == action_created &&
-            !platform_opens_as_file(plan.target)) {
-            // Nothing was made there: whatever is put there later is not ours.
-            char message[sizeof error_text];
-            bounded_copy(message, sizeof message, error_text);
-            int at = (int)(change - run->record.changes);
-            memmove(change, change + 1, sizeof *change * (size_t)(run->record.count - at - 1));
-            run->record.count--;
-            save_manifest(run->folder, &run->record);
-            bounded_copy(error_text, sizeof error_text, message);
-            change = nullptr;
-        }
+        if (result == 0) result = carry_out_entry(run->folder, index, &plan);
         // Checksummed again at the end of the run.
+        struct install_change *change = find_change(&run->record, plan.target + strlen(run->folder));
         if (change) change->installed_known = 0;
     }
     run->av_hint = av_hint = hint;
@@ -404,12 +426,24 @@ int record_entry(struct install_run *run, int index)
 int record_finish(struct install_run *run)
 {
     struct install_record *record = &run->record;
-    int changed = 0;
+    int changed = 0, left = 0;
     for (int i = 0; i < record->count; ++i) {
         struct install_change *c = &record->changes[i];
-        if (c->action == action_folder || c->installed_known) continue;
         char path[path_size];
-        if (join_install_path(path, run->folder, c->path, "") != 0) continue;
+        if (join_install_path(path, run->folder, c->path, "") != 0) {
+            record->changes[left++] = *c;
+            continue;
+        }
+        // Noted ahead but never made (the run stopped before): whatever is
+        // put there later is not the installation's.
+        int made = c->action == action_folder ? dir_exists(path) : platform_opens_as_file(path);
+        if ((c->action == action_created || c->action == action_folder) && !made && !platform_is_link(path)) {
+            changed = 1;
+            continue;
+        }
+        record->changes[left++] = *c;
+        c = &record->changes[left - 1];
+        if (c->action == action_folder || c->installed_known) continue;
         unsigned cksum;
         unsigned long long size;
         // A deleted file has no checksum; one there later is someone's.
@@ -419,6 +453,7 @@ int record_finish(struct install_run *run)
             changed = 1;
         }
     }
+    record->count = left;
     return changed ? save_manifest(run->folder, record) : 0;
 }
 
@@ -491,7 +526,9 @@ static int restore_change(const char *folder, struct install_change *c, struct i
     char *slash = strrchr(parent, '/');
     if (slash) slash[1] = '\0';
     if (make_dirs_within(parent, folder) != 0) return -1;
-    if (copy_file(folder, original, target, c->path, present) != 0) return -1;
+    char original_shown[64];
+    snprintf(original_shown, sizeof original_shown, "%soriginal-%d", install_backup_folder, c->original);
+    if (copy_file(folder, original, target, original_shown, c->path, present) != 0) return -1;
     report->restored++;
     return 0;
 }

@@ -32,6 +32,8 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
 {
     memset(run, 0, sizeof *run);
     run->failed_entry = -1;
+    // No hint or advice of an earlier run's failure carries over.
+    reset_install_state();
     run->chosen = chosen;
     run->chosen_context = context;
     if (!folder || strlen(folder) >= sizeof run->folder) {

@@ -11,21 +11,32 @@
 
 #include <stdio.h>
 
-int driver_checked;
-int driver_done;
+// The page's state, one owner, reset as at start-up by reset_driver_page.
+// The scan, an installation and a refresh block the event loop; a close
+// box or Escape pressed meanwhile arrives only after they return. The work
+// counts as under way (work_running, then the settle timer) until a moment
+// after it ended, so that those events find it so, as the inactive Cancel
+// did.
+static struct {
+    int checked;       // the first check has found the driver or not
+    int done;          // the driver is there (found or installed)
+    int work_running;
+} page;
+
+int &driver_checked = page.checked;
+int &driver_done = page.done;
+
+static const double work_settle_delay = 0.25;
+
+static void work_settled(void *);
 
 void reset_driver_page(void)
 {
-    driver_checked = 0;
-    driver_done = 0;
+    page.checked = 0;
+    page.done = 0;
+    page.work_running = 0;
+    Fl::remove_timeout(work_settled);
 }
-
-// The scan, an installation and a refresh block the event loop; a close
-// box or Escape pressed meanwhile arrives only after they return. The work
-// counts as under way until a moment after it ended, so that those events
-// find it so, as the inactive Cancel did.
-static int work_running;
-static const double work_settle_delay = 0.25;
 
 static void work_settled(void *)
 {
@@ -33,19 +44,19 @@ static void work_settled(void *)
 
 static void begin_work(void)
 {
-    work_running = 1;
+    page.work_running = 1;
 }
 
 static void end_work(void)
 {
-    work_running = 0;
+    page.work_running = 0;
     Fl::remove_timeout(work_settled);
     Fl::add_timeout(work_settle_delay, work_settled);
 }
 
 int driver_work_under_way(void)
 {
-    return work_running || Fl::has_timeout(work_settled) || (!driver_checked && Fl::has_timeout(driver_check));
+    return page.work_running || Fl::has_timeout(work_settled) || (!driver_checked && Fl::has_timeout(driver_check));
 }
 
 // The message box's size for every text of the page.

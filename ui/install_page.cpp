@@ -202,3 +202,18 @@ void install_failed(void *)
         show_fitted_text(install_file_box, install_advice_scroller, advice, advice_text_size);
     }
 }
+
+void reset_install_page(void)
+{
+    Fl::remove_timeout(install_step);
+    Fl::remove_timeout(install_finish);
+    Fl::remove_timeout(install_failed);
+    if (page.run.began) install_run_end(&page.run);
+    memset(&page.run, 0, sizeof page.run);
+    page.run.failed_entry = -1;
+    page.begin_pending = 0;
+    page.run_under_way = 0;
+    Fl::remove_check(schedule_finish);
+    pace.owed = 0;
+    reset_install_state();
+}

@@ -17,12 +17,14 @@
 // The description shows at most 1023 bytes of its entry and a terminator.
 enum { description_size = 1024 };
 
-// The line found last: the list's own copy of its text and its number.
-static const char *remembered_text;
-static int remembered_line;
-
-// The picture shown now; released when the next library is shown.
-static png_image *shown_image;
+// The page's state, one owner: the line found last (the list's own copy of
+// its text and its number), and the picture shown now, released when the
+// next library is shown.
+static struct {
+    const char *remembered_text;
+    int remembered_line;
+    png_image *shown_image;
+} page;
 
 void fill_library_list(void)
 {
@@ -34,13 +36,13 @@ void fill_library_list(void)
 int library_line(const char *name)
 {
     if (!name || !library_list) return 0;
-    if (remembered_text && strcmp(remembered_text, name) == 0) return remembered_line;
+    if (page.remembered_text && strcmp(page.remembered_text, name) == 0) return page.remembered_line;
     int lines = library_list->nitems();
     for (int line = 1; line <= lines; ++line) {
         const char *text = library_list->text(line);
         if (text && strcmp(text, name) == 0) {
-            remembered_text = text;
-            remembered_line = line;
+            page.remembered_text = text;
+            page.remembered_line = line;
             return line;
         }
     }
@@ -72,8 +74,8 @@ void show_library(int index)
 
     png_image *image = new png_image(picture);
     library_image_box->image(image);
-    delete shown_image;
-    shown_image = image;
+    delete page.shown_image;
+    page.shown_image = image;
     int h = image->h();
 
     library_image_box->resize(236, 100, 244, h);

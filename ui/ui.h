@@ -88,14 +88,15 @@ extern Fl_Box *library_image_box;
 extern Fl_Box *library_gap_box;
 extern Fl_Box *library_text_box;
 
-// Driver page: the check's state, kept for the whole run.
-extern int driver_checked;
-extern int driver_done;
+// Driver page: the check's state, kept for the whole run (the page's own
+// state, named here for the tests that read it).
+extern int &driver_checked;
+extern int &driver_done;
 void driver_check(void *data);
 void driver_next_install(Fl_Widget *w, void *data);
 void skip_driver(Fl_Widget *w, void *data);
 void update_driver(Fl_Widget *w, void *data);
-// Forgets an earlier check, as at start-up.
+// Forgets an earlier check and any work under way, as at start-up.
 void reset_driver_page(void);
 // 1 while the driver page's work is under way: the first check from the
 // moment it is scheduled, an installation or a refresh, until the events
@@ -125,6 +126,10 @@ void install_failed(void *data);
 int install_steps_due(double waited, double asked_for, double step, double *owed);
 // 1 from Install until the run has finished or shown its failure.
 int install_run_under_way(void);
+// The install page's state as at start-up: no run (one begun is ended), no
+// step pending, the engine's advice and hint cleared. The widgets keep
+// what they show.
+void reset_install_page(void);
 
 // Messages shown whole (fitted_text.cpp). The smallest size a message is
 // shrunk to before it scrolls instead.

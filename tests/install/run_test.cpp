@@ -297,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Preflight, ::testing::ValuesIn(preflight_cases),
                          [](const ::testing::TestParamInfo<preflight_case> &info) { return std::string(info.param.name); });
 
 // A folder so deep that a file of the run's would be too long for a path:
-// recognised, yet the run refuses before writing, with the entry's message.
+// recognised, yet the run refuses before writing, with the entry's message
+// (on its own, the entries fail half-way).
 TEST_F(Run, FolderTooDeepForAFile)
 {
     // The longest path the run makes below a folder.
@@ -308,30 +309,45 @@ TEST_F(Run, FolderTooDeepForAFile)
         if (f.first.rfind(".corvexa/", 0) != 0) longest = std::max(longest, f.first.size());
     ASSERT_GT(longest, 20u);
 
-    // A folder one character too long for that file: 260 with it.
+    // Folders from one character too long for that file (260 with it) to
+    // the deepest that recognition still accepts: each is refused before a
+    // write, with the message the entry gives later on its own.
     std::string base = dir + "/";
-    size_t folder_length = path_size - longest;
-    ASSERT_GT(folder_length, base.size() + 1);
-    std::string folder = base + std::string(folder_length - base.size() - 1, 'd') + "/";
-    ASSERT_EQ(folder.size(), folder_length);
-    ASSERT_EQ(make_sample_ide(folder.c_str(), "0022"), 0) << sample_ide_error();
-    std::string before = dir + "/before";
-    ASSERT_TRUE(copy_exactly(folder, before));
+    for (size_t folder_length : {(size_t)path_size - longest, (size_t)200, (size_t)237}) {
+        SCOPED_TRACE(std::to_string(folder_length) + " characters");
+        ASSERT_GT(folder_length, base.size() + 1);
+        std::string folder = base + std::string(folder_length - base.size() - 1, 'd') + "/";
+        ASSERT_EQ(folder.size(), folder_length);
+        ASSERT_EQ(make_sample_ide(folder.c_str(), "0022"), 0) << sample_ide_error();
+        ASSERT_EQ(recognise_folder(folder.c_str()), 1) << "the folder page accepts it";
+        std::string before = dir + "/before";
+        ASSERT_TRUE(copy_exactly(folder, before));
 
-    install_run run;
-    EXPECT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1);
-    std::string message = error_text;
-    install_run_end(&run);
-    EXPECT_NE(message.find("is too long (more than 259 characters)"), std::string::npos) << message;
-    EXPECT_EQ("", tree_difference(before, folder));
-    int failing = -1, hint = 0;
-    EXPECT_EQ(message, entries_alone(folder, &failing, &hint)) << "at " << folder.size() << " characters";
-    EXPECT_GT(failing, 0);
+        install_run run;
+        EXPECT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1);
+        std::string message = error_text;
+        install_run_end(&run);
+        EXPECT_NE(message.find("is too long (more than 259 characters)"), std::string::npos) << message;
+        EXPECT_EQ("", tree_difference(before, folder));
+        int failing = -1, hint = 0;
+        EXPECT_EQ(message, entries_alone(folder, &failing, &hint));
+        EXPECT_GE(failing, 0);
+        ASSERT_TRUE(test_support::remove_tree(folder));
+        ASSERT_TRUE(test_support::remove_tree(before));
+    }
 }
 
 // ---- Restore ----------------------------------------------------------------
 
-enum restore_kind { one_install, two_installs, failed_run, edited_after, edited_replaced, restore_interrupted };
+enum restore_kind {
+    one_install,
+    two_installs,
+    failed_run,
+    stopped_half_way,  // the process ended in the middle of the run
+    edited_after,
+    edited_replaced,
+    restore_interrupted
+};
 
 struct restore_case {
     const char *name;
@@ -345,6 +361,7 @@ const restore_case restore_cases[] = {
     {"After0022", "0022", one_install},
     {"AfterTwoInstalls", "0022", two_installs},
     {"AfterAFailedRun", "0021", failed_run},
+    {"AfterARunStoppedHalfWay", "0018", stopped_half_way},
     {"EditedCreatedFileKept", "0022", edited_after},
     {"EditedReplacedFileKept", "0018", edited_replaced},
     {"InterruptedRestoreRunAgain", "0022", restore_interrupted},
@@ -381,6 +398,14 @@ TEST_P(Restore, PutsTheFolderBack)
         install_run_end(&run);
         ASSERT_EQ(rmdir(keywords.c_str()), 0);
         ASSERT_EQ(rename(aside.c_str(), keywords.c_str()), 0);
+        break;
+    }
+    case stopped_half_way: {
+        // No end to the run: the record is as the last change left it.
+        install_run run;
+        ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), 0) << error_text;
+        for (int i = 0; i < 320; ++i) ASSERT_EQ(install_run_step(&run), 1) << error_text;
+        install_run_end(&run);
         break;
     }
     default:

@@ -348,6 +348,31 @@ TEST_F(Admin, SkipAndReturnShowsNeedsInstallWithoutNewScan)
     EXPECT_EQ(inf_list.entries[0].installed, 0);
 }
 
+// The page's reset forgets the check, as at start-up: the next arrival
+// scans again and finds the driver installed meanwhile by other means.
+TEST_F(Admin, ResetScansAgainAsAtStartUp)
+{
+    show_window();
+    enter_from_welcome();
+    expect_needs_install_admin();
+    EXPECT_EQ(driver_checked, 1);
+
+    write_file_making_dirs(store.inf_dir() + "/oem0.inf", fixture_inf());
+    click(back_button);
+    wait_for_page(welcome_page);
+    ASSERT_TRUE(pump_until([] { return !driver_work_under_way(); }));
+    reset_driver_page();
+    EXPECT_EQ(driver_checked, 0);
+    EXPECT_EQ(driver_done, 0);
+    EXPECT_FALSE(driver_work_under_way());
+
+    click(next_button);
+    wait_for_page(driver_page);
+    ASSERT_TRUE(pump_until([] { return message() == installed_text; })) << "the page shows: " << message();
+    EXPECT_EQ(driver_checked, 1);
+    EXPECT_EQ(driver_done, 1);
+}
+
 // From the welcome page to the driver page, until a check that could not be
 // made has said so (it leaves driver_checked 0, to try again next time).
 void enter_expecting_check_failure(void)

@@ -452,7 +452,14 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         EXPECT_EQ((float)(inf + 1), install_progress->value());
         EXPECT_TRUE(Fl::has_timeout(install_step));
         EXPECT_FALSE(Fl::has_timeout(install_finish) || Fl::has_timeout(install_failed));
-        Fl::remove_timeout(install_step);
+
+        // The page's reset: its state as at start-up, nothing pending.
+        reset_install_page();
+        EXPECT_EQ(0, current_entry);
+        EXPECT_FALSE(install_run_under_way());
+        EXPECT_FALSE(Fl::has_timeout(install_step)) << "the reset leaves no step pending";
+        EXPECT_EQ(0, av_hint);
+        EXPECT_STREQ("", advice_text);
         return;
     }
 
