@@ -162,7 +162,8 @@ int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
         set_error_text("Error after writing to file \"%s\".", shown);
         result = -1;
     }
-    if (result == 0 && keep_access) platform_dir_take_access(level, t->name, t->temp, t->file);
+    // A file of its own otherwise: the folder's owner, a new file's mode.
+    if (result == 0) platform_dir_take_access(level, keep_access ? t->name : nullptr, t->temp, t->file);
     if (fclose(t->file) != 0 && result == 0) {
         set_error_text("Error closing file \"%s\".", shown);
         result = -1;

@@ -61,7 +61,8 @@ struct held_temp {
 // 0, or -1 (error_text names `shown`).
 int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown);
 // Closes the file, gives it the owner and access rights of the file it
-// replaces when `keep_access`, and renames it over that file; the temporary
+// replaces when `keep_access` (else those of a new file of its folder), and
+// renames it over that file; the temporary
 // is removed on failure. 0, or -1 (error_text names `shown`).
 int held_temp_commit(struct held_temp *t, int keep_access, const char *shown);
 // Gives up: closes and removes the temporary.

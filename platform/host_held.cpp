@@ -41,6 +41,20 @@ static int plain_name(const char *name)
     return 1;
 }
 
+// Root's new file or folder in a folder of someone else's goes to the owner
+// and group of that folder, as if they had made it: otherwise the folder's
+// owner could not replace it at their next install.
+static void give_folder_owner(int fd, int dir_fd)
+{
+    struct stat folder, own;
+    if (geteuid() != 0 || fstat(dir_fd, &folder) != 0 || fstat(fd, &own) != 0) return;
+    if (own.st_uid != folder.st_uid || own.st_gid != folder.st_gid) {
+        if (fchown(fd, folder.st_uid, folder.st_gid) != 0) {
+            // Kept as root's: a file system that takes no owners.
+        }
+    }
+}
+
 static platform_dir *held(int fd)
 {
     platform_dir *dir = (platform_dir *)malloc(sizeof *dir);
@@ -81,9 +95,13 @@ static void set_link_or_errno(int dirfd, const char *name, int error)
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
     if (!parent || !plain_name(name)) return nullptr;
+    int made = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = openat(parent->fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) return held(fd);
+        if (fd >= 0) {
+            if (made) give_folder_owner(fd, parent->fd);
+            return held(fd);
+        }
         int error = errno;
         if (error != ENOENT || !create) {
             set_link_or_errno(parent->fd, name, error);
@@ -91,7 +109,9 @@ platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, in
         }
         // Made here, then opened as any level is: whatever took the name in
         // between is met by the same refusal.
-        if (mkdirat(parent->fd, name, 0777) != 0 && errno != EEXIST) {
+        if (mkdirat(parent->fd, name, 0777) == 0)
+            made = 1;
+        else if (errno != EEXIST) {
             fail_errno();
             return nullptr;
         }
@@ -175,7 +195,10 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
         if (errno != ENOENT) return nullptr;
         // A new file: no read-only rule for what we have just made.
         fd = openat(dir->fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) return stream_of(fd, "wb");
+        if (fd >= 0) {
+            give_folder_owner(fd, dir->fd);
+            return stream_of(fd, "wb");
+        }
         if (errno != EEXIST) {
             set_link_or_errno(dir->fd, name, errno);
             return nullptr;
@@ -247,11 +270,20 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
 int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
 {
     (void)temp; // the descriptor is enough here
-    if (!dir || !file || !plain_name(like)) return 0;
+    if (!dir || !file || (like && !plain_name(like))) return 0;
     if (fflush(file) != 0) return fail_errno();
     struct stat st;
-    if (fstatat(dir->fd, like, &st, AT_SYMLINK_NOFOLLOW) != 0) return fail_errno();
-    if (!S_ISREG(st.st_mode)) {
+    if (!like) {
+        // A new file: the folder's owner, the mode a new file gets.
+        if (fstat(dir->fd, &st) != 0) return fail_errno();
+        mode_t mask = umask(0);
+        umask(mask);
+        st.st_mode = 0666 & ~mask;
+        if (geteuid() != 0) st.st_uid = geteuid(), st.st_gid = getegid();
+    } else if (fstatat(dir->fd, like, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return fail_errno();
+    }
+    if (like && !S_ISREG(st.st_mode)) {
         host_set_error(HOST_ERROR_ACCESS_DENIED);
         return 0;
     }

@@ -167,6 +167,8 @@ int platform_dir_entry(platform_dir *dir, const char *name);
 // Opens `name` in `dir` for writing in byte mode, creating it or truncating
 // it; as platform_open_for_writing, but only a file that was there before can
 // be refused as read-only (a file just created is ours, whatever the umask).
+// A file or folder root creates in a folder of someone else's goes to that
+// folder's owner and group (here and in platform_dir_open_below).
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name);
 
 // Opens the regular file `name` in `dir` for reading in byte mode; null when
@@ -186,7 +188,9 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
 // platform_dir_create_temp), the owner
 // and group (where this process may give them) and the permission bits of
 // the regular file `like` in `dir`, without setuid, setgid or sticky bits;
-// on Windows its read-only attribute. Flushes `file` first. 1 on success.
+// on Windows its read-only attribute. With `like` null, those of a new file
+// of the folder `dir`: its owner and group (as root), the umask's mode.
+// Flushes `file` first. 1 on success.
 int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file);
 
 // Renames `from` to `to`, both in `dir`, replacing a file already there.

@@ -564,9 +564,10 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
     // The owner and the rest of the security of the file replaced are kept by
     // platform_dir_replace (ReplaceFile); the read-only attribute is set here.
     char from[MAX_PATH], to[MAX_PATH];
-    if (!dir || !file || !plain_name(like) || !plain_name(temp) || !path_in(dir, like, from) || !path_in(dir, temp, to))
-        return 0;
+    if (!dir || !file || !plain_name(temp) || !path_in(dir, temp, to)) return 0;
     if (fflush(file) != 0) return 0;
+    if (!like) return 1; // a new file: the folder's inherited security is its own
+    if (!plain_name(like) || !path_in(dir, like, from)) return 0;
     return platform_copy_access(from, to);
 }
 

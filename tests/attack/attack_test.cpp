@@ -455,6 +455,47 @@ TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
 
 INSTANTIATE_TEST_SUITE_P(Table, Attack, ::testing::ValuesIn(attack_cases));
 
+// ---- The folder's owner after an administrator ----------------------------
+
+// One whole run into `folder` in this process: "<result>|<message>".
+std::string whole_run(const std::string &folder)
+{
+    install_run run;
+    int result = install_run_begin(&run, folder.c_str(), every_library, nullptr);
+    if (result == 0) result = install_run_all(&run);
+    install_run_end(&run);
+    return std::to_string(result) + "|" + (result == 0 ? "" : error_text);
+}
+
+TEST(FolderOwner, CanInstallAgainAfterAnAdministrator)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to install as the administrator and then as user 65534";
+    std::string dir = make_scratch_dir("owner-after-root");
+    ASSERT_FALSE(dir.empty());
+    chmod(dir.c_str(), 0755);
+    std::string folder = dir + "/ide/";
+    ASSERT_EQ(make_sample_ide(folder.c_str(), "0022"), 0) << sample_ide_error();
+    ASSERT_EQ(run_shell("chown -R 65534:65534 " + shell_quote(folder)), 0);
+    ASSERT_EQ(whole_run(folder), "0|") << "the administrator's run";
+
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        become_attacker();
+        std::string said = whole_run(folder);
+        if (write(out[1], said.data(), said.size()) < 0) _exit(4);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string said = read_to_end(out[0]);
+    close(out[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, "0|") << "the folder's owner could not install after the administrator";
+    remove_tree(dir);
+}
+
 // ---- A run killed at random points -----------------------------------------
 
 // Every file of the tree (a jar by its members), without the run's own
