@@ -488,7 +488,23 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
     if (!dir || !plain_name(name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
     HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
     if (handle == INVALID_HANDLE_VALUE) return handle;
-    return handle_is(handle, 0, writable) ? handle : INVALID_HANDLE_VALUE;
+    if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION first;
+    if (!GetFileInformationByHandle(handle, &first) || !(first.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return handle;
+    // A file that is a reparse point of another kind (a OneDrive placeholder,
+    // a deduplicated file) is read through its file system's filter: opened
+    // again as such, and kept only when it is the same file as the one checked.
+    HANDLE again = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    BY_HANDLE_FILE_INFORMATION second;
+    int same = again != INVALID_HANDLE_VALUE && GetFileInformationByHandle(again, &second) &&
+               second.dwVolumeSerialNumber == first.dwVolumeSerialNumber &&
+               second.nFileIndexHigh == first.nFileIndexHigh && second.nFileIndexLow == first.nFileIndexLow;
+    CloseHandle(handle);
+    if (same) return again;
+    if (again != INVALID_HANDLE_VALUE) CloseHandle(again);
+    SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+    return INVALID_HANDLE_VALUE;
 }
 
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
