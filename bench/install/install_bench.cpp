@@ -8,6 +8,12 @@
 //   cp_only/N     `cp -r` of the files the engine writes, no jar change
 //   by_hand/N     that `cp -r` plus one `zip` update of the jar with the same
 //                 classes (one rewrite of the jar instead of one per class)
+//   walk/N        the descriptor walk alone: for every entry the run handles,
+//                 its folder's levels opened one by one from the held folder
+//                 without following links, and closed (what the engine adds
+//                 to each write for acting on what it checked)
+//   name_checks/N beside it, the link checks by name every entry makes
+//                 first (one lstat per level)
 // N: 0 = 0018, 1 = 0021, 2 = 0022. main calls platform_init() first, as the
 // wizard does.
 #include "detect/detect.h"
@@ -62,6 +68,69 @@ std::string fresh_folder(const char *release)
 
 // Every add-on library ticked, as with All on the library page.
 int every_library(const char *, void *) { return 1; }
+
+// The folder levels of every entry the run would handle in an installed
+// folder of `release`, each as "<folder>" + "<levels>/".
+std::vector<std::string> entry_folders(const std::string &folder)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < payload_count; ++i) {
+        entry_plan plan;
+        if (plan_entry(folder.c_str(), i, every_library, nullptr, &plan) != 0 || plan.kind == entry_skip) continue;
+        std::string below = plan.target + folder.size();
+        out.push_back(below.substr(0, below.rfind('/') + 1));
+    }
+    return out;
+}
+
+// A sample folder of `release` with one run done in it, so that every
+// entry's folder is there; "" on failure.
+std::string installed_folder(const char *release)
+{
+    std::string folder = fresh_folder(release);
+    install_run run;
+    int ok = install_run_begin(&run, folder.c_str(), every_library, nullptr) == 0 && install_run_all(&run) == 0;
+    install_run_end(&run);
+    return ok ? folder : "";
+}
+
+void walk(benchmark::State &state)
+{
+    const char *release = releases[state.range(0)];
+    std::string folder = installed_folder(release);
+    if (folder.empty()) {
+        state.SkipWithError(error_text);
+        return;
+    }
+    std::vector<std::string> folders = entry_folders(folder);
+    install_folder_begin(folder.c_str());
+    for (auto _ : state) {
+        for (const auto &below : folders) {
+            install_dir levels;
+            if (install_dir_open(&levels, folder.c_str(), below.c_str(), 0) != 0) {
+                state.SkipWithError(error_text);
+                break;
+            }
+            install_dir_close(&levels);
+        }
+    }
+    install_folder_end();
+    state.SetLabel(std::string(release) + ", " + std::to_string(folders.size()) + " entries");
+}
+
+void name_checks(benchmark::State &state)
+{
+    const char *release = releases[state.range(0)];
+    std::string folder = installed_folder(release);
+    if (folder.empty()) {
+        state.SkipWithError(error_text);
+        return;
+    }
+    std::vector<std::string> folders = entry_folders(folder);
+    for (auto _ : state)
+        for (const auto &below : folders) refuse_links((folder + below).c_str(), folder.size());
+    state.SetLabel(std::string(release) + ", " + std::to_string(folders.size()) + " entries");
+}
 
 void engine(benchmark::State &state)
 {
@@ -232,6 +301,8 @@ BENCHMARK(engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(jar_commits)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(cp_only)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(by_hand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(walk)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(name_checks)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
