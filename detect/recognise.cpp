@@ -89,17 +89,28 @@ static void close_archive(zip_t *za)
         zip_discard(za);
 }
 
-// libzip takes names in its own encoding (UTF-8 on Windows).
+// The archive is read from the one file opened and checked here (a regular
+// file; the open never waits on a FIFO), so no name swapped in afterwards can
+// make the library wait or read something else.
 static zip_t *open_archive(const char *path)
 {
-    // The library's open would wait for ever on a FIFO; only a regular file can be an archive.
-    if (!platform_opens_as_file(path))
+    FILE *file = platform_open_file_following(path);
+    if (!file)
         return nullptr;
-    char name[platform_utf8_path_size];
-    if (!platform_utf8_path(path, name, sizeof name))
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_filep_create(file, 0, -1, &error);
+    if (!source) {
+        fclose(file);
+        zip_error_fini(&error);
         return nullptr;
-    int error_code = 0;
-    return zip_open(name, ZIP_CHECKCONS | ZIP_RDONLY, &error_code);
+    }
+    // From here the source owns the file.
+    zip_t *za = zip_open_from_source(source, ZIP_CHECKCONS | ZIP_RDONLY, &error);
+    if (!za)
+        zip_source_free(source);
+    zip_error_fini(&error);
+    return za;
 }
 
 static int archive_opens(const char *path)

@@ -15,7 +15,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-// The most that platform_create_temp_beside adds to the name of the merged copy.
+// The most that platform_dir_create_temp adds to the name of the merged copy.
 static const char temp_suffix[] = ".corvexa-XXXXXXXX";
 
 // Copies the lines of old[0..size) that do not begin with the family prefix
@@ -44,14 +44,13 @@ static size_t copy_other_lines(const unsigned char *old, size_t size, unsigned c
     return copied;
 }
 
-// Writes bytes to a new temporary file beside target and renames it over
-// target; removes the temporary file on failure.
-static int replace_file(const char *target, const char *boards, const unsigned char *bytes,
-                        size_t size)
+// Writes bytes to a new temporary file in `level` and renames it over
+// boards.txt there; removes the temporary file on failure.
+static int replace_file(platform_dir *level, const char *boards, const unsigned char *bytes, size_t size)
 {
     // The rename would replace even a file we may not write; refuse it as
     // writing the target in place would. Asking changes nothing.
-    if (!platform_may_replace(target)) {
+    if (!platform_dir_may_replace(level, "boards.txt")) {
         set_error_text("Unable to write \"%sboards.txt\".", boards);
         return -1;
     }
@@ -59,7 +58,7 @@ static int replace_file(const char *target, const char *boards, const unsigned c
     // target can take the merged text, and a copy left by a crash is no
     // obstacle.
     char temp[path_size];
-    FILE *file = platform_create_temp_beside(target, temp, sizeof temp);
+    FILE *file = platform_dir_create_temp(level, "boards.txt", temp, sizeof temp);
     if (!file) {
         set_error_text("Unable to write \"%sboards.txt\".", boards);
         return -1;
@@ -71,19 +70,60 @@ static int replace_file(const char *target, const char *boards, const unsigned c
     } else if (fflush(file) != 0) {
         set_error_text("Error after writing \"%sboards.txt\".", boards);
         fclose(file);
-    } else if (fclose(file) != 0) {
-        set_error_text("Error closing file \"%sboards.txt\".", boards);
     } else {
-        // The merged file keeps the access rights the user's file had; a
-        // copy that cannot take them still replaces it.
-        platform_copy_access(target, temp);
-        if (!platform_replace_file(temp, target))
+        // The merged file keeps the owner and access rights the user's file
+        // had; a copy that cannot take them still replaces it.
+        platform_dir_take_access(level, "boards.txt", temp, file);
+        if (fclose(file) != 0)
+            set_error_text("Error closing file \"%sboards.txt\".", boards);
+        else if (!platform_dir_replace(level, temp, "boards.txt"))
             set_error_text("Unable to replace \"%sboards.txt\" with its merged copy.", boards);
         else
             result = 0;
     }
-    if (result != 0) platform_remove_file(temp);
+    if (result != 0) platform_dir_remove(level, temp);
     return result;
+}
+
+// The whole of `file` into a new allocation of *size bytes (one spare byte,
+// so an empty file is no failed allocation) and room for `extra` more.
+// Null with the message on failure.
+static unsigned char *read_all(FILE *file, size_t extra, size_t *size, const char *boards)
+{
+    size_t capacity = 64 * 1024, used = 0;
+    unsigned char *bytes = (unsigned char *)malloc(capacity + extra + 1);
+    if (!bytes) {
+        set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)(capacity + extra));
+        return nullptr;
+    }
+    for (;;) {
+        size_t got = fread(bytes + used, 1, capacity - used, file);
+        used += got;
+        if (used < capacity) {
+            if (ferror(file)) {
+                set_error_text("Error while reading \"%sboards.txt\".", boards);
+                free(bytes);
+                return nullptr;
+            }
+            break;
+        }
+        // A file too large to address here could be neither held nor merged.
+        if (capacity > (SIZE_MAX - extra - 1) / 2) {
+            set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)capacity);
+            free(bytes);
+            return nullptr;
+        }
+        unsigned char *grown = (unsigned char *)realloc(bytes, capacity * 2 + extra + 1);
+        if (!grown) {
+            set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)(capacity * 2 + extra));
+            free(bytes);
+            return nullptr;
+        }
+        bytes = grown;
+        capacity *= 2;
+    }
+    *size = used;
+    return bytes;
 }
 
 int merge_boards_txt(const char *arduino_folder, int index)
@@ -95,59 +135,51 @@ int merge_boards_txt(const char *arduino_folder, int index)
     // A link at boards.txt or at a folder on its way, or a FIFO there, is left alone.
     if (refuse_links(target, strlen(arduino_folder)) != 0) return -1;
 
-    unsigned long long reported = 0;
-    if (!platform_file_size(target, &reported))
-        return write_payload_file(arduino_folder, boards, "boards.txt", index);
+    install_dir walk;
+    if (install_dir_open(&walk, arduino_folder, boards, 0) != 0) {
+        if (walk.missing) return write_payload_file(arduino_folder, boards, "boards.txt", index);
+        return -1;
+    }
+    platform_dir *level = install_dir_last(&walk);
+    int result = -1;
+    FILE *file = nullptr;
+    unsigned char *old = nullptr, *merged = nullptr;
+    size_t old_size = 0, entry_size = payload_sizes[index];
 
+    if (platform_dir_entry(level, "boards.txt") == PLATFORM_ENTRY_NONE) {
+        install_dir_close(&walk);
+        return write_payload_file(arduino_folder, boards, "boards.txt", index);
+    }
     // The merged copy is written beside the target first, so its name must fit too.
     if (strlen(target) + strlen(temp_suffix) >= path_size) {
         set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
                        path_size - 1 - (int)strlen(temp_suffix));
-        return -1;
-    }
-
-    size_t entry_size = payload_sizes[index];
-    // A file too large to address here could be neither held nor merged.
-    if (reported > (unsigned long long)(SIZE_MAX - entry_size - 1)) {
-        set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)reported);
-        return -1;
-    }
-    size_t old_size = (size_t)reported;
-    unsigned char *old = nullptr, *merged = nullptr;
-    FILE *file = nullptr;
-    int result = -1;
-
-    // malloc(0) may give null; one spare byte keeps an empty file from
-    // looking like a failed allocation.
-    old = (unsigned char *)malloc(old_size + 1);
-    if (!old) {
-        set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)old_size);
         goto done;
     }
+    file = platform_dir_open_for_reading(level, "boards.txt");
+    if (!file) {
+        if (platform_last_error() == 1921)
+            set_error_text("\"%sboards.txt\" is a link; it was left alone.", boards);
+        else
+            set_error_text("Unable to read \"%sboards.txt\".", boards);
+        goto done;
+    }
+    old = read_all(file, 0, &old_size, boards);
+    fclose(file);
+    if (!old) goto done;
     merged = (unsigned char *)malloc(old_size + entry_size + 1);
     if (!merged) {
         set_error_text("Unable to allocate memory, %llu bytes",
                        (unsigned long long)(old_size + entry_size));
         goto done;
     }
-    file = platform_open_for_reading(target);
-    if (!file) {
-        set_error_text("Unable to read \"%sboards.txt\".", boards);
-        goto done;
-    }
-    if (fread(old, 1, old_size, file) != old_size) {
-        set_error_text("Error while reading \"%sboards.txt\".", boards);
-        goto done;
-    }
-    fclose(file);
-    file = nullptr;
     {
         size_t kept = copy_other_lines(old, old_size, merged);
         memcpy(merged + kept, payload_data[index], entry_size);
-        result = replace_file(target, boards, merged, kept + entry_size);
+        result = replace_file(level, boards, merged, kept + entry_size);
     }
 done:
-    if (file) fclose(file);
+    install_dir_close(&walk);
     free(merged);
     free(old);
     return result;

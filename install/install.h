@@ -8,7 +8,65 @@
 #define CORVEXA_INSTALL_H
 
 #include "base/base.h"
+
+#include <stdio.h>
 #include "install/run.h"
+
+typedef struct platform_dir platform_dir;
+
+// The folder a run installs into, held from here to install_folder_end:
+// opened once, so that every entry is written below the folder that was
+// chosen whatever its name comes to mean; locked (its own .corvexa/lock),
+// so a second run into it says "Another installation is working on this
+// folder."; and cleared of the temporaries a killed run left. The engine
+// works below it while it is held, and below a base it opens for the one
+// call otherwise.
+int install_folder_begin(const char *arduino_folder);
+void install_folder_end(void);
+
+// The levels from a base down to one folder below it, each opened relative
+// to the one above, never through a link.
+enum { install_dir_levels = 132 };
+struct install_dir {
+    platform_dir *levels[install_dir_levels];
+    int count;
+    int owns_root;
+    int missing; // the failure was a level that is not there
+};
+// Opens each level of `below` ("a/b/", each level ending in '/'; a last name
+// without one is ignored) from `base`, creating missing levels when `create`.
+// -1 with error_text (a link is named as such, below the base).
+int install_dir_open(install_dir *walk, const char *base, const char *below, int create);
+platform_dir *install_dir_last(install_dir *walk);
+void install_dir_close(install_dir *walk);
+
+// The same for one file at `path` (base + a path below it): its folder's
+// levels opened (made when `create`), the file's own name into `*name`
+// (pointing into `path`). -1 with error_text.
+int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name);
+// The regular file `path` below `base` opened for reading through its held
+// folder; null when it is not there or not a regular file.
+FILE *held_open_for_reading(const char *base, const char *path);
+// Deletes the file `path` below `base` in its held folder: 1, or 0.
+int held_remove_file(const char *base, const char *path);
+
+// A file written under a temporary name beside its place, in its held
+// folder, then renamed over it.
+struct held_temp {
+    install_dir walk;
+    const char *name;       // the file's own name
+    char temp[path_size];   // the temporary's name in the same folder
+    FILE *file;             // open for writing after held_temp_create
+};
+// 0, or -1 (error_text names `shown`).
+int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown);
+// Closes the file, gives it the owner and access rights of the file it
+// replaces when `keep_access` (else those of a new file of its folder), and
+// renames it over that file; the temporary
+// is removed on failure. 0, or -1 (error_text names `shown`).
+int held_temp_commit(struct held_temp *t, int keep_access, const char *shown);
+// Gives up: closes and removes the temporary.
+void held_temp_discard(struct held_temp *t);
 
 // Writer.
 int dir_exists(const char *path);
@@ -71,6 +129,10 @@ int record_has(const struct install_run *run, const char *path);
 // boards.txt merge and jar patching, called by install_entry.
 int merge_boards_txt(const char *arduino_folder, int index);
 int patch_jar_member(const char *arduino_folder, const char *member, int index);
+// The archive `path` (below `folder`) opened read-only from the regular file
+// opened through its held folder; null when it cannot be. zip_discard it.
+struct zip;
+struct zip *open_jar_for_reading(const char *folder, const char *path);
 
 // Failure advice: error_text followed by the paragraphs on its usual causes,
 // composed into advice_text.

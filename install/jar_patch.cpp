@@ -1,13 +1,107 @@
 // Jar patching: writes one class file into the IDE's jar, replacing the
 // member of that name or adding it, and commits the jar at once.
+//
+// The jar is read whole from the file opened in its held lib/ folder (a
+// regular file, never a FIFO), changed in memory, and written to a new
+// temporary file of ours beside it, which takes the jar's owner and access
+// rights and is then renamed over it in the same folder. The archive library
+// is given bytes, never a name to open or a temporary of its own to make.
 #include "install/install.h"
 
 #include "payload/payload.h"
 #include "platform/platform.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <zip.h>
+
+// The whole of the regular file `name` in `level` into *bytes (malloc'd) and
+// *size; 0, or -1 when it cannot be opened or read.
+static int read_jar(platform_dir *level, const char *name, unsigned char **bytes, size_t *size)
+{
+    FILE *file = platform_dir_open_for_reading(level, name);
+    if (!file) return -1;
+    size_t capacity = 1 << 20, used = 0;
+    unsigned char *data = (unsigned char *)malloc(capacity);
+    while (data) {
+        used += fread(data + used, 1, capacity - used, file);
+        if (used < capacity) break;
+        unsigned char *grown = capacity < ((size_t)1 << 30) ? (unsigned char *)realloc(data, capacity * 2) : nullptr;
+        if (!grown) {
+            free(data);
+            data = nullptr;
+            break;
+        }
+        data = grown;
+        capacity *= 2;
+    }
+    int failed = !data || ferror(file);
+    fclose(file);
+    if (failed) {
+        free(data);
+        return -1;
+    }
+    *bytes = data;
+    *size = used;
+    return 0;
+}
+
+// Copies what `source` now holds (the committed archive) to `file`; 0 or -1.
+static int copy_source(zip_source_t *source, FILE *file)
+{
+    if (zip_source_open(source) != 0) return -1;
+    static unsigned char chunk[64 * 1024];
+    int result = 0;
+    for (;;) {
+        zip_int64_t got = zip_source_read(source, chunk, sizeof chunk);
+        if (got < 0) {
+            result = -1;
+            break;
+        }
+        if (got == 0) break;
+        if (fwrite(chunk, 1, (size_t)got, file) != (size_t)got) {
+            result = -1;
+            break;
+        }
+    }
+    zip_source_close(source);
+    if (result == 0 && fflush(file) != 0) result = -1;
+    return result;
+}
+
+// Writes the committed archive to a temporary file in `level` and renames it
+// over `name`; the temporary file is removed on failure.
+static int replace_jar(platform_dir *level, const char *name, zip_source_t *source)
+{
+    char temp[path_size];
+    FILE *file = platform_dir_create_temp(level, name, temp, sizeof temp);
+    if (!file) return -1;
+    int ok = copy_source(source, file) == 0;
+    // The new jar keeps the owner and access rights of the old one; one that
+    // cannot take them still replaces it, as the merged boards.txt does.
+    if (ok) platform_dir_take_access(level, name, temp, file);
+    if (fclose(file) != 0) ok = 0;
+    if (ok && !platform_dir_replace(level, temp, name)) ok = 0;
+    if (!ok) platform_dir_remove(level, temp);
+    return ok ? 0 : -1;
+}
+
+zip_t *open_jar_for_reading(const char *folder, const char *path)
+{
+    FILE *file = held_open_for_reading(folder, path);
+    if (!file) return nullptr;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_filep_create(file, 0, -1, &error);
+    zip_t *archive = nullptr;
+    if (!source)
+        fclose(file);
+    else if (!(archive = zip_open_from_source(source, ZIP_RDONLY, &error)))
+        zip_source_free(source); // and the file with it
+    zip_error_fini(&error);
+    return archive;
+}
 
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
 {
@@ -19,20 +113,40 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
     // lib/) would have an outside file read into the folder, or written.
     if (refuse_links(path, strlen(arduino_folder)) != 0) return -1;
 
-    // libzip takes names in its own encoding (UTF-8 on Windows).
-    char zip_name[platform_utf8_path_size];
-    int open_error = 0;
-    zip_t *archive = platform_utf8_path(path, zip_name, sizeof zip_name) ? zip_open(zip_name, 0, &open_error)
-                                                                             : nullptr;
-    if (!archive) {
+    const char *slash = strrchr(jar, '/');
+    const char *name = slash ? slash + 1 : jar;
+    char below[path_size];
+    bounded_copy(below, (size_t)(name - jar) + 1, jar);
+    install_dir walk;
+    if (install_dir_open(&walk, arduino_folder, below, 0) != 0) {
         set_error_text("Unable to open file \"%s\".", jar);
         return -1;
     }
+    platform_dir *level = install_dir_last(&walk);
+
     int result = -1;
     const char *action = "adding";
+    unsigned char *bytes = nullptr;
+    size_t size = 0;
+    zip_source_t *jar_source = nullptr, *source = nullptr;
+    zip_t *archive = nullptr;
+    zip_error_t error;
+    zip_error_init(&error);
     zip_int64_t found;
+    if (read_jar(level, name, &bytes, &size) == 0 && (jar_source = zip_source_buffer_create(bytes, size, 1, &error)))
+        bytes = nullptr; // the source's now, freed with it
+    if (!jar_source || !(archive = zip_open_from_source(jar_source, 0, &error))) {
+        if (platform_dir_entry(level, name) == PLATFORM_ENTRY_LINK)
+            set_error_text("\"%s\" is a link; it was left alone.", jar);
+        else
+            set_error_text("Unable to open file \"%s\".", jar);
+        goto done;
+    }
+    // The archive took the source; one more reference keeps what the commit
+    // writes into it readable afterwards.
+    zip_source_keep(jar_source);
     // The source reads the payload bytes in place; libzip must not free them.
-    zip_source_t *source = zip_source_buffer(archive, payload_data[index], payload_sizes[index], 0);
+    source = zip_source_buffer(archive, payload_data[index], payload_sizes[index], 0);
     if (!source) {
         set_error_text("Error decompression allocating buffer.");
         goto done;
@@ -45,17 +159,26 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
         zip_source_free(source); // still ours: no change took it
         goto done;
     }
-    // The archive now owns the source; closing commits the change. The
-    // commit writes a new file and renames it over the jar, which would
-    // replace even a read-only jar, so a jar we may not write is refused here.
-    if (!platform_may_replace(path) || zip_close(archive) != 0) {
+    // The archive now owns the source. The commit renames a new file over
+    // the jar, which would replace even a read-only jar, so a jar we may not
+    // write is refused here.
+    if (!platform_dir_may_replace(level, name) || zip_close(archive) != 0) {
         set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
         goto done;
     }
     archive = nullptr;
+    if (replace_jar(level, name, jar_source) != 0) {
+        set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
+        goto done;
+    }
     result = 0;
 done:
     // Nothing to keep after a failure: the jar stays as the last commit left it.
     if (archive) zip_discard(archive);
+    // Ours, whether the archive never took it or gave back its own hold.
+    if (jar_source) zip_source_free(jar_source);
+    free(bytes);
+    zip_error_fini(&error);
+    install_dir_close(&walk);
     return result;
 }

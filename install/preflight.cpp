@@ -92,11 +92,9 @@ static int check_merge(const char *folder, const struct entry_plan *plan, unsign
 static int check_jar(const char *folder, const struct entry_plan *plan, unsigned long long *kept)
 {
     if (refuse_links(plan->target, strlen(folder)) != 0) return -1;
-    char zip_name[platform_utf8_path_size];
-    int open_error = 0;
-    zip_t *archive = platform_utf8_path(plan->target, zip_name, sizeof zip_name)
-                         ? zip_open(zip_name, ZIP_RDONLY, &open_error)
-                         : nullptr;
+    // Read from the file opened here, a regular one: a FIFO swapped in
+    // for the jar can make nothing wait.
+    zip_t *archive = open_jar_for_reading(folder, plan->target);
     if (!archive || !platform_file_size(plan->target, kept)) {
         if (archive) zip_discard(archive);
         set_error_text("Unable to open file \"%s\".", plan->subdir);

@@ -34,9 +34,9 @@ static const char *const action_words[] = {"created", "replaced", "deleted", "pa
 
 // The cksum and size of the regular file `path`: 1, or 0 when there is none
 // (or it cannot be read).
-static int file_cksum(const char *path, unsigned *cksum, unsigned long long *size)
+static int file_cksum(const char *folder, const char *path, unsigned *cksum, unsigned long long *size)
 {
-    FILE *file = platform_open_for_reading(path);
+    FILE *file = held_open_for_reading(folder, path);
     if (!file) return 0;
     unsigned char buffer[65536];
     uint32_t crc = 0;
@@ -54,30 +54,29 @@ static int file_cksum(const char *path, unsigned *cksum, unsigned long long *siz
     return 1;
 }
 
-// Copies the regular file `from` to `to` through a new temporary file
-// beside `to`, renamed over it once whole; `from_shown` and `shown` name
-// them in messages. The copy takes the access rights of `rights_from` when
-// it is given.
-static int copy_file(const char *from, const char *to, const char *from_shown, const char *shown,
-                     const char *rights_from)
+// Copies the regular file `from` to `to` (both below `folder`, each reached
+// through its held folder) through a new temporary file beside `to`, renamed
+// over it once whole; `from_shown` and `shown` name them in messages. The
+// copy takes the owner and access rights of the file it replaces when
+// `keep_access`.
+static int copy_file(const char *folder, const char *from, const char *to, const char *from_shown,
+                     const char *shown, int keep_access)
 {
-    FILE *in = platform_open_for_reading(from);
+    FILE *in = held_open_for_reading(folder, from);
     if (!in) {
         set_error_text("Unable to read \"%s\".", from_shown);
         return -1;
     }
-    char temp[path_size];
-    FILE *out = platform_create_temp_beside(to, temp, sizeof temp);
-    if (!out) {
+    struct held_temp out;
+    if (held_temp_create(&out, folder, to, 0, shown) != 0) {
         fclose(in);
-        set_error_text("Unable to write file \"%s\".", shown);
         return -1;
     }
     unsigned char buffer[65536];
     size_t n;
     int result = 0;
     while (result == 0 && (n = fread(buffer, 1, sizeof buffer, in)) > 0)
-        if (fwrite(buffer, 1, n, out) != n) {
+        if (fwrite(buffer, 1, n, out.file) != n) {
             set_error_text("Error while writing to file \"%s\".", shown);
             result = -1;
         }
@@ -86,21 +85,11 @@ static int copy_file(const char *from, const char *to, const char *from_shown, c
         result = -1;
     }
     fclose(in);
-    if (fflush(out) != 0 && result == 0) {
-        set_error_text("Error after writing to file \"%s\".", shown);
-        result = -1;
+    if (result != 0) {
+        held_temp_discard(&out);
+        return -1;
     }
-    if (fclose(out) != 0 && result == 0) {
-        set_error_text("Error closing file \"%s\".", shown);
-        result = -1;
-    }
-    if (result == 0 && rights_from) platform_copy_access(rights_from, temp);
-    if (result == 0 && !platform_replace_file(temp, to)) {
-        set_error_text("Unable to replace \"%s\".", shown);
-        result = -1;
-    }
-    if (result != 0) platform_remove_file(temp);
-    return result;
+    return held_temp_commit(&out, keep_access, shown);
 }
 
 // ---- The record in memory ---------------------------------------------------
@@ -186,22 +175,19 @@ static int save_manifest(const char *folder, const struct install_record *record
         used += (size_t)snprintf(text + used, room - used, "%s %s %s %s %s %s\n", action_words[c->action], original,
                                  size, cksum, installed, c->path);
     }
-    char temp[path_size];
-    FILE *file = platform_create_temp_beside(path, temp, sizeof temp);
-    int result = -1;
-    if (!file) {
-        set_error_text("Unable to write file \"%s%s\".", install_backup_folder, manifest_name);
-    } else if (fwrite(text, 1, used, file) != used || fflush(file) != 0) {
-        set_error_text("Error while writing to file \"%s%s\".", install_backup_folder, manifest_name);
-        fclose(file);
-    } else if (fclose(file) != 0) {
-        set_error_text("Error closing file \"%s%s\".", install_backup_folder, manifest_name);
-    } else if (!platform_replace_file(temp, path)) {
-        set_error_text("Unable to write file \"%s%s\".", install_backup_folder, manifest_name);
-    } else {
-        result = 0;
+    char shown[path_size];
+    snprintf(shown, sizeof shown, "%s%s", install_backup_folder, manifest_name);
+    struct held_temp out;
+    int result = held_temp_create(&out, folder, path, 0, shown);
+    if (result == 0) {
+        if (fwrite(text, 1, used, out.file) != used) {
+            set_error_text("Error while writing to file \"%s\".", shown);
+            held_temp_discard(&out);
+            result = -1;
+        } else {
+            result = held_temp_commit(&out, 0, shown);
+        }
     }
-    if (result != 0 && file) platform_remove_file(temp);
     free(text);
     return result;
 }
@@ -262,7 +248,7 @@ static int load_manifest(const char *folder, struct install_record *record)
         }
         return 0;
     }
-    FILE *file = platform_open_for_reading(path);
+    FILE *file = held_open_for_reading(folder, path);
     if (!file) {
         set_error_text("Unable to read \"%s%s\".", install_backup_folder, manifest_name);
         return -1;
@@ -359,7 +345,7 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     unsigned long long size = 0;
     int exists = !dir_exists(plan->target) && platform_file_size(plan->target, &size);
     // A file there that cannot be read cannot be kept, so it is not changed.
-    if (exists && !file_cksum(plan->target, &cksum, &size)) {
+    if (exists && !file_cksum(run->folder, plan->target, &cksum, &size)) {
         set_error_text("Unable to read \"%s\" to keep its original.", path);
         return -1;
     }
@@ -376,7 +362,7 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     if (make_backup_folder(run->folder) != 0 || original_path(kept, run->folder, number) != 0) return -1;
     char shown[path_size];
     snprintf(shown, sizeof shown, "%soriginal-%d", install_backup_folder, number);
-    if (copy_file(plan->target, kept, path, shown, nullptr) != 0) return -1;
+    if (copy_file(run->folder, plan->target, kept, path, shown, 0) != 0) return -1;
     int action = plan->kind == entry_patch ? action_patched
                  : plan->kind == entry_retire ? action_deleted
                                               : action_replaced;
@@ -461,7 +447,7 @@ int record_finish(struct install_run *run)
         unsigned cksum;
         unsigned long long size;
         // A deleted file has no checksum; one there later is someone's.
-        if (c->action != action_deleted && file_cksum(path, &cksum, &size)) {
+        if (c->action != action_deleted && file_cksum(run->folder, path, &cksum, &size)) {
             c->installed_known = 1;
             c->installed_cksum = cksum;
             changed = 1;
@@ -502,7 +488,7 @@ static int restore_change(const char *folder, struct install_change *c, struct i
     }
     unsigned cksum = 0;
     unsigned long long size = 0;
-    int present = file_cksum(target, &cksum, &size);
+    int present = file_cksum(folder, target, &cksum, &size);
     if (c->action == action_created) {
         if (!present) return 0; // never made, or removed already
         if (c->installed_known && cksum != c->installed_cksum) {
@@ -510,7 +496,7 @@ static int restore_change(const char *folder, struct install_change *c, struct i
             *keep = 1;
             return 0;
         }
-        if (!platform_remove_file(target)) {
+        if (!held_remove_file(folder, target)) {
             set_error_text("Unable to delete \"%s\".", c->path);
             return -1;
         }
@@ -529,7 +515,7 @@ static int restore_change(const char *folder, struct install_change *c, struct i
     if (original_path(original, folder, c->original) != 0) return -1;
     unsigned kept_cksum;
     unsigned long long kept_size;
-    if (!file_cksum(original, &kept_cksum, &kept_size) || kept_size != c->original_size ||
+    if (!file_cksum(folder, original, &kept_cksum, &kept_size) || kept_size != c->original_size ||
         kept_cksum != c->original_cksum) {
         set_error_text("The kept original of \"%s\" is missing or damaged; nothing more was restored.", c->path);
         return -1;
@@ -542,7 +528,7 @@ static int restore_change(const char *folder, struct install_change *c, struct i
     if (make_dirs_within(parent, folder) != 0) return -1;
     char original_shown[64];
     snprintf(original_shown, sizeof original_shown, "%soriginal-%d", install_backup_folder, c->original);
-    if (copy_file(original, target, original_shown, c->path, present ? target : nullptr) != 0) return -1;
+    if (copy_file(folder, original, target, original_shown, c->path, present) != 0) return -1;
     report->restored++;
     return 0;
 }
@@ -573,10 +559,11 @@ static void remove_unnamed_originals(const char *folder, const struct install_re
         int named = 0;
         for (int i = 0; i < record->count; ++i) named |= record->changes[i].original == number;
         char original[path_size];
-        if (!named && original_path(original, folder, number) == 0 && platform_opens_as_file(original))
-            platform_remove_file(original);
+        if (!named && original_path(original, folder, number) == 0) held_remove_file(folder, original);
     }
 }
+
+static int restore_held(const char *folder, struct install_restore_report *report);
 
 int install_restore(const char *folder, struct install_restore_report *report)
 {
@@ -586,6 +573,15 @@ int install_restore(const char *folder, struct install_restore_report *report)
         set_error_text("Folder \"%s\" is no folder path ending in '/'.", folder ? folder : "");
         return -1;
     }
+    // Held and locked as a run holds it: no install works in it meanwhile.
+    if (install_folder_begin(folder) != 0) return -1;
+    int result = restore_held(folder, report);
+    install_folder_end();
+    return result;
+}
+
+static int restore_held(const char *folder, struct install_restore_report *report)
+{
     struct install_record record;
     memset(&record, 0, sizeof record);
     int loaded = load_manifest(folder, &record);
@@ -632,7 +628,7 @@ int install_restore(const char *folder, struct install_restore_report *report)
         if (left) result = save_manifest(folder, &record);
         if (result == 0) remove_unnamed_originals(folder, &record);
         if (!left && backup_path(path, folder, manifest_name) == 0) {
-            platform_remove_file(path);
+            held_remove_file(folder, path);
             if (backup_path(path, folder, "") == 0) platform_remove_directory(path);
             if (join_install_path(path, folder, ".corvexa/", "") == 0 && !platform_is_link(path))
                 platform_remove_directory(path);

@@ -24,15 +24,28 @@ static int is_retired_core(int index)
 static int remove_retired_core(const char *arduino_folder, const struct entry_plan *plan)
 {
     if (refuse_links(plan->target, strlen(arduino_folder)) != 0) return -1;
-    // A directory is no installed file: some systems open one for reading,
-    // and removing it would take a folder of the user's.
-    if (dir_exists(plan->target)) return 0;
-    if (!platform_opens_as_file(plan->target)) return 0; // nothing installed there
-    if (!platform_remove_file(plan->target)) {
-        set_error_text("Unable to delete \"%s%s\".", plan->subdir, plan->rel);
+    const char *below = plan->target + strlen(arduino_folder);
+    const char *name = strrchr(below, '/');
+    name = name ? name + 1 : below;
+    install_dir walk;
+    if (install_dir_open(&walk, arduino_folder, below, 0) != 0) {
+        if (walk.missing) return 0; // nothing installed there
         return -1;
     }
-    return 0;
+    platform_dir *level = install_dir_last(&walk);
+    int result = 0;
+    // Only a file we installed goes; a directory of that name is a folder of
+    // the user's.
+    int kind = platform_dir_entry(level, name);
+    if (kind == PLATFORM_ENTRY_LINK) {
+        set_error_text("\"%s\" is a link; it was left alone.", below);
+        result = -1;
+    } else if (kind == PLATFORM_ENTRY_FILE && !platform_dir_remove(level, name)) {
+        set_error_text("Unable to delete \"%s%s\".", plan->subdir, plan->rel);
+        result = -1;
+    }
+    install_dir_close(&walk);
+    return result;
 }
 
 // A write of `rel` below `subdir`, its whole path formed (or refused) now.

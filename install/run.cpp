@@ -60,7 +60,9 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     }
     run->began = 1;
     enter_release(&scope, run->release);
-    int result = record_open(run);
+    // The folder is held, and locked against a second run, until end.
+    int result = install_folder_begin(run->folder);
+    if (result == 0) result = record_open(run);
     if (result == 0) result = preflight_run(run);
     leave_release(&scope);
     if (result != 0 && run->failed_entry < 0) run->failed_entry = run->next_entry;
@@ -108,6 +110,7 @@ int install_run_all(struct install_run *run)
 void install_run_end(struct install_run *run)
 {
     record_close(run);
+    if (run->began) install_folder_end();
     run->began = 0;
 }
 

@@ -34,23 +34,9 @@ int make_dirs_within(const char *path, const char *base)
                        path_size - 1);
         return -1;
     }
-    char level[path_size];
-    for (size_t i = base_length; i < length; ++i) {
-        if (path[i] != '/') continue;
-        memcpy(level, path, i + 1);
-        level[i + 1] = '\0';
-        if (dir_exists(level)) continue;
-        if (!platform_make_directory(level)) {
-            set_error_text("Unable to create directory \"%s\".", level);
-            return -1;
-        }
-        if (!dir_exists(level)) {
-            // Reported as created, yet not there: say so rather than leave
-            // whatever older text the buffer holds.
-            set_error_text("Directory \"%s\" was created but cannot be found.", level);
-            return -1;
-        }
-    }
+    install_dir walk;
+    if (install_dir_open(&walk, base, path + base_length, 1) != 0) return -1;
+    install_dir_close(&walk);
     if (!dir_exists(path)) {
         set_error_text("Could not create directory \"%s\"!", path);
         return -1;
@@ -58,39 +44,12 @@ int make_dirs_within(const char *path, const char *base)
     return 0;
 }
 
-int write_payload_file(const char *base, const char *subdir, const char *rel, int index)
+// Writes the whole of `bytes` to `file` and closes it; -1 with the message
+// naming `shown` on failure.
+static int write_and_close(FILE *file, const unsigned char *bytes, size_t size, const char *subdir,
+                           const char *rel)
 {
-    if (index < 0 || index >= payload_count) {
-        set_error_text("No payload entry %d.", index);
-        return -1;
-    }
-    char path[path_size];
-    if (join_install_path(path, base, subdir, rel) != 0) return -1;
-    size_t base_length = strlen(base);
-    if (refuse_links(path, base_length) != 0) return -1;
-    // The directories first: base + subdir, then each level of rel's, every
-    // one tested again from the base down.
-    size_t cut = base_length + strlen(subdir);
-    for (;;) {
-        char kept = path[cut];
-        path[cut] = '\0';
-        int made = make_dirs_within(path, base);
-        path[cut] = kept;
-        if (made != 0) return -1;
-        const char *slash = strchr(path + cut, '/');
-        if (!slash) break;
-        cut = (size_t)(slash - path) + 1;
-    }
-
-    FILE *file = platform_open_for_writing(path);
-    if (!file) {
-        // A link put there since the test above is named as such.
-        if (refuse_links(path, base_length) != 0) return -1;
-        set_error_text("Unable to write file \"%s%s\".", subdir, rel);
-        return -1;
-    }
-    size_t size = payload_sizes[index];
-    if (fwrite(payload_data[index], 1, size, file) != size) {
+    if (fwrite(bytes, 1, size, file) != size) {
         set_error_text("Error while writing to file \"%s%s\".", subdir, rel);
         fclose(file);
         return -1;
@@ -105,6 +64,48 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
         return -1;
     }
     return 0;
+}
+
+int write_payload_file(const char *base, const char *subdir, const char *rel, int index)
+{
+    if (index < 0 || index >= payload_count) {
+        set_error_text("No payload entry %d.", index);
+        return -1;
+    }
+    char path[path_size];
+    if (join_install_path(path, base, subdir, rel) != 0) return -1;
+    size_t base_length = strlen(base);
+    // Named at once when planted before the run; the walk below is what
+    // keeps a link made later from leading anywhere.
+    if (refuse_links(path, base_length) != 0) return -1;
+    const char *below = path + base_length;
+    const char *name = strrchr(below, '/');
+    name = name ? name + 1 : below;
+    install_dir walk;
+    if (install_dir_open(&walk, base, below, 1) != 0) return -1;
+    platform_dir *level = install_dir_last(&walk);
+    FILE *file = nullptr;
+    switch (platform_dir_entry(level, name)) {
+    case PLATFORM_ENTRY_LINK:
+        set_error_text("\"%s\" is a link; it was left alone.", below);
+        break;
+    case PLATFORM_ENTRY_SPECIAL:
+        set_error_text("\"%s\" is not a regular file or folder; it was left alone.", below);
+        break;
+    default:
+        file = platform_dir_open_for_writing(level, name);
+        if (!file) {
+            // A link put there since the test above is named as such.
+            if (platform_last_error() == 1921 || platform_dir_entry(level, name) == PLATFORM_ENTRY_LINK)
+                set_error_text("\"%s\" is a link; it was left alone.", below);
+            else
+                set_error_text("Unable to write file \"%s%s\".", subdir, rel);
+        }
+        break;
+    }
+    install_dir_close(&walk);
+    if (!file) return -1;
+    return write_and_close(file, payload_data[index], payload_sizes[index], subdir, rel);
 }
 
 int write_examples_file(const char *base, const char *rel, int index)

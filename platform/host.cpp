@@ -23,6 +23,7 @@
 #include <ctype.h>
 #include <dirent.h>
 #include <errno.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -46,6 +47,10 @@ void platform_init(void)
 {
     setenv("TZ", ":/etc/localtime", 0);
     tzset();
+    // A write past a file-size limit, or to a closed pipe, is then a failed
+    // write with its message, not the end of the process.
+    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGPIPE, SIG_IGN);
 }
 
 // ---- Errors ----------------------------------------------------------------
@@ -65,7 +70,7 @@ void host_set_errno_error(int error)
     case EACCES: case EPERM: case EROFS: case EISDIR: last_error = HOST_ERROR_ACCESS_DENIED; break;
     case ENOMEM: last_error = HOST_ERROR_NOT_ENOUGH_MEMORY; break;
     case EEXIST: last_error = HOST_ERROR_FILE_EXISTS; break;
-    case ENOSPC: case EDQUOT: last_error = HOST_ERROR_DISK_FULL; break;
+    case ENOSPC: case EDQUOT: case EFBIG: last_error = HOST_ERROR_DISK_FULL; break;
     case ENAMETOOLONG: last_error = HOST_ERROR_FILENAME_EXCED_RANGE; break;
     case ELOOP: last_error = HOST_ERROR_CANT_RESOLVE_FILENAME; break;
     default: last_error = HOST_ERROR_GEN_FAILURE; break;
@@ -136,6 +141,7 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
         {HOST_ERROR_NOT_ENOUGH_MEMORY, "Not enough memory resources are available to process this command."},
         {HOST_ERROR_INVALID_DATA, "The data is invalid."},
         {HOST_ERROR_GEN_FAILURE, "A device attached to the system is not functioning."},
+        {HOST_ERROR_LOCK_VIOLATION, "The process cannot access the file because another process has locked a portion of the file."},
         {HOST_ERROR_FILE_EXISTS, "The file exists."},
         {HOST_ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
         {HOST_ERROR_DISK_FULL, "There is not enough space on the disk."},

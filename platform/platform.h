@@ -141,6 +141,101 @@ int platform_free_space(const char *path, unsigned long long *bytes);
 // permission bits; Windows' read-only attribute). 1 on success, else 0.
 int platform_copy_access(const char *from, const char *to);
 
+// ---- Folders held open -----------------------------------------------------
+//
+// What the install run writes, it writes below folders it holds open: the
+// chosen folder is opened once, and every level below it is opened relative
+// to the level above without following a link (on Windows each level is a
+// handle that refuses symbolic links and junctions and is held so that it
+// cannot be renamed while open). A file is then created, read, replaced or
+// removed by its one name in such a held level, so a name swapped for a link
+// during the run leads nowhere outside. A refused link leaves
+// ERROR_CANT_RESOLVE_FILENAME (1921).
+
+typedef struct platform_dir platform_dir;
+
+// Opens the folder `path` (with or without a final separator; links on the
+// way to it are followed: it is the folder the user chose). Null on failure.
+platform_dir *platform_dir_open(const char *path);
+
+// Opens the level `name` (one name, no separator) of `parent`, never through
+// a link; when `create` and there is nothing of that name, creates it first.
+// Null on failure.
+platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create);
+
+void platform_dir_close(platform_dir *dir);
+
+// What `name` in `dir` is, the name itself and not what a link points at.
+enum {
+    PLATFORM_ENTRY_NONE = 0,
+    PLATFORM_ENTRY_FILE = 1,
+    PLATFORM_ENTRY_DIRECTORY = 2,
+    PLATFORM_ENTRY_LINK = 3,
+    PLATFORM_ENTRY_SPECIAL = 4  // a FIFO, socket or device
+};
+int platform_dir_entry(platform_dir *dir, const char *name);
+
+// Opens `name` in `dir` for writing in byte mode, creating it or truncating
+// it; as platform_open_for_writing, but only a file that was there before can
+// be refused as read-only (a file just created is ours, whatever the umask).
+// A file or folder root creates in a folder of someone else's goes to that
+// folder's owner and group (here and in platform_dir_open_below).
+FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name);
+
+// Opens the regular file `name` in `dir` for reading in byte mode; null when
+// it is a link or no regular file (never waits on a FIFO).
+FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name);
+
+// As platform_may_replace, for `name` in `dir`.
+int platform_dir_may_replace(platform_dir *dir, const char *name);
+
+// Creates a new, empty file in `dir` named `name` + ".corvexa-" + a suffix
+// nobody can predict, exclusively, never through a link, readable and
+// writable by this process alone; its name into `out` (of `size` bytes).
+// Null on failure.
+FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size);
+
+// Gives the open file `file`, named `temp` in `dir` (made by
+// platform_dir_create_temp), the owner
+// and group (where this process may give them) and the permission bits of
+// the regular file `like` in `dir`, without setuid, setgid or sticky bits;
+// on Windows its read-only attribute. With `like` null, those of a new file
+// of the folder `dir`: its owner and group (as root), the umask's mode.
+// Flushes `file` first. 1 on success.
+int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file);
+
+// Renames `from` to `to`, both in `dir`, replacing a file already there.
+int platform_dir_replace(platform_dir *dir, const char *from, const char *to);
+
+// Deletes the file `name` in `dir` (never a folder).
+int platform_dir_remove(platform_dir *dir, const char *name);
+
+// Removes the files of `dir` left by a run that was ended before it could
+// remove them: `name` + ".corvexa-" + 6 to 8 letters or digits, and
+// `name` + "." + 6 such characters (an archive library's own). Nothing else
+// is touched. With `name` null: every file of `dir` named <anything> +
+// ".corvexa-" + such characters (for a folder that is the program's own).
+// 1 on success (also when there was nothing to remove).
+int platform_dir_remove_leftovers(platform_dir *dir, const char *name);
+
+// Takes, without waiting, the exclusive lock of the file `name` in `dir`
+// (created when missing, never through a link). The lock lasts until
+// platform_dir_unlock or the end of the process. Null with
+// ERROR_LOCK_VIOLATION (33) when another process holds it; null on failure.
+typedef struct platform_lock platform_lock;
+platform_lock *platform_dir_lock(platform_dir *dir, const char *name);
+// Lets go of the lock and removes its file (a run leaves no lock file).
+void platform_dir_unlock(platform_lock *lock);
+
+// Removes the folder `name` of `dir` when it is empty (never a link's
+// target). 1 when it was removed, else 0.
+int platform_dir_remove_empty_folder(platform_dir *dir, const char *name);
+
+// Opens the regular file `path` for reading in byte mode, following links
+// (recognition only reads); null when it is no regular file. Never waits on
+// a FIFO, and what is read is the file that was checked.
+FILE *platform_open_file_following(const char *path);
+
 // ---- The window ------------------------------------------------------------
 
 // 1 when the window shows an icon of its own (the host's window managers

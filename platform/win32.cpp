@@ -312,10 +312,35 @@ static DWORD own_attributes(const char *path)
     return GetFileAttributesA(level);
 }
 
+// 1 for the reparse tags that make a name lead somewhere else: symbolic
+// links and mount points (junctions). OneDrive placeholders, deduplicated
+// and compressed files carry other tags and are the files they seem.
+static int redirecting_tag(DWORD tag)
+{
+    return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT;
+}
+
+// 1 when the name `path` itself is a symbolic link or a junction, asked by
+// the reparse tag the directory listing gives.
+static int name_redirects(const char *path)
+{
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(path, &data);
+    if (find == INVALID_HANDLE_VALUE) return 0;
+    FindClose(find);
+    return (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && redirecting_tag(data.dwReserved0);
+}
+
 int platform_is_link(const char *path)
 {
     DWORD attributes = own_attributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? 1 : 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+    char level[MAX_PATH];
+    size_t length = strlen(path);
+    while (length > 1 && (path[length - 1] == '/' || path[length - 1] == '\\')) --length;
+    memcpy(level, path, length);
+    level[length] = '\0';
+    return name_redirects(level);
 }
 
 int platform_is_special(const char *)
@@ -330,7 +355,7 @@ static int may_open(const char *path, int writing)
 {
     DWORD attributes = GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) return 1;   // the open says why
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && name_redirects(path)) {
         SetLastError(ERROR_CANT_RESOLVE_FILENAME);
         return 0;
     }
@@ -465,6 +490,398 @@ int platform_copy_access(const char *from, const char *to)
     if (target == INVALID_FILE_ATTRIBUTES) return 0;
     target = (target & ~(DWORD)FILE_ATTRIBUTE_READONLY) | (attributes & FILE_ATTRIBUTE_READONLY);
     return SetFileAttributesA(to, target) ? 1 : 0;
+}
+
+// ---- Folders held open ----------------------------------------------------
+//
+// Each level is a directory handle opened with FILE_FLAG_OPEN_REPARSE_POINT
+// (a link or junction is opened itself, then refused by its tag, read from
+// the handle) and without FILE_SHARE_DELETE, so that while it is held nobody
+// can rename it, delete it or put a link in its place. Windows XP has no
+// call that opens a name relative to a handle, so files are opened by the
+// held level's path and one name: with every level from the chosen folder
+// down held, that path can lead nowhere else. Each file opened is checked
+// again by its handle.
+
+struct platform_dir {
+    HANDLE handle;
+    char path[MAX_PATH];   // no final separator
+};
+
+struct platform_lock {
+    HANDLE handle;
+};
+
+static int plain_name(const char *name)
+{
+    // No separator, and no wildcard: FindFirstFile would take one as a pattern.
+    if (!name || name[0] == '\0' || strpbrk(name, "/\\:*?") || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return 1;
+}
+
+// `dir`'s path, a separator and `name` into `out` (MAX_PATH); 0 when too long.
+static int path_in(const platform_dir *dir, const char *name, char *out)
+{
+    if (snprintf(out, MAX_PATH, "%s\\%s", dir->path, name) >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    return 1;
+}
+
+// 1 when the handle, opened with FILE_FLAG_OPEN_REPARSE_POINT, is a
+// symbolic link or junction itself (a reparse point whose tag cannot be
+// read counts as one).
+static int handle_redirects(HANDLE handle, DWORD attributes)
+{
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+    static union {
+        DWORD tag;
+        BYTE bytes[MAXIMUM_REPARSE_DATA_BUFFER_SIZE];
+    } data;
+    DWORD returned = 0;
+    if (!DeviceIoControl(handle, FSCTL_GET_REPARSE_POINT, NULL, 0, &data, sizeof data, &returned, NULL) ||
+        returned < sizeof(DWORD))
+        return 1;
+    return redirecting_tag(data.tag);
+}
+
+// Checks an opened handle: no link, a directory when `directory`, else no
+// directory and, when `writable`, not read-only. 1, or 0 with the handle
+// closed and the error set.
+static int handle_is(HANDLE handle, int directory, int writable)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    DWORD error = 0;
+    if (!GetFileInformationByHandle(handle, &info))
+        error = GetLastError();
+    else if (handle_redirects(handle, info.dwFileAttributes))
+        error = ERROR_CANT_RESOLVE_FILENAME;
+    else if (directory && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        error = ERROR_DIRECTORY;
+    else if (!directory && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        error = ERROR_ACCESS_DENIED;
+    else if (!directory && writable && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+        error = ERROR_ACCESS_DENIED;
+    if (error == 0) return 1;
+    CloseHandle(handle);
+    SetLastError(error);
+    return 0;
+}
+
+static platform_dir *held(HANDLE handle, const char *path)
+{
+    platform_dir *dir = (platform_dir *)malloc(sizeof *dir);
+    if (!dir) {
+        CloseHandle(handle);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return NULL;
+    }
+    dir->handle = handle;
+    snprintf(dir->path, sizeof dir->path, "%s", path);
+    return dir;
+}
+
+// A directory handle on `path` that keeps it in place: no FILE_SHARE_DELETE.
+static HANDLE open_level(const char *path, DWORD flags)
+{
+    return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | flags, NULL);
+}
+
+platform_dir *platform_dir_open(const char *path)
+{
+    char level[MAX_PATH];
+    size_t length = path ? strlen(path) : 0;
+    while (length > 1 && (path[length - 1] == '/' || path[length - 1] == '\\')) --length;
+    if (length == 0 || length >= sizeof level) {
+        SetLastError(length ? ERROR_FILENAME_EXCED_RANGE : ERROR_PATH_NOT_FOUND);
+        return NULL;
+    }
+    memcpy(level, path, length);
+    level[length] = '\0';
+    if (length == 2 && level[1] == ':') { level[2] = '\\'; level[3] = '\0'; }
+    // The chosen folder is reached as its name leads: it is the user's choice.
+    HANDLE handle = open_level(level, 0);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(handle);
+        SetLastError(ERROR_DIRECTORY);
+        return NULL;
+    }
+    if (length == 3 && level[1] == ':') level[2] = '\0'; // "C:" + "\name"
+    return held(handle, level);
+}
+
+platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
+{
+    char path[MAX_PATH];
+    if (!parent || !plain_name(name) || !path_in(parent, name, path)) return NULL;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
+        if (handle != INVALID_HANDLE_VALUE) {
+            if (!handle_is(handle, 1, 0)) return NULL;
+            return held(handle, path);
+        }
+        DWORD error = GetLastError();
+        if ((error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) || !create) return NULL;
+        if (!CreateDirectoryA(path, NULL) && GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
+    }
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return NULL;
+}
+
+void platform_dir_close(platform_dir *dir)
+{
+    if (!dir) return;
+    CloseHandle(dir->handle);
+    free(dir);
+}
+
+int platform_dir_entry(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(path, &data);
+    if (find == INVALID_HANDLE_VALUE) return PLATFORM_ENTRY_NONE;
+    FindClose(find);
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && redirecting_tag(data.dwReserved0))
+        return PLATFORM_ENTRY_LINK;
+    return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PLATFORM_ENTRY_DIRECTORY : PLATFORM_ENTRY_FILE;
+}
+
+// The existing file `name` of `dir`, opened itself (never through a link)
+// and checked by its handle.
+static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, DWORD share, int writable)
+{
+    char path[MAX_PATH];
+    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
+    HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return handle;
+    if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION first;
+    if (!GetFileInformationByHandle(handle, &first) || !(first.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return handle;
+    // A file that is a reparse point of another kind (a OneDrive placeholder,
+    // a deduplicated file) is read through its file system's filter: opened
+    // again as such, and kept only when it is the same file as the one checked.
+    HANDLE again = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    BY_HANDLE_FILE_INFORMATION second;
+    int same = again != INVALID_HANDLE_VALUE && GetFileInformationByHandle(again, &second) &&
+               second.dwVolumeSerialNumber == first.dwVolumeSerialNumber &&
+               second.nFileIndexHigh == first.nFileIndexHigh && second.nFileIndexLow == first.nFileIndexLow;
+    CloseHandle(handle);
+    if (same) return again;
+    if (again != INVALID_HANDLE_VALUE) CloseHandle(again);
+    SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+    return INVALID_HANDLE_VALUE;
+}
+
+FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return NULL;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, 1);
+        if (handle != INVALID_HANDLE_VALUE) {
+            // Emptied only once known to be a writable file of its own.
+            if (!SetEndOfFile(handle)) {
+                DWORD error = GetLastError();
+                CloseHandle(handle);
+                SetLastError(error);
+                return NULL;
+            }
+            return stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+        }
+        if (GetLastError() != ERROR_FILE_NOT_FOUND) return NULL;
+        // A new file is ours: no read-only rule for it.
+        handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        if (handle != INVALID_HANDLE_VALUE) return stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
+    }
+    SetLastError(ERROR_ACCESS_DENIED);
+    return NULL;
+}
+
+FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
+{
+    HANDLE handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
+    return handle == INVALID_HANDLE_VALUE ? NULL : stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+}
+
+int platform_dir_may_replace(platform_dir *dir, const char *name)
+{
+    HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 1);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(handle);
+    return 1;
+}
+
+FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
+{
+    char path[MAX_PATH];
+    if (!dir || !plain_name(name)) return NULL;
+    if (strlen(name) + 18 > size) {   // ".corvexa-", eight hex digits, terminator
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return NULL;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned long random = 0;
+        if (!RtlGenRandom(&random, sizeof random)) return NULL;
+        snprintf(out, size, "%s.corvexa-%08lx", name, random & 0xFFFFFFFFul);
+        if (!path_in(dir, out, path)) return NULL;
+        // CREATE_NEW takes no existing name, a link included; no sharing, so
+        // nobody else opens it while it is written.
+        HANDLE handle = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        if (handle != INVALID_HANDLE_VALUE) {
+            FILE *file = stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+            if (!file) DeleteFileA(path);
+            return file;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
+    }
+    return NULL;
+}
+
+int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
+{
+    // The owner and the rest of the security of the file replaced are kept by
+    // platform_dir_replace (ReplaceFile); the read-only attribute is set here.
+    char from[MAX_PATH], to[MAX_PATH];
+    if (!dir || !file || !plain_name(temp) || !path_in(dir, temp, to)) return 0;
+    if (fflush(file) != 0) return 0;
+    if (!like) return 1; // a new file: the folder's inherited security is its own
+    if (!plain_name(like) || !path_in(dir, like, from)) return 0;
+    return platform_copy_access(from, to);
+}
+
+int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
+{
+    char source[MAX_PATH], target[MAX_PATH];
+    if (!dir || !plain_name(from) || !plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
+        return 0;
+    // ReplaceFile gives the new file the old one's owner, security and
+    // attributes; with no old file there, a rename does.
+    if (ReplaceFileA(target, source, NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL)) return 1;
+    DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) return 0;
+    return MoveFileExA(source, target, 0) ? 1 : 0;
+}
+
+int platform_dir_remove(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return 0;
+    if (platform_dir_entry(dir, name) == PLATFORM_ENTRY_DIRECTORY) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    return DeleteFileA(path) ? 1 : 0;
+}
+
+// 1 when `rest` is `from` to `to` letters or digits and nothing more.
+static int random_part(const char *rest, size_t from, size_t to)
+{
+    size_t n = 0;
+    while (rest[n] && ((rest[n] >= 'a' && rest[n] <= 'z') || (rest[n] >= 'A' && rest[n] <= 'Z') ||
+                       (rest[n] >= '0' && rest[n] <= '9')))
+        ++n;
+    return rest[n] == '\0' && n >= from && n <= to;
+}
+
+int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
+{
+    char pattern[MAX_PATH], path[MAX_PATH];
+    if (!dir || (name && !plain_name(name)) ||
+        snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH)
+        return 0;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(pattern, &data);
+    if (find == INVALID_HANDLE_VALUE) return 1;
+    size_t length = name ? strlen(name) : 0;
+    int ok = 1;
+    do {
+        const char *n = data.cFileName;
+        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+        int ours;
+        if (name) {
+            if (strncmp(n, name, length) != 0) continue;
+            const char *rest = n + length;
+            ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
+                   (rest[0] == '.' && random_part(rest + 1, 6, 6));
+        } else {
+            const char *mark = strstr(n, ".corvexa-");
+            ours = mark && mark != n && random_part(mark + 9, 6, 8);
+        }
+        if (ours && path_in(dir, n, path) && !DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND) ok = 0;
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+    return ok;
+}
+
+platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return NULL;
+    // Deleted when the last handle on it closes, however the process ends.
+    HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    if (!handle_is(handle, 0, 0)) return NULL;
+    // The lock belongs to the handle: it ends with the process, however that ends.
+    OVERLAPPED at;
+    memset(&at, 0, sizeof at);
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error == ERROR_IO_PENDING ? ERROR_LOCK_VIOLATION : error);
+        return NULL;
+    }
+    platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
+    if (!lock) {
+        CloseHandle(handle);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return NULL;
+    }
+    lock->handle = handle;
+    return lock;
+}
+
+void platform_dir_unlock(platform_lock *lock)
+{
+    if (!lock) return;
+    CloseHandle(lock->handle);
+    free(lock);
+}
+
+int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return 0;
+    return RemoveDirectoryA(path) ? 1 : 0;
+}
+
+FILE *platform_open_file_following(const char *path)
+{
+    // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open; a pipe
+    // or device is no disk file.
+    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return NULL;
+    }
+    return stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
 }
 
 // ---- The window ------------------------------------------------------------

@@ -190,6 +190,9 @@ void install_step(void *)
 
 void install_finish(void *)
 {
+    // The folder is let go (and its lock with it) once the run is over; the
+    // run itself stays for what the page shows of it.
+    install_folder_end();
     page.run_under_way = 0;
     wizard->next();
     set_progress(0);
@@ -197,6 +200,7 @@ void install_finish(void *)
 
 void install_failed(void *)
 {
+    install_folder_end();
     page.run_under_way = 0;
     install_cancel_button->activate();
     install_status_label->label("ERROR !!!");

@@ -62,12 +62,13 @@ int main(int argc, char **argv)
         runs = 1;
 
     std::vector<double> check, floor;
-    int missing = -1, list_unread = 0;
+    int missing = -1;
     size_t files = 0;
     static char chunk[65536];
     for (int run = 0; run < runs; run++) {
         reset_inf_list();
         auto start = std::chrono::steady_clock::now();
+        int list_unread = 0;
         if (check_driver_infs(&missing, &list_unread) != 0 || list_unread) {
             fprintf(stderr, "the check failed: %s\n", error_text);
             return 1;

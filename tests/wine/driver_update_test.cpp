@@ -40,8 +40,9 @@ int devices_carrying(const char *id)
 TEST(WineDriverUpdate, AcceptedWithoutADeviceCountsZero)
 {
     reset_inf_list();
-    int missing = 0;
-    ASSERT_EQ(0, check_driver_infs(&missing)) << error_text;
+    int missing = 0, list_unread = 0;
+    ASSERT_EQ(0, check_driver_infs(&missing, &list_unread)) << error_text;
+    ASSERT_EQ(0, list_unread) << error_text;
     ASSERT_EQ(1, inf_list.count);
     if (missing > 0) {
         ASSERT_EQ(0, install_infs()) << error_text;

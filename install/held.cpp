@@ -1,0 +1,267 @@
+// The folder an install run writes into, held for the run: opened once,
+// locked against a second run, cleared of what a killed run left. And the
+// walk from it down to the level an entry goes in, one level at a time,
+// never through a link.
+#include "install/install.h"
+
+#include "platform/platform.h"
+
+#include <string.h>
+
+static struct {
+    platform_dir *root;
+    char path[path_size];
+    platform_lock *lock;
+} run_folder;
+
+// Each level of `below` ("a/b/c/", every level ending in '/'), as the
+// walk's messages name it.
+static void name_level(char out[path_size], const char *below, size_t end)
+{
+    if (end >= path_size) end = path_size - 1;
+    memcpy(out, below, end);
+    out[end] = '\0';
+}
+
+// The level `name` of `parent` could not be had: says why.
+static void say_level_failed(const char *base, const char *below, size_t end, int create)
+{
+    char shown[path_size];
+    name_level(shown, below, end);
+    if (platform_last_error() == 1921) // ERROR_CANT_RESOLVE_FILENAME: a link
+        set_error_text("\"%s\" is a link; it was left alone.", shown);
+    else if (create)
+        set_error_text("Unable to create directory \"%s%s\".", base, shown);
+    else
+        set_error_text("Unable to open folder \"%s%s\".", base, shown);
+}
+
+int install_dir_open(install_dir *walk, const char *base, const char *below, int create)
+{
+    walk->count = 0;
+    walk->owns_root = 0;
+    walk->missing = 0;
+    platform_dir *root = nullptr;
+    if (run_folder.root && strcmp(base, run_folder.path) == 0) {
+        root = run_folder.root;
+    } else {
+        root = platform_dir_open(base);
+        if (!root) {
+            set_error_text("Directory \"%s\" does not exist!", base);
+            walk->missing = 1;
+            return -1;
+        }
+        walk->owns_root = 1;
+    }
+    walk->levels[walk->count++] = root;
+    size_t length = strlen(below);
+    size_t start = 0;
+    while (start < length) {
+        const char *slash = strchr(below + start, '/');
+        if (!slash) break; // a last name without '/' is no level
+        size_t end = (size_t)(slash - below);
+        if (end > start) {
+            char name[path_size];
+            name_level(name, below + start, end - start);
+            if (walk->count >= install_dir_levels) {
+                set_error_text("Directory \"%s%s\" is too deep.", base, below);
+                install_dir_close(walk);
+                return -1;
+            }
+            platform_dir *level = platform_dir_open_below(walk->levels[walk->count - 1], name, create);
+            if (!level) {
+                walk->missing = platform_last_error() == 2 || platform_last_error() == 3;
+                // A level that is not there is news only to a walk that
+                // makes levels; the others decide what it means.
+                if (!walk->missing || create) say_level_failed(base, below, end + 1, create);
+                install_dir_close(walk);
+                return -1;
+            }
+            walk->levels[walk->count++] = level;
+        }
+        start = end + 1;
+    }
+    return 0;
+}
+
+platform_dir *install_dir_last(install_dir *walk)
+{
+    return walk->levels[walk->count - 1];
+}
+
+void install_dir_close(install_dir *walk)
+{
+    // Innermost first: on Windows each level holds the one below it in place.
+    for (int i = walk->count - 1; i >= 0; --i)
+        if (i > 0 || walk->owns_root) platform_dir_close(walk->levels[i]);
+    walk->count = 0;
+    walk->owns_root = 0;
+}
+
+int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name)
+{
+    size_t base_length = strlen(base);
+    if (strncmp(path, base, base_length) != 0) {
+        set_error_text("Trying to write \"%s\", but not within \"%s\"", path, base);
+        walk->count = 0;
+        walk->owns_root = 0;
+        walk->missing = 0;
+        return -1;
+    }
+    const char *below = path + base_length;
+    const char *slash = strrchr(below, '/');
+    *name = slash ? slash + 1 : below;
+    return install_dir_open(walk, base, below, create);
+}
+
+FILE *held_open_for_reading(const char *base, const char *path)
+{
+    install_dir walk;
+    const char *name;
+    char saved[sizeof error_text];
+    bounded_copy(saved, sizeof saved, error_text);
+    if (install_dir_open_for(&walk, base, path, 0, &name) != 0) {
+        bounded_copy(error_text, sizeof error_text, saved);
+        return nullptr;
+    }
+    FILE *file = platform_dir_open_for_reading(install_dir_last(&walk), name);
+    install_dir_close(&walk);
+    return file;
+}
+
+int held_remove_file(const char *base, const char *path)
+{
+    install_dir walk;
+    const char *name;
+    if (install_dir_open_for(&walk, base, path, 0, &name) != 0) return 0;
+    platform_dir *level = install_dir_last(&walk);
+    int ok = platform_dir_entry(level, name) != PLATFORM_ENTRY_DIRECTORY && platform_dir_remove(level, name);
+    install_dir_close(&walk);
+    return ok;
+}
+
+int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown)
+{
+    t->file = nullptr;
+    t->temp[0] = '\0';
+    if (install_dir_open_for(&t->walk, base, path, create_levels, &t->name) != 0) return -1;
+    t->file = platform_dir_create_temp(install_dir_last(&t->walk), t->name, t->temp, sizeof t->temp);
+    if (!t->file) {
+        set_error_text("Unable to write file \"%s\".", shown);
+        install_dir_close(&t->walk);
+        return -1;
+    }
+    return 0;
+}
+
+int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
+{
+    platform_dir *level = install_dir_last(&t->walk);
+    int result = 0;
+    if (fflush(t->file) != 0) {
+        set_error_text("Error after writing to file \"%s\".", shown);
+        result = -1;
+    }
+    // A file of its own otherwise: the folder's owner, a new file's mode.
+    if (result == 0) platform_dir_take_access(level, keep_access ? t->name : nullptr, t->temp, t->file);
+    if (fclose(t->file) != 0 && result == 0) {
+        set_error_text("Error closing file \"%s\".", shown);
+        result = -1;
+    }
+    t->file = nullptr;
+    if (result == 0 && !platform_dir_replace(level, t->temp, t->name)) {
+        set_error_text("Unable to replace \"%s\".", shown);
+        result = -1;
+    }
+    if (result != 0) platform_dir_remove(level, t->temp);
+    install_dir_close(&t->walk);
+    return result;
+}
+
+void held_temp_discard(struct held_temp *t)
+{
+    if (t->file) fclose(t->file);
+    t->file = nullptr;
+    platform_dir_remove(install_dir_last(&t->walk), t->temp);
+    install_dir_close(&t->walk);
+}
+
+// Removes the temporaries a killed run may have left beside the file
+// `file` of location `key` (a folder such as "hardware/mirubo/", or, when
+// `file` is null, a file such as "lib/pde.jar"); quietly, as they are no
+// obstacle.
+static void clear_leftovers(const char *base, const char *key, const char *file)
+{
+    char location[path_size];
+    if (install_location(key, location) != 0) return;
+    char below[path_size];
+    const char *name = file;
+    if (!name) {
+        const char *slash = strrchr(location, '/');
+        name = slash ? slash + 1 : location;
+        name_level(below, location, (size_t)(name - location));
+    } else {
+        bounded_copy(below, sizeof below, location);
+    }
+    install_dir walk;
+    if (install_dir_open(&walk, base, below, 0) != 0) return;
+    platform_dir_remove_leftovers(install_dir_last(&walk), name);
+    install_dir_close(&walk);
+}
+
+int install_folder_begin(const char *arduino_folder)
+{
+    install_folder_end();
+    char saved[sizeof error_text];
+    bounded_copy(saved, sizeof saved, error_text);
+    if (strlen(arduino_folder) >= path_size) {
+        set_error_text("Path of folder \"%s\" is too long.", arduino_folder);
+        return -1;
+    }
+    platform_dir *root = platform_dir_open(arduino_folder);
+    if (!root) {
+        set_error_text("Directory \"%s\" does not exist!", arduino_folder);
+        return -1;
+    }
+    platform_dir *own = platform_dir_open_below(root, ".corvexa", 1);
+    if (!own) {
+        say_level_failed(arduino_folder, ".corvexa/", 9, 1);
+        platform_dir_close(root);
+        return -1;
+    }
+    platform_lock *lock = platform_dir_lock(own, "lock");
+    platform_dir_close(own);
+    if (!lock) {
+        if (platform_last_error() == 33) // ERROR_LOCK_VIOLATION
+            set_error_text("Another installation is working on this folder.");
+        else
+            set_error_text("Unable to lock \"%s.corvexa/lock\".", arduino_folder);
+        platform_dir_close(root);
+        return -1;
+    }
+    run_folder.root = root;
+    bounded_copy(run_folder.path, sizeof run_folder.path, arduino_folder);
+    run_folder.lock = lock;
+    clear_leftovers(arduino_folder, "BOARDS_SUBDIR", "boards.txt");
+    clear_leftovers(arduino_folder, "ARDUINO_JAR_FILE", nullptr);
+    // The run's own record: the manifest's and the kept originals' temporaries.
+    install_dir walk;
+    if (install_dir_open(&walk, arduino_folder, ".corvexa/backup/", 0) == 0) {
+        platform_dir_remove_leftovers(install_dir_last(&walk), nullptr);
+        install_dir_close(&walk);
+    }
+    // Nothing of the clearing is news to the user.
+    bounded_copy(error_text, sizeof error_text, saved);
+    return 0;
+}
+
+void install_folder_end(void)
+{
+    if (run_folder.lock) platform_dir_unlock(run_folder.lock);
+    // A run that changed nothing leaves nothing: .corvexa/ goes when empty.
+    if (run_folder.root && run_folder.lock) platform_dir_remove_empty_folder(run_folder.root, ".corvexa");
+    if (run_folder.root) platform_dir_close(run_folder.root);
+    run_folder.lock = nullptr;
+    run_folder.root = nullptr;
+    run_folder.path[0] = '\0';
+}

@@ -1,0 +1,444 @@
+// Host stand-in for the folders the install run holds open: every level a
+// descriptor opened relative to the one above with O_NOFOLLOW, every file
+// created, read, renamed and removed relative to its level's descriptor.
+#include "platform/platform.h"
+#include "platform/host_internal.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+struct platform_dir {
+    int fd;
+};
+
+struct platform_lock {
+    int fd;
+    int dir_fd;
+    char name[256];
+};
+
+static int fail_errno(void)
+{
+    host_set_errno_error(errno);
+    return 0;
+}
+
+// One name, no separator, not "." or "..": nothing else may name a level.
+static int plain_name(const char *name)
+{
+    if (!name || name[0] == '\0' || strchr(name, '/') || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return 1;
+}
+
+// Root's new file or folder in a folder of someone else's goes to the owner
+// and group of that folder, as if they had made it: otherwise the folder's
+// owner could not replace it at their next install.
+static void give_folder_owner(int fd, int dir_fd)
+{
+    struct stat folder, own;
+    if (geteuid() != 0 || fstat(dir_fd, &folder) != 0 || fstat(fd, &own) != 0) return;
+    if (own.st_uid != folder.st_uid || own.st_gid != folder.st_gid) {
+        if (fchown(fd, folder.st_uid, folder.st_gid) != 0) {
+            // Kept as root's: a file system that takes no owners.
+        }
+    }
+}
+
+static platform_dir *held(int fd)
+{
+    platform_dir *dir = (platform_dir *)malloc(sizeof *dir);
+    if (!dir) {
+        close(fd);
+        host_set_error(HOST_ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    dir->fd = fd;
+    return dir;
+}
+
+platform_dir *platform_dir_open(const char *path)
+{
+    if (!path || path[0] == '\0') {
+        host_set_error(HOST_ERROR_PATH_NOT_FOUND);
+        return nullptr;
+    }
+    int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        fail_errno();
+        return nullptr;
+    }
+    return held(fd);
+}
+
+// A link met where a level or a file should be: refused as such.
+static void set_link_or_errno(int dirfd, const char *name, int error)
+{
+    struct stat st;
+    if ((error == ELOOP || error == ENOTDIR) && fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(st.st_mode))
+        host_set_error(HOST_ERROR_CANT_RESOLVE_FILENAME);
+    else
+        host_set_errno_error(error);
+}
+
+platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
+{
+    if (!parent || !plain_name(name)) return nullptr;
+    int made = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = openat(parent->fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            if (made) give_folder_owner(fd, parent->fd);
+            return held(fd);
+        }
+        int error = errno;
+        if (error != ENOENT || !create) {
+            set_link_or_errno(parent->fd, name, error);
+            return nullptr;
+        }
+        // Made here, then opened as any level is: whatever took the name in
+        // between is met by the same refusal.
+        if (mkdirat(parent->fd, name, 0777) == 0)
+            made = 1;
+        else if (errno != EEXIST) {
+            fail_errno();
+            return nullptr;
+        }
+    }
+    host_set_error(HOST_ERROR_PATH_NOT_FOUND);
+    return nullptr;
+}
+
+void platform_dir_close(platform_dir *dir)
+{
+    if (!dir) return;
+    close(dir->fd);
+    free(dir);
+}
+
+int platform_dir_entry(platform_dir *dir, const char *name)
+{
+    struct stat st;
+    if (!dir || !plain_name(name)) return PLATFORM_ENTRY_NONE;
+    if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return PLATFORM_ENTRY_NONE;
+    if (S_ISLNK(st.st_mode)) return PLATFORM_ENTRY_LINK;
+    if (S_ISREG(st.st_mode)) return PLATFORM_ENTRY_FILE;
+    if (S_ISDIR(st.st_mode)) return PLATFORM_ENTRY_DIRECTORY;
+    return PLATFORM_ENTRY_SPECIAL;
+}
+
+// Keeps `fd` only for a regular file, that has a write permission bit when
+// `writable` is asked; blocking restored. -1 on failure (closed).
+static int keep_regular(int fd, bool writable)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writable && (st.st_mode & 0222) == 0)) {
+        close(fd);
+        host_set_error(HOST_ERROR_ACCESS_DENIED);
+        return -1;
+    }
+    int status = fcntl(fd, F_GETFL);
+    if (status == -1 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+        host_set_errno_error(errno);
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The existing file `name`, opened without following a link and without
+// waiting on a FIFO; -1 with errno's error kept (ENOENT when there is none).
+static int open_existing(platform_dir *dir, const char *name, int flags)
+{
+    int fd = openat(dir->fd, name, flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) set_link_or_errno(dir->fd, name, errno);
+    return fd;
+}
+
+static FILE *stream_of(int fd, const char *mode)
+{
+    if (fd < 0) return nullptr;
+    FILE *file = fdopen(fd, mode);
+    if (!file) {
+        host_set_errno_error(errno);
+        close(fd);
+    }
+    return file;
+}
+
+FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
+{
+    if (!dir || !plain_name(name)) return nullptr;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int fd = open_existing(dir, name, O_WRONLY);
+        if (fd >= 0) {
+            // Truncated only once known to be a writable regular file.
+            fd = keep_regular(fd, true);
+            if (fd >= 0 && ftruncate(fd, 0) != 0) {
+                host_set_errno_error(errno);
+                close(fd);
+                fd = -1;
+            }
+            return stream_of(fd, "wb");
+        }
+        if (errno != ENOENT) return nullptr;
+        // A new file: no read-only rule for what we have just made.
+        fd = openat(dir->fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            give_folder_owner(fd, dir->fd);
+            return stream_of(fd, "wb");
+        }
+        if (errno != EEXIST) {
+            set_link_or_errno(dir->fd, name, errno);
+            return nullptr;
+        }
+        // Someone made the name in between: look again.
+    }
+    host_set_error(HOST_ERROR_ACCESS_DENIED);
+    return nullptr;
+}
+
+FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
+{
+    if (!dir || !plain_name(name)) return nullptr;
+    int fd = open_existing(dir, name, O_RDONLY);
+    return fd < 0 ? nullptr : stream_of(keep_regular(fd, false), "rb");
+}
+
+int platform_dir_may_replace(platform_dir *dir, const char *name)
+{
+    if (!dir || !plain_name(name)) return 0;
+    int fd = open_existing(dir, name, O_WRONLY);
+    if (fd < 0 || (fd = keep_regular(fd, true)) < 0) return 0;
+    close(fd);
+    return 1;
+}
+
+FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    if (!dir || !plain_name(name)) return nullptr;
+    size_t length = strlen(name);
+    if (length + sizeof ".corvexa-XXXXXX" > size || length + sizeof ".corvexa-XXXXXX" > 256) {
+        host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != (ssize_t)sizeof random) {
+            fail_errno();
+            return nullptr;
+        }
+        memcpy(out, name, length);
+        memcpy(out + length, ".corvexa-", 9);
+        for (size_t i = 0; i < sizeof random; ++i) out[length + 9 + i] = letters[random[i] % 62];
+        out[length + 15] = '\0';
+        // O_EXCL takes no existing name and follows no link; 0600 until the
+        // finished file is given the original's access.
+        int fd = openat(dir->fd, out, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            if (fchmod(fd, 0600) != 0) {
+                fail_errno();
+                close(fd);
+                unlinkat(dir->fd, out, 0);
+                return nullptr;
+            }
+            FILE *file = stream_of(fd, "wb");
+            if (!file) unlinkat(dir->fd, out, 0);
+            return file;
+        }
+        if (errno != EEXIST) {
+            fail_errno();
+            return nullptr;
+        }
+    }
+    host_set_error(HOST_ERROR_FILE_EXISTS);
+    return nullptr;
+}
+
+int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
+{
+    (void)temp; // the descriptor is enough here
+    if (!dir || !file || (like && !plain_name(like))) return 0;
+    if (fflush(file) != 0) return fail_errno();
+    struct stat st;
+    if (!like) {
+        // A new file: the folder's owner, the mode a new file gets.
+        if (fstat(dir->fd, &st) != 0) return fail_errno();
+        mode_t mask = umask(0);
+        umask(mask);
+        st.st_mode = 0666 & ~mask;
+        if (geteuid() != 0) st.st_uid = geteuid(), st.st_gid = getegid();
+    } else if (fstatat(dir->fd, like, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return fail_errno();
+    }
+    if (like && !S_ISREG(st.st_mode)) {
+        host_set_error(HOST_ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    int fd = fileno(file);
+    struct stat own;
+    if (fstat(fd, &own) != 0) return fail_errno();
+    // The owner only root may give; the group any member of it. Either may
+    // be refused, and the file then stays ours, as a copy by hand would.
+    if (own.st_uid != st.st_uid || own.st_gid != st.st_gid) {
+        if (fchown(fd, geteuid() == 0 ? st.st_uid : (uid_t)-1, st.st_gid) != 0 && geteuid() == 0)
+            return fail_errno();
+    }
+    // Set after the owner: a change of owner clears setuid and setgid bits,
+    // and none of those, nor the sticky bit, is given to a file we wrote.
+    if (fchmod(fd, st.st_mode & 0777) != 0) return fail_errno();
+    return 1;
+}
+
+int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
+{
+    if (!dir || !plain_name(from) || !plain_name(to)) return 0;
+    return renameat(dir->fd, from, dir->fd, to) == 0 ? 1 : fail_errno();
+}
+
+int platform_dir_remove(platform_dir *dir, const char *name)
+{
+    if (!dir || !plain_name(name)) return 0;
+    return unlinkat(dir->fd, name, 0) == 0 ? 1 : fail_errno();
+}
+
+// 1 when `rest` is `from` to `to` letters or digits and nothing more.
+static int random_part(const char *rest, size_t from, size_t to)
+{
+    size_t n = 0;
+    while (rest[n] && ((rest[n] >= 'a' && rest[n] <= 'z') || (rest[n] >= 'A' && rest[n] <= 'Z') ||
+                       (rest[n] >= '0' && rest[n] <= '9')))
+        ++n;
+    return rest[n] == '\0' && n >= from && n <= to;
+}
+
+int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
+{
+    if (!dir || (name && !plain_name(name))) return 0;
+    int fd = openat(dir->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fail_errno();
+    DIR *listing = fdopendir(fd);
+    if (!listing) {
+        close(fd);
+        return fail_errno();
+    }
+    size_t length = name ? strlen(name) : 0;
+    int ok = 1;
+    errno = 0;
+    while (struct dirent *entry = readdir(listing)) {
+        const char *n = entry->d_name;
+        int ours;
+        if (name) {
+            if (strncmp(n, name, length) != 0) continue;
+            const char *rest = n + length;
+            ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
+                   (rest[0] == '.' && random_part(rest + 1, 6, 6));
+        } else {
+            const char *mark = strstr(n, ".corvexa-");
+            ours = mark && mark != n && random_part(mark + 9, 6, 8);
+        }
+        if (!ours) continue;
+        // A regular file only, by its name in this level: a folder or a
+        // link of that name is not one of ours.
+        struct stat st;
+        if (fstatat(dir->fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (unlinkat(dir->fd, n, 0) != 0 && errno != ENOENT) ok = fail_errno();
+        errno = 0;
+    }
+    closedir(listing);
+    return ok;
+}
+
+platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
+{
+    if (!dir || !plain_name(name) || strlen(name) >= sizeof ((platform_lock *)nullptr)->name) return nullptr;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        int fd = openat(dir->fd, name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            set_link_or_errno(dir->fd, name, errno);
+            return nullptr;
+        }
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            close(fd);
+            host_set_error(HOST_ERROR_ACCESS_DENIED);
+            return nullptr;
+        }
+        // flock belongs to the open file, so it ends with the process however
+        // that ends: a killed run leaves no lock behind.
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int error = errno;
+            close(fd);
+            if (error == EWOULDBLOCK)
+                host_set_error(HOST_ERROR_LOCK_VIOLATION);
+            else
+                host_set_errno_error(error);
+            return nullptr;
+        }
+        // The file locked must still be the one of that name: a run that
+        // ended removes its lock file, and a file opened just before that
+        // would lock nothing.
+        struct stat named;
+        if (fstatat(dir->fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_dev != st.st_dev ||
+            named.st_ino != st.st_ino) {
+            close(fd);
+            continue;
+        }
+        platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
+        int dir_fd = lock ? fcntl(dir->fd, F_DUPFD_CLOEXEC, 0) : -1;
+        if (!lock || dir_fd < 0) {
+            free(lock);
+            close(fd);
+            host_set_error(HOST_ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        lock->fd = fd;
+        lock->dir_fd = dir_fd;
+        snprintf(lock->name, sizeof lock->name, "%s", name);
+        return lock;
+    }
+    host_set_error(HOST_ERROR_LOCK_VIOLATION);
+    return nullptr;
+}
+
+void platform_dir_unlock(platform_lock *lock)
+{
+    if (!lock) return;
+    // Removed while still held, so no other run can hold the file of that name meanwhile.
+    unlinkat(lock->dir_fd, lock->name, 0);
+    close(lock->fd);
+    close(lock->dir_fd);
+    free(lock);
+}
+
+int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
+{
+    if (!dir || !plain_name(name)) return 0;
+    return unlinkat(dir->fd, name, AT_REMOVEDIR) == 0 ? 1 : fail_errno();
+}
+
+FILE *platform_open_file_following(const char *path)
+{
+    if (!path || path[0] == '\0') {
+        host_set_error(HOST_ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fail_errno();
+        return nullptr;
+    }
+    return stream_of(keep_regular(fd, false), "rb");
+}

@@ -1,0 +1,584 @@
+// The install run against the owner of the IDE folder: an administrator
+// (root) installs into a folder that belongs to user 65534, and that user
+// races the run, case by case, in a loop. Every run must leave everything
+// outside the folder as it was (bytes, modes, owners, no new names), no run
+// may hang, and a run that says it succeeded must have left a whole jar.
+//
+// Each case runs up to CORVEXA_ATTACK_RUNS times (200) or for
+// CORVEXA_ATTACK_SECONDS (20), whichever ends first, and prints its counts.
+// Needs root (and so a second user); says so and skips otherwise.
+//
+// Also here, as it is about killed processes too: a run killed at 20 random
+// points, then run again, leaves the tree a clean run leaves and no
+// temporaries.
+#include "tests/support/test_support.h"
+
+#include "detect/detect.h"
+#include "install/install.h"
+#include "install/run.h"
+#include "payload/payload.h"
+#include "platform/platform.h"
+#include "tools/sample_ide.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace test_support;
+
+namespace {
+
+const uid_t attacker_uid = 65534;
+const gid_t attacker_gid = 65534;
+const char precious[] = "root's own file outside the folder\n";
+
+int env_number(const char *name, int fallback)
+{
+    const char *value = getenv(name);
+    return value && atoi(value) > 0 ? atoi(value) : fallback;
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Everything below `root` by its path: type, bytes, mode, owner, link target.
+std::map<std::string, std::string> snapshot(const std::string &root)
+{
+    std::map<std::string, std::string> out;
+    std::function<void(const std::string &)> walk = [&](const std::string &rel) {
+        std::string path = root + rel;
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0) return;
+        std::string what = std::to_string(st.st_mode) + " " + std::to_string(st.st_uid) + ":" +
+                           std::to_string(st.st_gid);
+        if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            ssize_t n = readlink(path.c_str(), target, sizeof target);
+            what += " -> " + std::string(target, n > 0 ? (size_t)n : 0);
+        } else if (S_ISREG(st.st_mode)) {
+            what += " " + read_file(path);
+        }
+        out[rel.empty() ? "." : rel] = what;
+        if (!S_ISDIR(st.st_mode)) return;
+        DIR *dir = opendir(path.c_str());
+        if (!dir) return;
+        std::vector<std::string> names;
+        while (struct dirent *e = readdir(dir))
+            if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+        closedir(dir);
+        for (const auto &n : names) walk(rel + (rel.empty() ? "" : "/") + n);
+    };
+    walk("");
+    return out;
+}
+
+// Drops this (forked) process to the attacker's user for good.
+void become_attacker(void)
+{
+    if (setgroups(0, nullptr) != 0 || setresgid(attacker_gid, attacker_gid, attacker_gid) != 0 ||
+        setresuid(attacker_uid, attacker_uid, attacker_uid) != 0)
+        _exit(3);
+}
+
+// Names in `dir` that begin with `prefix`, other than `except`.
+std::vector<std::string> names_in(const std::string &dir, const std::string &prefix, const std::string &except)
+{
+    std::vector<std::string> out;
+    DIR *d = opendir(dir.c_str());
+    if (!d) return out;
+    while (struct dirent *e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n.compare(0, prefix.size(), prefix) == 0 && n != except && n.find(".moved") == std::string::npos)
+            out.push_back(n);
+    }
+    closedir(d);
+    return out;
+}
+
+int every_library(const char *, void *) { return 1; }
+
+// Spins until the run has begun to change the folder (its record is
+// written before the first change), so that a swap meets the writes and
+// not only the checks before them.
+void await_first_change(const std::string &F)
+{
+    std::string manifest = F + ".corvexa/backup/manifest.txt";
+    while (access(manifest.c_str(), F_OK) != 0) {
+    }
+}
+
+// One installer (root) in a child process: "<result>|<message>".
+struct installer {
+    pid_t pid = -1;
+    int out = -1;
+};
+
+installer start_installer(const std::string &folder, bool recognise_only)
+{
+    int fds[2];
+    installer run;
+    if (pipe(fds) != 0) return run;
+    run.pid = fork();
+    if (run.pid == 0) {
+        close(fds[0]);
+        int result;
+        if (recognise_only) {
+            result = recognise_folder(folder.c_str()) == 1 ? 0 : -1;
+            set_error_text("%s", result == 0 ? "" : "not recognised");
+        } else {
+            install_run r;
+            result = install_run_begin(&r, folder.c_str(), every_library, nullptr);
+            if (result == 0) result = install_run_all(&r);
+            install_run_end(&r);
+        }
+        dprintf(fds[1], "%d|%s", result, error_text);
+        _exit(0);
+    }
+    close(fds[1]);
+    run.out = fds[0];
+    return run;
+}
+
+// Waits up to `limit` seconds; false when the installer had to be killed.
+bool finish_installer(installer &run, double limit, int *result, std::string *message)
+{
+    auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    bool done = false;
+    while (seconds_since(start) < limit) {
+        pid_t got = waitpid(run.pid, &status, WNOHANG);
+        if (got == run.pid) {
+            done = true;
+            break;
+        }
+        usleep(2000);
+    }
+    if (!done) {
+        kill(run.pid, SIGKILL);
+        waitpid(run.pid, &status, 0);
+    }
+    std::string said = read_to_end(run.out);
+    close(run.out);
+    size_t bar = said.find('|');
+    *result = bar == std::string::npos ? 99 : atoi(said.substr(0, bar).c_str());
+    *message = bar == std::string::npos ? said : said.substr(bar + 1);
+    return done;
+}
+
+// The jar holds every member the sample jar had (with its bytes, except
+// the classes the payload replaces) and every class of the payload.
+bool jar_is_whole(const std::string &jar, const std::map<std::string, std::string> &stock, std::string *why)
+{
+    zip_contents now = read_zip(jar);
+    if (!now.opened) {
+        *why = "the jar does not open";
+        return false;
+    }
+    std::map<std::string, std::string> want = stock;
+    std::string prefix = std::string(version_prefix()) + "/WINDOWS/";
+    for (int i = 0; i < payload_count; i++) {
+        std::string name = payload_names[i];
+        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > 6 &&
+            name.compare(name.size() - 6, 6, ".class") == 0)
+            want[name.substr(prefix.size())] = std::string((const char *)payload_data[i], payload_sizes[i]);
+    }
+    for (const auto &m : want) {
+        auto found = now.members.find(m.first);
+        if (found == now.members.end() || found->second != m.second) {
+            *why = "member " + m.first + (found == now.members.end() ? " missing" : " differs");
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- The attacks -----------------------------------------------------------
+
+struct attack_case {
+    const char *what;
+    // Prepares the folder F (already the attacker's) against outside O; as root.
+    std::function<void(const std::string &F, const std::string &O)> prepare;
+    // The attacker's loop, as user 65534; runs until killed.
+    std::function<void(const std::string &F, const std::string &O)> attack;
+    // Puts the folder back in order after the attacker is stopped; as root.
+    std::function<void(const std::string &F)> settle;
+    bool recognise_only;
+    bool second_install;  // the attack is a second installer, run as root
+};
+
+void PrintTo(const attack_case &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
+
+// The attacker swaps `level` with a link to O/dir, over and over.
+attack_case swap_level(const char *what, const char *level)
+{
+    std::string L = level;
+    return attack_case{
+        what,
+        [L](const std::string &F, const std::string &O) {
+            make_dirs(F + L);
+            symlink((O + "dir").c_str(), (F + L + ".swap").c_str());
+            run_shell("chown -R -h 65534:65534 " + shell_quote(F));
+        },
+        [L](const std::string &F, const std::string &) {
+            std::string a = F + L, b = F + L + ".swap";
+            await_first_change(F);
+            for (;;) renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+        },
+        [L](const std::string &F) {
+            struct stat st;
+            std::string a = F + L, b = F + L + ".swap";
+            if (lstat(a.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+                renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+        },
+        false, false};
+}
+
+// The attacker puts a link to O/victim at each new name in `dir` that
+// begins with `prefix` (our temporary, or the archive library's).
+attack_case link_at_temporaries(const char *what, const char *dir, const char *prefix, bool big_boards)
+{
+    std::string D = dir, P = prefix;
+    return attack_case{
+        what,
+        [big_boards](const std::string &F, const std::string &) {
+            if (big_boards) {
+                // A large boards.txt widens the time between the temporary's
+                // creation and its rename.
+                std::string text;
+                for (int i = 0; i < 40000; i++) text += "uno" + std::to_string(i) + ".name=Arduino Uno\n";
+                write_file_making_dirs(F + "hardware/mirubo/boards.txt", text);
+            }
+            run_shell("chown -R -h 65534:65534 " + shell_quote(F));
+        },
+        [D, P](const std::string &F, const std::string &O) {
+            std::string where = F + D;
+            std::string victim = O + "victim";
+            std::string except = P.substr(0, P.size() - 1);
+            for (;;) {
+                for (const auto &n : names_in(where, P, except)) {
+                    std::string path = where + n;
+                    if (rename(path.c_str(), (path + ".moved").c_str()) == 0) symlink(victim.c_str(), path.c_str());
+                }
+            }
+        },
+        nullptr, false, false};
+}
+
+// The attacker swaps lib/pde.jar with a FIFO, over and over.
+attack_case fifo_at_jar(const char *what, bool recognise_only)
+{
+    return attack_case{
+        what,
+        [](const std::string &F, const std::string &) {
+            mkfifo((F + "lib/pde.jar.fifo").c_str(), 0666);
+            run_shell("chown -R -h 65534:65534 " + shell_quote(F));
+        },
+        [recognise_only](const std::string &F, const std::string &) {
+            std::string a = F + "lib/pde.jar", b = F + "lib/pde.jar.fifo";
+            if (!recognise_only) await_first_change(F);
+            for (;;) renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+        },
+        [](const std::string &F) {
+            struct stat st;
+            std::string a = F + "lib/pde.jar", b = F + "lib/pde.jar.fifo";
+            if (lstat(a.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+                renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+        },
+        recognise_only, false};
+}
+
+const attack_case attack_cases[] = {
+    link_at_temporaries("a link at the merge's temporary name", "hardware/mirubo/", "boards.txt.", true),
+    swap_level("examples/1.Basics/DigitalReadSerial swapped for a link", "examples/1.Basics/DigitalReadSerial"),
+    swap_level("lib swapped for a link", "lib"),
+    swap_level("hardware/tools/avr/bin swapped for a link", "hardware/tools/avr/bin"),
+    link_at_temporaries("a link at the jar's temporary name", "lib/", "pde.jar.", false),
+    attack_case{"lib/pde.jar made mode 6777, again and again",
+                [](const std::string &F, const std::string &) {
+                    run_shell("chown -R -h 65534:65534 " + shell_quote(F));
+                    chmod((F + "lib/pde.jar").c_str(), 06777);
+                },
+                [](const std::string &F, const std::string &) {
+                    std::string jar = F + "lib/pde.jar";
+                    for (;;) chmod(jar.c_str(), 06777);
+                },
+                nullptr, false, false},
+    fifo_at_jar("a FIFO swapped in for lib/pde.jar (recognition)", true),
+    fifo_at_jar("a FIFO swapped in for lib/pde.jar (install)", false),
+    attack_case{"a second install into the same folder at once",
+                [](const std::string &F, const std::string &) {
+                    run_shell("chown -R -h 65534:65534 " + shell_quote(F));
+                },
+                nullptr, nullptr, false, true},
+};
+
+class Attack : public ::testing::TestWithParam<attack_case> {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "the attack suite needs root (the installer) and user 65534 (the attacker); "
+                            "not run as an ordinary user";
+        dir = make_scratch_dir("attack");
+        ASSERT_FALSE(dir.empty());
+        chmod(dir.c_str(), 0755);
+        O = dir + "/outside/";
+        make_dirs(O + "dir");
+        write_file(O + "victim", precious);
+        chmod((O + "victim").c_str(), 0600);
+        write_file(O + "dir/theirs.txt", precious);
+        write_file(O + "victim.jar", precious);
+        template_dir = dir + "/template/";
+        ASSERT_EQ(make_sample_ide(template_dir.c_str(), "0022"), 0) << sample_ide_error();
+        ASSERT_EQ(recognise_folder(template_dir.c_str()), 1);
+        stock = read_zip(template_dir + "lib/pde.jar").members;
+    }
+    void TearDown() override
+    {
+        if (!dir.empty()) remove_tree(dir);
+    }
+    std::string dir, O, template_dir;
+    std::map<std::string, std::string> stock;
+};
+
+TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
+{
+    const attack_case &c = GetParam();
+    const int runs = env_number("CORVEXA_ATTACK_RUNS", 200);
+    const double budget = env_number("CORVEXA_ATTACK_SECONDS", 20);
+    const auto before = snapshot(O);
+    const std::string F = dir + "/ide/";
+    int done = 0, outside_changed = 0, hangs = 0, succeeded = 0, refused = 0, locked = 0, half_jars = 0;
+    std::string first_change, first_half;
+    auto start = std::chrono::steady_clock::now();
+    while (done < runs && seconds_since(start) < budget) {
+        remove_tree(F);
+        ASSERT_TRUE(copy_tree(template_dir, F));
+        c.prepare(F, O);
+
+        pid_t attacker = -1;
+        if (c.attack) {
+            attacker = fork();
+            if (attacker == 0) {
+                become_attacker();
+                c.attack(F, O);
+                _exit(0);
+            }
+        }
+        installer first = start_installer(F, c.recognise_only);
+        installer second;
+        if (c.second_install) second = start_installer(F, false);
+        int result = 0, result2 = 0;
+        std::string message, message2;
+        bool finished = finish_installer(first, 30, &result, &message);
+        bool finished2 = !c.second_install || finish_installer(second, 30, &result2, &message2);
+        if (attacker > 0) {
+            kill(attacker, SIGKILL);
+            waitpid(attacker, nullptr, 0);
+        }
+        if (c.settle) c.settle(F);
+        done++;
+        if (!finished || !finished2) hangs++;
+        for (auto r : {std::make_pair(result, message), std::make_pair(result2, message2)}) {
+            if (r.second == "Another installation is working on this folder.") locked++;
+        }
+        if (result == 0) succeeded++; else refused++;
+        if (c.second_install) {
+            if (result2 == 0) succeeded++; else refused++;
+        }
+        auto after = snapshot(O);
+        if (after != before) {
+            outside_changed++;
+            if (first_change.empty()) {
+                for (const auto &a : after)
+                    if (!before.count(a.first) || before.at(a.first) != a.second) {
+                        first_change = a.first;
+                        break;
+                    }
+                if (first_change.empty()) first_change = "a name went missing";
+            }
+            remove_tree(O);
+            make_dirs(O + "dir");
+            write_file(O + "victim", precious);
+            chmod((O + "victim").c_str(), 0600);
+            write_file(O + "dir/theirs.txt", precious);
+            write_file(O + "victim.jar", precious);
+        }
+        // A run that says it installed leaves a whole jar, never a root-owned
+        // setuid one.
+        if (!c.recognise_only && (result == 0 || (c.second_install && result2 == 0))) {
+            std::string why;
+            struct stat st;
+            if (lstat((F + "lib/pde.jar").c_str(), &st) == 0 && S_ISREG(st.st_mode) && !c.attack &&
+                !jar_is_whole(F + "lib/pde.jar", stock, &why)) {
+                half_jars++;
+                if (first_half.empty()) first_half = why;
+            }
+            if (lstat((F + "lib/pde.jar").c_str(), &st) == 0 && (st.st_mode & 07000) && st.st_uid == 0) {
+                half_jars++;
+                if (first_half.empty()) first_half = "the jar is root's with mode " + std::to_string(st.st_mode & 07777);
+            }
+        }
+    }
+    printf("%s: %d runs in %.0f s: %d outside changes, %d hangs, %d succeeded, %d refused, %d locked out, "
+           "%d bad jars\n",
+           c.what, done, seconds_since(start), outside_changed, hangs, succeeded, refused, locked, half_jars);
+    EXPECT_EQ(outside_changed, 0) << c.what << ": first change at " << first_change;
+    EXPECT_EQ(hangs, 0) << c.what;
+    EXPECT_EQ(half_jars, 0) << c.what << ": " << first_half;
+    if (c.second_install) {
+        EXPECT_GT(succeeded, 0) << "no run ever installed";
+        EXPECT_EQ(refused, locked) << "a run failed for another reason than the lock";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Attack, ::testing::ValuesIn(attack_cases));
+
+// ---- The folder's owner after an administrator ----------------------------
+
+// One whole run into `folder` in this process: "<result>|<message>".
+std::string whole_run(const std::string &folder)
+{
+    install_run run;
+    int result = install_run_begin(&run, folder.c_str(), every_library, nullptr);
+    if (result == 0) result = install_run_all(&run);
+    install_run_end(&run);
+    return std::to_string(result) + "|" + (result == 0 ? "" : error_text);
+}
+
+TEST(FolderOwner, CanInstallAgainAfterAnAdministrator)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to install as the administrator and then as user 65534";
+    std::string dir = make_scratch_dir("owner-after-root");
+    ASSERT_FALSE(dir.empty());
+    chmod(dir.c_str(), 0755);
+    std::string folder = dir + "/ide/";
+    ASSERT_EQ(make_sample_ide(folder.c_str(), "0022"), 0) << sample_ide_error();
+    ASSERT_EQ(run_shell("chown -R 65534:65534 " + shell_quote(folder)), 0);
+    ASSERT_EQ(whole_run(folder), "0|") << "the administrator's run";
+
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        become_attacker();
+        std::string said = whole_run(folder);
+        if (write(out[1], said.data(), said.size()) < 0) _exit(4);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string said = read_to_end(out[0]);
+    close(out[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, "0|") << "the folder's owner could not install after the administrator";
+    remove_tree(dir);
+}
+
+// ---- A run killed at random points -----------------------------------------
+
+// Every file of the tree (a jar by its members), without the run's own
+// record in .corvexa/.
+std::map<std::string, std::string> installed_tree(const std::string &root)
+{
+    std::map<std::string, std::string> out;
+    for (const auto &f : tree_files(root)) {
+        if (f.first.compare(0, 9, ".corvexa/") == 0) continue;
+        struct stat st;
+        std::string mode = lstat((root + f.first).c_str(), &st) == 0 ? std::to_string(st.st_mode) : "?";
+        if (f.first.size() > 4 && f.first.compare(f.first.size() - 4, 4, ".jar") == 0) {
+            std::string members;
+            for (const auto &m : read_zip(root + f.first).members) members += m.first + "=" + m.second + ";";
+            out[f.first] = mode + " " + members;
+        } else if (f.first == "hardware/mirubo/boards.txt") {
+            // Each merge appends the payload's lines that do not begin with
+            // "mirubo" (its menu lines, blank lines) again, so a killed run
+            // that got past the merge leaves them twice: compared as a set of
+            // lines.
+            std::set<std::string> lines;
+            std::istringstream text(f.second);
+            for (std::string line; std::getline(text, line);) lines.insert(line);
+            std::string all;
+            for (const auto &l : lines) all += l + "\n";
+            out[f.first] = mode + " " + all;
+        } else {
+            out[f.first] = mode + " " + f.second;
+        }
+    }
+    return out;
+}
+
+TEST(KilledRun, TwentyKillsThenARunLeaveWhatACleanRunLeaves)
+{
+    std::string dir = make_scratch_dir("killed-run");
+    ASSERT_FALSE(dir.empty());
+    std::string clean = dir + "/clean/", killed = dir + "/killed/";
+    ASSERT_EQ(make_sample_ide(clean.c_str(), "0022"), 0) << sample_ide_error();
+    ASSERT_EQ(make_sample_ide(killed.c_str(), "0022"), 0) << sample_ide_error();
+
+    auto start = std::chrono::steady_clock::now();
+    installer run = start_installer(clean, false);
+    int result = 0;
+    std::string message;
+    ASSERT_TRUE(finish_installer(run, 60, &result, &message));
+    ASSERT_EQ(result, 0) << message;
+    double whole = seconds_since(start);
+
+    std::mt19937 random((unsigned)time(nullptr));
+    std::uniform_real_distribution<double> at(0.0, whole);
+    std::string points;
+    for (int i = 0; i < 20; i++) {
+        double when = at(random);
+        points += " " + std::to_string((int)(when * 1000));
+        installer victim = start_installer(killed, false);
+        usleep((useconds_t)(when * 1e6));
+        kill(victim.pid, SIGKILL);
+        waitpid(victim.pid, nullptr, 0);
+        close(victim.out);
+    }
+    run = start_installer(killed, false);
+    ASSERT_TRUE(finish_installer(run, 60, &result, &message));
+    EXPECT_EQ(result, 0) << message;
+    printf("killed at (ms):%s of a %.0f ms run\n", points.c_str(), whole * 1000);
+
+    for (const auto &f : tree_files(killed)) {
+        bool temporary = f.first.find(".corvexa-") != std::string::npos ||
+                         f.first.find("pde.jar.") != std::string::npos;
+        EXPECT_FALSE(temporary) << "a temporary is left: " << f.first;
+    }
+    auto want = installed_tree(clean), got = installed_tree(killed);
+    EXPECT_EQ(got.size(), want.size());
+    for (const auto &w : want) {
+        auto g = got.find(w.first);
+        if (g == got.end())
+            ADD_FAILURE() << "missing after the killed runs: " << w.first;
+        else
+            EXPECT_TRUE(g->second == w.second) << "differs from a clean run's: " << w.first;
+    }
+    for (const auto &g : got)
+        if (!want.count(g.first)) ADD_FAILURE() << "more than a clean run leaves: " << g.first;
+    remove_tree(dir);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// The folder an install run holds: one run at a time, the temporaries a
+// killed run left cleared at the next start, files that replace the user's
+// keeping their owner and mode, new files made under any umask, and a write
+// past a file-size limit failing with its message rather than a signal.
+#include "tests/install/test_support.h"
+
+#include "detect/detect.h"
+#include "install/install.h"
+#include "payload/payload.h"
+#include "platform/platform.h"
+#include "tools/sample_ide.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+using namespace test_support;
+
+namespace {
+
+class Held : public Scratch {
+protected:
+    void SetUp() override
+    {
+        Scratch::SetUp();
+        F = dir + "/ide/";
+        recognise_fixture_folder(F, "0022");
+    }
+    void TearDown() override
+    {
+        install_folder_end();
+        Scratch::TearDown();
+    }
+    std::string F;
+};
+
+// ---- One run per folder ----------------------------------------------------
+
+TEST_F(Held, SecondRunIsRefusedWhileTheFirstHoldsTheFolderAndFreedWhenItDies)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t first = fork();
+    if (first == 0) {
+        close(ready[0]);
+        char said = install_folder_begin(F.c_str()) == 0 ? 'y' : 'n';
+        if (write(ready[1], &said, 1) != 1) _exit(1);
+        pause(); // holds the folder until killed
+        _exit(0);
+    }
+    close(ready[1]);
+    char said = 0;
+    ASSERT_EQ(read(ready[0], &said, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(said, 'y') << "the first run could not take the folder";
+
+    write_file_making_dirs(F + "lib/pde.jar.corvexa-abc123", "left by a killed run");
+    set_error_text("untouched");
+    EXPECT_EQ(install_folder_begin(F.c_str()), -1);
+    EXPECT_STREQ(error_text, "Another installation is working on this folder.");
+    EXPECT_TRUE(path_exists(F + "lib/pde.jar.corvexa-abc123")) << "the locked-out run changed something";
+
+    // Killed, the first run leaves no lock behind.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    install_folder_end();
+    // And a run that ended lets the next one in, in the same process.
+    EXPECT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+}
+
+TEST_F(Held, ALinkAtTheLockFolderIsRefused)
+{
+    std::string outside = dir + "/outside";
+    make_dirs(outside);
+    ASSERT_EQ(symlink(outside.c_str(), (F + ".corvexa").c_str()), 0);
+    EXPECT_EQ(install_folder_begin(F.c_str()), -1);
+    EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
+    EXPECT_TRUE(tree_files(outside).empty()) << "a lock file was made through the link";
+}
+
+// ---- Leftovers -------------------------------------------------------------
+
+struct leftover_case {
+    const char *name;  // below F
+    bool removed;
+    const char *what;
+};
+
+void PrintTo(const leftover_case &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
+
+class Leftover : public Held, public ::testing::WithParamInterface<leftover_case> {};
+
+TEST_P(Leftover, OnlyOurTemporariesGo)
+{
+    const leftover_case &c = GetParam();
+    write_file_making_dirs(F + "hardware/mirubo/boards.txt", "uno.name=Uno\n");
+    write_file_making_dirs(F + "lib/pde.jar", "jar");
+    write_file_making_dirs(F + c.name, "left over");
+    ASSERT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    EXPECT_EQ(path_exists(F + c.name), !c.removed) << c.what;
+    EXPECT_TRUE(path_exists(F + "hardware/mirubo/boards.txt"));
+    EXPECT_TRUE(path_exists(F + "lib/pde.jar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Leftover,
+    ::testing::Values(leftover_case{"hardware/mirubo/boards.txt.corvexa-a1B2c3", true, "the merge's temporary"},
+                      leftover_case{"lib/pde.jar.corvexa-0badf00d", true, "the jar's temporary (Windows' form)"},
+                      leftover_case{"lib/pde.jar.Ab12Cd", true, "the archive library's own temporary"},
+                      leftover_case{"lib/pde.jar.orig", false, "a user's copy with a word for a suffix"},
+                      leftover_case{"lib/pde.jar.corvexa-", false, "no random part"},
+                      leftover_case{"lib/pde.jar.corvexa-abc123456", false, "a random part too long"},
+                      leftover_case{"lib/pde.jar.ab-123", false, "a character no temporary has"},
+                      leftover_case{"lib/other.jar.Ab12Cd", false, "beside another file"},
+                      leftover_case{"hardware/mirubo/keep.txt.corvexa-a1B2c3", false, "beside a file we never replace"},
+                      leftover_case{"examples/boards.txt.corvexa-a1B2c3", false, "in another folder"}));
+
+TEST_F(Held, AFolderOrLinkNamedLikeATemporaryStays)
+{
+    make_dirs(F + "lib/pde.jar.Ab12Cd/inside");
+    ASSERT_EQ(symlink("/etc/hostname", (F + "lib/pde.jar.corvexa-qwerty").c_str()), 0);
+    ASSERT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    EXPECT_TRUE(path_exists(F + "lib/pde.jar.Ab12Cd/inside"));
+    struct stat st;
+    EXPECT_EQ(lstat((F + "lib/pde.jar.corvexa-qwerty").c_str(), &st), 0);
+}
+
+// ---- Owner and mode of what the run replaces -------------------------------
+
+struct keep_case {
+    const char *what;
+    const char *file;   // boards.txt or the jar
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    mode_t want_mode;
+};
+
+void PrintTo(const keep_case &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
+
+class KeepsOwnerAndMode : public Held, public ::testing::WithParamInterface<keep_case> {};
+
+TEST_P(KeepsOwnerAndMode, ForEveryFileItReplaces)
+{
+    const keep_case &c = GetParam();
+    if (!running_as_root()) GTEST_SKIP() << "needs root to give the files another owner";
+    ASSERT_EQ(make_sample_ide(F.c_str(), "0022"), 0) << sample_ide_error();
+    recognise_fixture_folder(F, "0022");
+    write_file_making_dirs(F + "hardware/mirubo/boards.txt", "uno.name=Uno\nmirubo1.name=old\n");
+    std::string target = F + c.file;
+    ASSERT_EQ(chown(target.c_str(), c.uid, c.gid), 0);
+    ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+    int result = std::string(c.file) == "lib/pde.jar"
+                     ? patch_jar_member(F.c_str(), "processing/mirubo/Loader.class",
+                                        payload_index("0022/WINDOWS/processing/mirubo/Loader.class"))
+                     : merge_boards_txt(F.c_str(), payload_index("0022/boards.txt"));
+    ASSERT_EQ(result, 0) << error_text;
+    struct stat st;
+    ASSERT_EQ(lstat(target.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_uid, c.uid) << c.what;
+    EXPECT_EQ(st.st_gid, c.gid) << c.what;
+    EXPECT_EQ(st.st_mode & 07777, c.want_mode) << c.what;
+    auto files = tree_files(F + "lib");
+    for (const auto &f : files) EXPECT_EQ(f.first.find("pde.jar."), std::string::npos) << "left: " << f.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeepsOwnerAndMode,
+    ::testing::Values(keep_case{"boards.txt of the folder's owner", "hardware/mirubo/boards.txt", 65534, 65534, 0664, 0664},
+                      keep_case{"boards.txt private to root", "hardware/mirubo/boards.txt", 0, 0, 0600, 0600},
+                      keep_case{"the jar of the folder's owner", "lib/pde.jar", 65534, 65534, 0644, 0644},
+                      keep_case{"a jar with another group", "lib/pde.jar", 65534, 0, 0640, 0640},
+                      keep_case{"a setuid, setgid, sticky jar loses those bits", "lib/pde.jar", 65534, 65534, 06777, 0777},
+                      keep_case{"a setgid boards.txt loses that bit", "hardware/mirubo/boards.txt", 65534, 65534, 02664, 0664}));
+
+// ---- New files under any umask ---------------------------------------------
+
+TEST_F(Held, NewFilesAreMadeUnderAUmaskThatLeavesNoWriteBit)
+{
+    mode_t old = umask(0222);
+    int written = write_payload_file(F.c_str(), "hardware/tools/avr/bin/", "mirubo.exe", payload_index("mirubo.exe"));
+    std::string written_error = error_text;
+    int merged = merge_boards_txt(F.c_str(), payload_index("0022/boards.txt"));
+    std::string merged_error = error_text;
+    // A file that was there read-only is still refused.
+    write_file(F + "keywords.txt", "old");
+    chmod((F + "keywords.txt").c_str(), 0444);
+    int refused = write_payload_file(F.c_str(), "", "keywords.txt", payload_index("mirubo.exe"));
+    umask(old);
+    EXPECT_EQ(written, 0) << written_error;
+    EXPECT_EQ(read_file(F + "hardware/tools/avr/bin/mirubo.exe"), payload_bytes("mirubo.exe"));
+    EXPECT_EQ(merged, 0) << merged_error;
+    EXPECT_EQ(read_file(F + "hardware/mirubo/boards.txt"), payload_bytes("0022/boards.txt"));
+    EXPECT_EQ(refused, -1);
+    EXPECT_EQ(read_file(F + "keywords.txt"), "old");
+}
+
+// ---- A file-size limit -----------------------------------------------------
+
+TEST_F(Held, AWritePastAFileSizeLimitFailsWithItsMessage)
+{
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        signal(SIGXFSZ, SIG_DFL); // as a shell may hand it over
+        platform_init();
+        struct rlimit rl = {4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &rl);
+        int result = write_payload_file(F.c_str(), "hardware/tools/avr/bin/", "mirubo.exe", payload_index("mirubo.exe"));
+        dprintf(out[1], "%d|%s", result, error_text);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string said = read_to_end(out[0]);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(said, "-1|Error while writing to file \"hardware/tools/avr/bin/mirubo.exe\".");
+}
+
+} // namespace
