@@ -5,8 +5,9 @@
 //                backup included), every library ticked, into a fresh sample
 //                folder (no timer pauses)
 //   per_member   the design's cost: only the engine's per-member jar commits
-//                (open, replace or add one class, close: each writes the
-//                whole jar again), the same libzip calls on the same jar
+//                as it makes them (the jar read into memory, one class
+//                replaced or added, the archive closed there and written to
+//                a temporary renamed over the jar: each writes the whole jar)
 //   one_commit   the same members in one commit (open, every class, close)
 //   cp           `cp -r` of the files the engine writes, the jar left alone
 //   cp_one       that `cp -r` plus the one commit: the least a copy can do
@@ -106,26 +107,62 @@ bool put_member(zip_t *archive, const std::string &member, int index)
     return true;
 }
 
+// One commit as the engine makes it: the jar read whole into memory, the
+// members changed there, the archive closed into that memory, then written
+// to a temporary file beside the jar and renamed over it.
+bool commit_members(const std::string &jar, const std::vector<std::pair<int, std::string>> &classes,
+                    size_t from, size_t to)
+{
+    FILE *in = fopen(jar.c_str(), "rb");
+    if (!in) return false;
+    fseek(in, 0, SEEK_END);
+    long size = ftell(in);
+    rewind(in);
+    void *bytes = size > 0 ? malloc((size_t)size) : nullptr;
+    bool read = bytes && fread(bytes, 1, (size_t)size, in) == (size_t)size;
+    fclose(in);
+    if (!read) {
+        free(bytes);
+        return false;
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(bytes, (zip_uint64_t)size, 1, &error); // frees the bytes
+    if (!source) free(bytes);
+    zip_t *archive = source ? zip_open_from_source(source, 0, &error) : nullptr;
+    if (!archive) {
+        if (source) zip_source_free(source);
+        return false;
+    }
+    zip_source_keep(source);
+    bool ok = true;
+    for (size_t i = from; i < to && ok; ++i) ok = put_member(archive, classes[i].second, classes[i].first);
+    if (!ok || zip_close(archive) != 0) {
+        zip_discard(archive);
+        zip_source_free(source);
+        return false;
+    }
+    std::string temporary = jar + ".new";
+    FILE *out = fopen(temporary.c_str(), "wb");
+    bool opened = out && zip_source_open(source) == 0;
+    ok = opened;
+    static char chunk[65536];
+    zip_int64_t got = 0;
+    while (ok && (got = zip_source_read(source, chunk, sizeof chunk)) > 0)
+        ok = fwrite(chunk, 1, (size_t)got, out) == (size_t)got;
+    if (opened) zip_source_close(source);
+    zip_source_free(source);
+    if (out && fclose(out) != 0) ok = false;
+    return ok && got == 0 && rename(temporary.c_str(), jar.c_str()) == 0;
+}
+
 // commits: one per member (as the engine makes them), or all in one.
 bool commit(const std::string &jar, const std::vector<std::pair<int, std::string>> &classes, bool one)
 {
-    zip_t *archive = nullptr;
-    for (const auto &c : classes) {
-        if (!archive) {
-            int error = 0;
-            archive = zip_open(jar.c_str(), 0, &error);
-            if (!archive) return false;
-        }
-        if (!put_member(archive, c.second, c.first)) {
-            zip_discard(archive);
-            return false;
-        }
-        if (!one) {
-            if (zip_close(archive) != 0) return false;
-            archive = nullptr;
-        }
-    }
-    return !archive || zip_close(archive) == 0;
+    if (one) return commit_members(jar, classes, 0, classes.size());
+    for (size_t i = 0; i < classes.size(); ++i)
+        if (!commit_members(jar, classes, i, i + 1)) return false;
+    return true;
 }
 
 // What the engine writes besides the jar, laid out under staging/: the files
