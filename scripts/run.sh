@@ -18,7 +18,13 @@ corvexa_step_count=2
 corvexa_install_packages || exit 1
 corvexa_build default || { echo "The build failed; full output: $corvexa_log"; exit 1; }
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  exec "$build/corvexa-setup" "$@"
+if [ -n "${DISPLAY:-}" ]; then
+  if xdpyinfo >/dev/null 2>&1; then
+    exec "$build/corvexa-setup" "$@"
+  fi
+  # Said aloud: a display that is set but cannot be reached (an SSH session
+  # without its X forwarding, a stopped server) would otherwise look like no
+  # display at all.
+  echo "DISPLAY is $DISPLAY, but no X server answers there; running the demo under a private Xvfb instead."
 fi
 exec bash "$corvexa_root/tools/demo.sh" "$build"
