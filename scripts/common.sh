@@ -9,7 +9,7 @@ corvexa_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian packages the project builds, runs and tests with.
 corvexa_packages="build-essential cmake pkg-config libfltk1.3-dev libpng-dev libzip-dev zlib1g-dev
   libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick unzip zip fonts-dejavu-core
-  util-linux x11-utils procps"
+  util-linux x11-utils procps python3"
 
 # Where the steps' full output goes; each script names its own. A script
 # that sets corvexa_step_count gets its steps numbered.
