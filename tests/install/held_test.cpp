@@ -186,6 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Held, NewFilesAreMadeUnderAUmaskThatLeavesNoWriteBit)
 {
+    // An ordinary user's own folders made under such a umask stop that user
+    // too; the rule under test is root's, whom no permission bit stops.
+    if (!running_as_root()) GTEST_SKIP() << "needs root: under umask 0222 an ordinary user cannot write into the folders it makes";
     mode_t old = umask(0222);
     int written = write_payload_file(F.c_str(), "hardware/tools/avr/bin/", "mirubo.exe", payload_index("mirubo.exe"));
     std::string written_error = error_text;
