@@ -62,7 +62,8 @@ int install_infs(void)
 // that its driver is installed again when it next appears.
 static int mark_for_reinstall(platform_device_set *set, platform_device *device)
 {
-    if (platform_device_status(set, device) != PLATFORM_DEVICE_ABSENT)
+    unsigned status = 0;
+    if (!platform_device_status(set, device, &status) || status != PLATFORM_DEVICE_ABSENT)
         return 0;   // connected devices were offered the update itself
     unsigned flags = 0;
     unsigned type = 0;
@@ -104,7 +105,8 @@ int refresh_devices_for_id(const char *inf_path, const char *id)
                 flagged += mark_for_reinstall(set, &device);
             }
         }
-        if (carries && platform_device_status(set, &device) == PLATFORM_DEVICE_PRESENT)
+        unsigned status = 0;
+        if (carries && platform_device_status(set, &device, &status) && status == PLATFORM_DEVICE_PRESENT)
             connected++;
     }
     platform_device_set_close(set);

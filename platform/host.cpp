@@ -96,8 +96,10 @@ void platform_show_drawing(void)
 // The host's names are UTF-8 already: copied, or refused whole.
 static int copy_path(const char *path, char *buffer, size_t size)
 {
-    if (!path || !buffer || size == 0)
+    if (!path || !buffer || size == 0) {
+        last_error = HOST_ERROR_INVALID_PARAMETER;
         return 0;
+    }
     size_t n = strlen(path);
     if (n + 1 > size) {
         buffer[0] = '\0';
@@ -761,15 +763,18 @@ int platform_device_set_property(platform_device_set *set, platform_device *devi
     return record_write(set, r, "config_flags", text);
 }
 
-unsigned platform_device_status(platform_device_set *set, platform_device *device)
+int platform_device_status(platform_device_set *set, platform_device *device, unsigned *status)
 {
     device_record *r = device_of(set, device);
     if (!r)
-        return 5;   // CR_INVALID_DEVNODE
+        return 0;
+    if (!status) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
     std::string value;
-    if (record_value(*r, "connected", &value) && value == "1")
-        return PLATFORM_DEVICE_PRESENT;
-    return PLATFORM_DEVICE_ABSENT;
+    *status = record_value(*r, "connected", &value) && value == "1" ? PLATFORM_DEVICE_PRESENT : PLATFORM_DEVICE_ABSENT;
+    return 1;
 }
 
 void platform_device_set_close(platform_device_set *set)

@@ -41,6 +41,16 @@ static int plain_name(const char *name)
     return 1;
 }
 
+// A held level and one plain name in it; 0 with the error set otherwise.
+static int level_and_name(const platform_dir *dir, const char *name)
+{
+    if (!dir) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return plain_name(name);
+}
+
 // Root's new file or folder in a folder of someone else's goes to the owner
 // and group of that folder, as if they had made it: otherwise the folder's
 // owner could not replace it at their next install.
@@ -94,7 +104,7 @@ static void set_link_or_errno(int dirfd, const char *name, int error)
 
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
-    if (!parent || !plain_name(name)) return nullptr;
+    if (!level_and_name(parent, name)) return nullptr;
     int made = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = openat(parent->fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -130,7 +140,7 @@ void platform_dir_close(platform_dir *dir)
 int platform_dir_entry(platform_dir *dir, const char *name)
 {
     struct stat st;
-    if (!dir || !plain_name(name)) return PLATFORM_ENTRY_NONE;
+    if (!level_and_name(dir, name)) return PLATFORM_ENTRY_NONE;
     if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return PLATFORM_ENTRY_NONE;
     if (S_ISLNK(st.st_mode)) return PLATFORM_ENTRY_LINK;
     if (S_ISREG(st.st_mode)) return PLATFORM_ENTRY_FILE;
@@ -179,7 +189,7 @@ static FILE *stream_of(int fd, const char *mode)
 
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return nullptr;
+    if (!level_and_name(dir, name)) return nullptr;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = open_existing(dir, name, O_WRONLY);
         if (fd >= 0) {
@@ -211,14 +221,14 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 
 FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return nullptr;
+    if (!level_and_name(dir, name)) return nullptr;
     int fd = open_existing(dir, name, O_RDONLY);
     return fd < 0 ? nullptr : stream_of(keep_regular(fd, false), "rb");
 }
 
 int platform_dir_may_replace(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return 0;
+    if (!level_and_name(dir, name)) return 0;
     int fd = open_existing(dir, name, O_WRONLY);
     if (fd < 0 || (fd = keep_regular(fd, true)) < 0) return 0;
     close(fd);
@@ -228,7 +238,7 @@ int platform_dir_may_replace(platform_dir *dir, const char *name)
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    if (!dir || !plain_name(name)) return nullptr;
+    if (!level_and_name(dir, name)) return nullptr;
     size_t length = strlen(name);
     if (length + sizeof ".corvexa-XXXXXX" > size || length + sizeof ".corvexa-XXXXXX" > 256) {
         host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
@@ -270,7 +280,15 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
 int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
 {
     (void)temp; // the descriptor is enough here
-    if (!dir || !file || (like && !plain_name(like))) return 0;
+    if (!file) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!dir) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (like && !plain_name(like)) return 0;
     if (fflush(file) != 0) return fail_errno();
     struct stat st;
     if (!like) {
@@ -304,13 +322,13 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
-    if (!dir || !plain_name(from) || !plain_name(to)) return 0;
+    if (!level_and_name(dir, from) || !plain_name(to)) return 0;
     return renameat(dir->fd, from, dir->fd, to) == 0 ? 1 : fail_errno();
 }
 
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return 0;
+    if (!level_and_name(dir, name)) return 0;
     return unlinkat(dir->fd, name, 0) == 0 ? 1 : fail_errno();
 }
 
@@ -326,7 +344,11 @@ static int random_part(const char *rest, size_t from, size_t to)
 
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 {
-    if (!dir || (name && !plain_name(name))) return 0;
+    if (!dir) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (name && !plain_name(name)) return 0;
     int fd = openat(dir->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return fail_errno();
     DIR *listing = fdopendir(fd);
@@ -363,7 +385,11 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name) || strlen(name) >= sizeof ((platform_lock *)nullptr)->name) return nullptr;
+    if (!level_and_name(dir, name)) return nullptr;
+    if (strlen(name) >= sizeof ((platform_lock *)nullptr)->name) {
+        host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
     for (int attempt = 0; attempt < 10; ++attempt) {
         int fd = openat(dir->fd, name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) {
@@ -425,7 +451,7 @@ void platform_dir_unlock(platform_lock *lock)
 
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return 0;
+    if (!level_and_name(dir, name)) return 0;
     return unlinkat(dir->fd, name, AT_REMOVEDIR) == 0 ? 1 : fail_errno();
 }
 

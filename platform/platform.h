@@ -6,11 +6,19 @@
 // program tests which system it is built for.
 //
 // One return convention for all of it, that of the Windows calls these stand
-// for: a function that can fail returns 1 (or a handle) on success and 0 (or
-// a null handle) on failure, leaving a system error code for
-// platform_last_error(). Predicates return 1 or 0. The one exception is
-// platform_temp_path, which returns a length (0 on failure), as
-// GetTempPathA does.
+// for. A function that can fail returns 1 (or a handle, a stream) on success
+// and 0 (or null) on failure, and every failure leaves its system error code
+// for platform_last_error(): no failing path leaves the code of an earlier
+// one. Documented exceptions, each for a reason of its own:
+//   - predicates (platform_is_*, platform_opens_as_*, platform_dir_entry,
+//     platform_window_icon_wanted) answer a question: 0 is an answer, not a
+//     failure, and the error code is left undefined;
+//   - platform_temp_path and platform_error_text return a length, 0 on
+//     failure, as GetTempPathA and FormatMessageA do (platform_error_text
+//     describes a code and sets none);
+//   - the fixed answers (platform_fallback_folder, platform_temp_fallback,
+//     platform_command_line, platform_text_line_end, platform_milliseconds)
+//     and the functions that return nothing cannot fail.
 #ifndef CORVEXA_PLATFORM_H
 #define CORVEXA_PLATFORM_H
 
@@ -352,7 +360,7 @@ enum {
     PLATFORM_TYPE_MULTI_SZ = 7   // REG_MULTI_SZ
 };
 
-// Results of platform_device_status, with the system's own numbers.
+// What platform_device_status gives, with the system's own numbers.
 enum {
     PLATFORM_DEVICE_PRESENT = 0,   // CR_SUCCESS
     PLATFORM_DEVICE_ABSENT = 13    // CR_NO_SUCH_DEVNODE
@@ -377,9 +385,10 @@ int platform_device_property(platform_device_set *set, platform_device *device, 
 int platform_device_set_property(platform_device_set *set, platform_device *device, int property,
                                  const void *data, unsigned size);
 
-// PLATFORM_DEVICE_PRESENT when the device is connected,
-// PLATFORM_DEVICE_ABSENT when it is only remembered, or another code.
-unsigned platform_device_status(platform_device_set *set, platform_device *device);
+// Into `*status`: PLATFORM_DEVICE_PRESENT when the device is connected,
+// PLATFORM_DEVICE_ABSENT when it is only remembered. 1 on success, 0 when
+// the system cannot tell.
+int platform_device_status(platform_device_set *set, platform_device *device, unsigned *status);
 
 void platform_device_set_close(platform_device_set *set);
 
@@ -428,9 +437,5 @@ unsigned long platform_last_error(void);
 // puts after it (the toolkit would draw the CR); the length written, 0 when
 // the system has no text for it (the buffer then holds "").
 unsigned platform_error_text(unsigned long code, char *buffer, unsigned size);
-
-// Makes a system message fit to show in place: every CR removed (a CR LF
-// becomes LF) and the line ends and blanks at its end cut. The new length.
-size_t platform_tidy_system_text(char *text);
 
 #endif

@@ -29,6 +29,7 @@
 #include <string.h>
 
 #include "platform/platform.h"
+#include "platform/system_text.h"
 
 static_assert(sizeof(INFCONTEXT) <= sizeof(platform_inf_line), "INF context does not fit");
 static_assert(sizeof(SP_DEVINFO_DATA) <= sizeof(platform_device), "device record does not fit");
@@ -140,8 +141,10 @@ static int narrow_of_wide_path(const wchar_t *wide, char *buffer, size_t size)
 int platform_documents_folder(char *buffer, size_t size)
 {
     wchar_t path[MAX_PATH];   // the room SHGetSpecialFolderPathW requires
-    if (!buffer || size == 0)
+    if (!buffer || size == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
     // The wide call: the narrow one gives '?' for letters outside the code
     // page, a path that names nothing.
     if (!SHGetSpecialFolderPathW(NULL, path, CSIDL_PERSONAL, FALSE))
@@ -167,8 +170,10 @@ int platform_documents_folder(char *buffer, size_t size)
 
 int platform_entry_name(const char *dir, const char *utf8_name, char *buffer, size_t size)
 {
-    if (!dir || !utf8_name || !buffer || size == 0)
+    if (!dir || !utf8_name || !buffer || size == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
     buffer[0] = '\0';
     wchar_t path[MAX_PATH + 1];
     int dir_length = 0;
@@ -419,7 +424,10 @@ FILE *platform_create_temp_beside(const char *target, char *out, size_t size)
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned long random = 0;
-        if (!RtlGenRandom(&random, sizeof random)) return NULL;
+        if (!RtlGenRandom(&random, sizeof random)) {
+            SetLastError(ERROR_GEN_FAILURE);
+            return NULL;
+        }
         snprintf(out, size, "%s.corvexa-%08lx", target, random & 0xFFFFFFFFul);
         // CREATE_NEW takes no existing name, a link included.
         HANDLE handle = CreateFileA(out, GENERIC_WRITE, 0, NULL, CREATE_NEW,
@@ -522,6 +530,16 @@ static int plain_name(const char *name)
     return 1;
 }
 
+// A held level and one plain name in it; 0 with the error set otherwise.
+static int level_and_name(const platform_dir *dir, const char *name)
+{
+    if (!dir) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return plain_name(name);
+}
+
 // `dir`'s path, a separator and `name` into `out` (MAX_PATH); 0 when too long.
 static int path_in(const platform_dir *dir, const char *name, char *out)
 {
@@ -620,7 +638,7 @@ platform_dir *platform_dir_open(const char *path)
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
     char path[MAX_PATH];
-    if (!parent || !plain_name(name) || !path_in(parent, name, path)) return NULL;
+    if (!level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
     for (int attempt = 0; attempt < 2; ++attempt) {
         HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -645,7 +663,7 @@ void platform_dir_close(platform_dir *dir)
 int platform_dir_entry(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA(path, &data);
     if (find == INVALID_HANDLE_VALUE) return PLATFORM_ENTRY_NONE;
@@ -660,7 +678,7 @@ int platform_dir_entry(platform_dir *dir, const char *name)
 static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, DWORD share, int writable)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
     HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
     if (handle == INVALID_HANDLE_VALUE) return handle;
     if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
@@ -685,7 +703,7 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return NULL;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     for (int attempt = 0; attempt < 3; ++attempt) {
         HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, 1);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -726,14 +744,17 @@ int platform_dir_may_replace(platform_dir *dir, const char *name)
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name)) return NULL;
+    if (!level_and_name(dir, name)) return NULL;
     if (strlen(name) + 18 > size) {   // ".corvexa-", eight hex digits, terminator
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return NULL;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned long random = 0;
-        if (!RtlGenRandom(&random, sizeof random)) return NULL;
+        if (!RtlGenRandom(&random, sizeof random)) {
+            SetLastError(ERROR_GEN_FAILURE);
+            return NULL;
+        }
         snprintf(out, size, "%s.corvexa-%08lx", name, random & 0xFFFFFFFFul);
         if (!path_in(dir, out, path)) return NULL;
         // CREATE_NEW takes no existing name, a link included; no sharing, so
@@ -755,8 +776,15 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
     // The owner and the rest of the security of the file replaced are kept by
     // platform_dir_replace (ReplaceFile); the read-only attribute is set here.
     char from[MAX_PATH], to[MAX_PATH];
-    if (!dir || !file || !plain_name(temp) || !path_in(dir, temp, to)) return 0;
-    if (fflush(file) != 0) return 0;
+    if (!file) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!level_and_name(dir, temp) || !path_in(dir, temp, to)) return 0;
+    if (fflush(file) != 0) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return 0;
+    }
     if (!like) return 1; // a new file: the folder's inherited security is its own
     if (!plain_name(like) || !path_in(dir, like, from)) return 0;
     return platform_copy_access(from, to);
@@ -765,7 +793,7 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
     char source[MAX_PATH], target[MAX_PATH];
-    if (!dir || !plain_name(from) || !plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
+    if (!level_and_name(dir, from) || !plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
         return 0;
     // ReplaceFile gives the new file the old one's owner, security and
     // attributes; with no old file there, a rename does.
@@ -778,7 +806,7 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return 0;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     if (platform_dir_entry(dir, name) == PLATFORM_ENTRY_DIRECTORY) {
         SetLastError(ERROR_ACCESS_DENIED);
         return 0;
@@ -799,9 +827,15 @@ static int random_part(const char *rest, size_t from, size_t to)
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 {
     char pattern[MAX_PATH], path[MAX_PATH];
-    if (!dir || (name && !plain_name(name)) ||
-        snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH)
+    if (!dir) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
+    if (name && !plain_name(name)) return 0;
+    if (snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA(pattern, &data);
     if (find == INVALID_HANDLE_VALUE) return 1;
@@ -829,7 +863,7 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return NULL;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     // Deleted when the last handle on it closes, however the process ends.
     HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 NULL, OPEN_ALWAYS,
@@ -865,7 +899,7 @@ void platform_dir_unlock(platform_lock *lock)
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return 0;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     return RemoveDirectoryA(path) ? 1 : 0;
 }
 
@@ -1142,12 +1176,23 @@ int platform_device_set_property(platform_device_set *set, platform_device *devi
                                              (const BYTE *)data, size) ? 1 : 0;
 }
 
-unsigned platform_device_status(platform_device_set *set, platform_device *device)
+int platform_device_status(platform_device_set *set, platform_device *device, unsigned *status)
 {
     (void)set;
-    ULONG status = 0;
+    if (!device || !status) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    ULONG node_status = 0;
     ULONG problem = 0;
-    return (unsigned)CM_Get_DevNode_Status(&status, &problem, ((SP_DEVINFO_DATA *)device)->DevInst, 0);
+    CONFIGRET result = CM_Get_DevNode_Status(&node_status, &problem, ((SP_DEVINFO_DATA *)device)->DevInst, 0);
+    if (result != CR_SUCCESS && result != CR_NO_SUCH_DEVNODE) {
+        // The configuration manager's codes are no system error codes.
+        SetLastError(ERROR_GEN_FAILURE);
+        return 0;
+    }
+    *status = (unsigned)result;
+    return 1;
 }
 
 void platform_device_set_close(platform_device_set *set)
@@ -1168,8 +1213,10 @@ int platform_update_driver(void *window, const char *id, const char *inf_path)
 static int convert_path(UINT from, UINT to, const char *path, char *buffer, size_t size)
 {
     wchar_t wide[MAX_PATH + 1];
-    if (!path || !buffer || size == 0)
+    if (!path || !buffer || size == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
     buffer[0] = '\0';
     int n = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, path, -1, wide, MAX_PATH + 1);
     if (n <= 0)
@@ -1217,7 +1264,7 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
         buffer[0] = '\0';
         return 0;
     }
-    return (unsigned)platform_tidy_system_text(buffer);
+    return (unsigned)tidy_system_text(buffer);
 }
 
 // ---- The command line and the console ---------------------------------------
