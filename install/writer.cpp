@@ -12,7 +12,7 @@
 
 int dir_exists(const char *path)
 {
-    return platform_is_directory(path);
+    return platform_path_is_directory(path);
 }
 
 int make_dirs_within(const char *path, const char *base)
@@ -168,8 +168,8 @@ int refuse_links(const char *path, size_t base_length)
         if (at_end && path[i - 1] == '/') break; // a directory, tested at its separator
         char kept = level[i];
         level[i] = '\0';
-        int link = platform_is_link(level);
-        int special = !link && at_end && platform_is_special(level);
+        int link = platform_path_is_link(level);
+        int special = !link && at_end && platform_path_is_special(level);
         level[i] = kept;
         if (link || special) {
             // Named below the base, its separator kept for a directory level.

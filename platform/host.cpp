@@ -82,13 +82,13 @@ int platform_window_icon_wanted(void)
     return 1;
 }
 
-int platform_give_window_icon(void *)
+int platform_window_give_icon(void *)
 {
     // The toolkit has given the window its picture already.
     return 0;
 }
 
-void platform_show_drawing(void)
+void platform_drawing_show(void)
 {
     // The toolkit's flush has sent the drawing to the X server.
 }
@@ -244,7 +244,7 @@ int host_read_file(const char *path, std::string *out)
     return ok;
 }
 
-int platform_remove_link(const char *path)
+int platform_link_remove(const char *path)
 {
     struct stat st;
     if (lstat(path, &st) != 0 || !S_ISLNK(st.st_mode))
@@ -370,7 +370,7 @@ const char *platform_temp_fallback(void)
 
 // ---- Rights ----------------------------------------------------------------
 
-int platform_is_admin(void)
+int platform_user_is_admin(void)
 {
     return geteuid() == 0;
 }
@@ -527,7 +527,7 @@ static int store_inf(const char *path, std::string *stored)
     return 0;
 }
 
-int platform_store_inf(const char *path)
+int platform_inf_store(const char *path)
 {
     std::string stored;
     if (!path) {
@@ -692,7 +692,7 @@ int platform_device_at(platform_device_set *set, unsigned index, platform_device
     return 1;
 }
 
-int platform_device_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_read(platform_device_set *set, platform_device *device, int property,
                              void *buffer, unsigned size, unsigned *type, unsigned *length)
 {
     device_record *r = device_of(set, device);
@@ -746,7 +746,7 @@ int platform_device_property(platform_device_set *set, platform_device *device, 
     return 1;
 }
 
-int platform_device_set_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_write(platform_device_set *set, platform_device *device, int property,
                                  const void *data, unsigned size)
 {
     device_record *r = device_of(set, device);
@@ -782,7 +782,7 @@ void platform_device_set_close(platform_device_set *set)
     delete set;
 }
 
-int platform_update_driver(void *window, const char *id, const char *inf_path)
+int platform_driver_update(void *window, const char *id, const char *inf_path)
 {
     (void)window;   // the host shows no dialogs of its own
     if (!id || !*id || !inf_path) {
@@ -827,14 +827,14 @@ const char *platform_command_line(void)
     return nullptr;
 }
 
-int platform_attach_console(void)
+int platform_console_attach(void)
 {
     // A program started here always has its parent's descriptors, unless
     // the parent closed them.
     return fcntl(1, F_GETFD) != -1 ? 1 : 0;
 }
 
-void platform_show_message(const char *title, const char *text)
+void platform_message_show(const char *title, const char *text)
 {
     (void)title;
     fputs(text, stderr);

@@ -13,7 +13,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-int platform_is_directory(const char *path)
+int platform_path_is_directory(const char *path)
 {
     struct stat st;
     if (!path || path[0] == '\0') return 0;
@@ -64,7 +64,7 @@ static FILE *stream_of(int fd, const char *mode)
     return file;
 }
 
-int platform_opens_as_directory(const char *path)
+int platform_path_opens_as_directory(const char *path)
 {
     // Following links here: recognition only reads. O_DIRECTORY refuses
     // anything else without opening it, so a FIFO is never waited on.
@@ -75,7 +75,7 @@ int platform_opens_as_directory(const char *path)
     return 1;
 }
 
-int platform_opens_as_file(const char *path)
+int platform_path_opens_as_file(const char *path)
 {
     // Following links here: recognition only reads.
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -86,7 +86,7 @@ int platform_opens_as_file(const char *path)
     return ok;
 }
 
-int platform_is_link(const char *path)
+int platform_path_is_link(const char *path)
 {
     char level[4096];
     size_t length = path ? strlen(path) : 0;
@@ -98,14 +98,14 @@ int platform_is_link(const char *path)
     return lstat(level, &st) == 0 && S_ISLNK(st.st_mode) ? 1 : 0;
 }
 
-int platform_is_special(const char *path)
+int platform_path_is_special(const char *path)
 {
     struct stat st;
     if (!path || path[0] == '\0' || stat(path, &st) != 0) return 0;
     return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ? 0 : 1;
 }
 
-FILE *platform_open_for_writing(const char *path)
+FILE *platform_file_open_for_writing(const char *path)
 {
     // Truncated only once the descriptor is known to be a writable regular
     // file: O_TRUNC in the open would empty a read-only file as root.
@@ -125,12 +125,12 @@ FILE *platform_open_for_writing(const char *path)
     return stream_of(fd, "wb");
 }
 
-FILE *platform_open_for_reading(const char *path)
+FILE *platform_file_open_for_reading(const char *path)
 {
     return stream_of(open_regular(path, O_RDONLY, false), "rb");
 }
 
-int platform_may_replace(const char *path)
+int platform_file_may_replace(const char *path)
 {
     int fd = open_regular(path, O_WRONLY, true);
     if (fd < 0) return 0;
@@ -138,7 +138,7 @@ int platform_may_replace(const char *path)
     return 1;
 }
 
-FILE *platform_create_temp_beside(const char *target, char *out, size_t size)
+FILE *platform_file_create_temp_beside(const char *target, char *out, size_t size)
 {
     static const char suffix[] = ".corvexa-XXXXXX";
     size_t length = strlen(target);
@@ -160,17 +160,17 @@ FILE *platform_create_temp_beside(const char *target, char *out, size_t size)
     return file;
 }
 
-int platform_make_directory(const char *path)
+int platform_directory_make(const char *path)
 {
     return host_result(mkdir(path, 0777) == 0);
 }
 
-int platform_remove_file(const char *path)
+int platform_file_remove(const char *path)
 {
     return host_result(unlink(path) == 0);
 }
 
-int platform_replace_file(const char *from, const char *to)
+int platform_file_replace(const char *from, const char *to)
 {
     return host_result(rename(from, to) == 0);
 }
@@ -188,7 +188,7 @@ int platform_file_size(const char *path, unsigned long long *size)
     return 1;
 }
 
-int platform_remove_directory(const char *path)
+int platform_directory_remove(const char *path)
 {
     // rmdir never follows a final link, but a path ending in '/' would.
     char plain[4096];
@@ -216,7 +216,7 @@ int platform_free_space(const char *path, unsigned long long *bytes)
     return 1;
 }
 
-int platform_copy_access(const char *from, const char *to)
+int platform_file_copy_access(const char *from, const char *to)
 {
     struct stat st;
     if (stat(from, &st) != 0) return host_result(0);

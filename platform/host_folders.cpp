@@ -123,13 +123,13 @@ int platform_documents_folder(char *buffer, size_t size)
         }
         fclose(f);
     }
-    if (found == 1 && platform_is_directory(buffer))
+    if (found == 1 && platform_path_is_directory(buffer))
         return 1;
     if (found == -1 || join(buffer, size, home, home_length, "/Documents") != 0) {
         host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
         return 0;
     }
-    if (!platform_is_directory(buffer)) {
+    if (!platform_path_is_directory(buffer)) {
         host_set_error(HOST_ERROR_PATH_NOT_FOUND);
         return 0;
     }
@@ -243,7 +243,7 @@ int host_mount_points(const char *table, std::vector<std::string> *out)
             continue;
         if (point.size() > 1 && point.back() != '/')
             point += '/';
-        if (point.size() > 259 || !platform_is_directory(point.c_str()))
+        if (point.size() > 259 || !platform_path_is_directory(point.c_str()))
             continue;
         found.push_back(point);
     }

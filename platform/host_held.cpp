@@ -455,7 +455,7 @@ int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
     return unlinkat(dir->fd, name, AT_REMOVEDIR) == 0 ? 1 : fail_errno();
 }
 
-FILE *platform_open_file_following(const char *path)
+FILE *platform_file_open_following(const char *path)
 {
     if (!path || path[0] == '\0') {
         host_set_error(HOST_ERROR_FILE_NOT_FOUND);

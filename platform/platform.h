@@ -5,13 +5,22 @@
 // host_folders.cpp) is the stand-in used on Linux. No other file of the
 // program tests which system it is built for.
 //
+// One naming scheme: platform_<what>_<verb>, the thing acted on or asked
+// about first (platform_dir_open, platform_inf_store, platform_path_is_link,
+// platform_console_attach); a query that gives a value is named by the value
+// (platform_temp_path, platform_file_size, platform_last_error). The family
+// prefixes: platform_path_* ask about a path, platform_file_* and
+// platform_directory_* act on one by its path, platform_dir_* on a folder
+// held open, platform_inf_* on INF files, platform_device_* on devices.
+//
 // One return convention for all of it, that of the Windows calls these stand
 // for. A function that can fail returns 1 (or a handle, a stream) on success
 // and 0 (or null) on failure, and every failure leaves its system error code
 // for platform_last_error(): no failing path leaves the code of an earlier
 // one. Documented exceptions, each for a reason of its own:
-//   - predicates (platform_is_*, platform_opens_as_*, platform_dir_entry,
-//     platform_window_icon_wanted) answer a question: 0 is an answer, not a
+//   - predicates (platform_path_is_*, platform_path_opens_as_*,
+//     platform_user_is_admin, platform_window_icon_wanted) and
+//     platform_dir_entry answer a question: 0 is an answer, not a
 //     failure, and the error code is left undefined;
 //   - platform_temp_path and platform_error_text return a length, 0 on
 //     failure, as GetTempPathA and FormatMessageA do (platform_error_text
@@ -68,7 +77,7 @@ const char *platform_temp_fallback(void);
 // Removes `path` when it is a symbolic link, so that a file written there
 // next is created in place instead of through the link. 1 when no link is
 // left (none was there, or it was removed), 0 when one could not be removed.
-int platform_remove_link(const char *path);
+int platform_link_remove(const char *path);
 
 // ---- Files and directories -------------------------------------------------
 //
@@ -83,25 +92,25 @@ int platform_remove_link(const char *path);
 
 // 1 when `path` (with or without a final separator) names an existing
 // directory, following links; an empty path is none.
-int platform_is_directory(const char *path);
+int platform_path_is_directory(const char *path);
 
 // 1 when `path` (with or without a final separator) opens as a directory
 // whose entries can be listed, following links: a directory its user may
 // not open is none.
-int platform_opens_as_directory(const char *path);
+int platform_path_opens_as_directory(const char *path);
 
 // 1 when `path` opens for reading and is a regular file (never waits on a
 // FIFO).
-int platform_opens_as_file(const char *path);
+int platform_path_opens_as_file(const char *path);
 
 // Creates one directory level with default permissions. 1 on success, else 0.
-int platform_make_directory(const char *path);
+int platform_directory_make(const char *path);
 
 // Deletes the file at `path`. 1 on success, else 0.
-int platform_remove_file(const char *path);
+int platform_file_remove(const char *path);
 
 // Renames `from` to `to`, replacing a file already there. 1 on success, else 0.
-int platform_replace_file(const char *from, const char *to);
+int platform_file_replace(const char *from, const char *to);
 
 // The size of the regular file at `path` into `*size`. 1 on success, 0 when
 // there is no such file, it is no regular file, or its size cannot be had.
@@ -110,36 +119,36 @@ int platform_file_size(const char *path, unsigned long long *size);
 // 1 when `path` itself, not what it points at, is a symbolic link (on
 // Windows a reparse point, such as a junction). A final separator is
 // ignored, so "dir/" asks about "dir".
-int platform_is_link(const char *path);
+int platform_path_is_link(const char *path);
 
 // 1 when `path` exists and is neither a regular file nor a directory (a
 // FIFO, a socket or a device): opening one can wait for ever.
-int platform_is_special(const char *path);
+int platform_path_is_special(const char *path);
 
 // Opens `path` for writing in byte mode, creating it or truncating it. Null
 // when `path` is a link (never written through, not even one planted just
 // now), is no regular file, or is read-only (no write permission bit at all
 // on the host, as Windows' read-only attribute stops even an administrator).
-FILE *platform_open_for_writing(const char *path);
+FILE *platform_file_open_for_writing(const char *path);
 
 // Opens the regular file `path` for reading in byte mode; null when it is a
 // link or no regular file (never waits on a FIFO).
-FILE *platform_open_for_reading(const char *path);
+FILE *platform_file_open_for_reading(const char *path);
 
 // 1 when the existing regular file `path` may be written and so replaced: it
 // is no link, not read-only, and this process is let open it for writing.
 // Nothing is changed.
-int platform_may_replace(const char *path);
+int platform_file_may_replace(const char *path);
 
 // Creates a new, empty file beside `target`, named `target` + ".corvexa-" +
 // a suffix nobody can predict, exclusively (never an existing name, never
 // through a link), open for writing in byte mode; its name into `out` of
 // `size` bytes. Null on failure.
-FILE *platform_create_temp_beside(const char *target, char *out, size_t size);
+FILE *platform_file_create_temp_beside(const char *target, char *out, size_t size);
 
 // Removes the empty directory `path`. 1 on success, else 0 (not empty, no
 // directory, or a link: a link is never followed to remove what it names).
-int platform_remove_directory(const char *path);
+int platform_directory_remove(const char *path);
 
 // The bytes free to this user on the volume that holds `path` (an existing
 // file or directory) into `*bytes`. 1 on success, else 0.
@@ -147,7 +156,7 @@ int platform_free_space(const char *path, unsigned long long *bytes);
 
 // Gives the file `to` the access rights of the file `from` (the host's mode
 // permission bits; Windows' read-only attribute). 1 on success, else 0.
-int platform_copy_access(const char *from, const char *to);
+int platform_file_copy_access(const char *from, const char *to);
 
 // ---- Folders held open -----------------------------------------------------
 //
@@ -184,7 +193,7 @@ enum {
 int platform_dir_entry(platform_dir *dir, const char *name);
 
 // Opens `name` in `dir` for writing in byte mode, creating it or truncating
-// it; as platform_open_for_writing, but only a file that was there before can
+// it; as platform_file_open_for_writing, but only a file that was there before can
 // be refused as read-only (a file just created is ours, whatever the umask).
 // A file or folder root creates in a folder of someone else's goes to that
 // folder's owner and group (here and in platform_dir_open_below).
@@ -194,7 +203,7 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name);
 // it is a link or no regular file (never waits on a FIFO).
 FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name);
 
-// As platform_may_replace, for `name` in `dir`.
+// As platform_file_may_replace, for `name` in `dir`.
 int platform_dir_may_replace(platform_dir *dir, const char *name);
 
 // Creates a new, empty file in `dir` named `name` + ".corvexa-" + a suffix
@@ -242,7 +251,7 @@ int platform_dir_remove_empty_folder(platform_dir *dir, const char *name);
 // Opens the regular file `path` for reading in byte mode, following links
 // (recognition only reads); null when it is no regular file. Never waits on
 // a FIFO, and what is read is the file that was checked.
-FILE *platform_open_file_following(const char *path);
+FILE *platform_file_open_following(const char *path);
 
 // ---- The window ------------------------------------------------------------
 
@@ -255,12 +264,12 @@ int platform_window_icon_wanted(void);
 // CORVEXA, big and small, for its title bar and the task bar (Windows,
 // where a window otherwise shows the generic application icon). 1 when
 // done; 0 on the host, where the toolkit gives the window its picture.
-int platform_give_window_icon(void *window);
+int platform_window_give_icon(void *window);
 
 // Puts what the program has drawn so far on the screen now, before work
 // that blocks the event loop (Windows hands the drawing on when the program
 // next waits; the host's toolkit has sent it already).
-void platform_show_drawing(void);
+void platform_drawing_show(void);
 
 // ---- The command line and the console ---------------------------------------
 
@@ -274,11 +283,11 @@ const char *platform_command_line(void);
 // keeps handles the parent redirected, else attaches to the parent's console
 // (AttachConsole of the parent process). 1 when output reaches a console or
 // a file the parent chose, 0 when it would go nowhere.
-int platform_attach_console(void);
+int platform_console_attach(void);
 
 // Shows `text` in the system's own message box with `title` (Windows), for a
 // program started without a console; on the host it is written to stderr.
-void platform_show_message(const char *title, const char *text);
+void platform_message_show(const char *title, const char *text);
 
 // A folder typed by a user in the program's form: on Windows each backslash
 // becomes '/', as the rest of the program writes paths; on the host, where a
@@ -296,7 +305,7 @@ unsigned long long platform_milliseconds(void);
 // ---- Rights ----------------------------------------------------------------
 
 // 1 when the process has administrator rights.
-int platform_is_admin(void);
+int platform_user_is_admin(void);
 
 // ---- INF files -------------------------------------------------------------
 
@@ -335,7 +344,7 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed);
 
 // Puts an INF file into the driver store (the system INF directory, under a
 // name of the system's choosing). 1 on success, else 0.
-int platform_store_inf(const char *path);
+int platform_inf_store(const char *path);
 
 // ---- Devices ---------------------------------------------------------------
 
@@ -378,11 +387,11 @@ int platform_device_at(platform_device_set *set, unsigned index, platform_device
 
 // Reads a property into `buffer` of `size` bytes; its type into `*type` and
 // its length into `*length`. 0 when it cannot be read or does not fit.
-int platform_device_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_read(platform_device_set *set, platform_device *device, int property,
                              void *buffer, unsigned size, unsigned *type, unsigned *length);
 
 // Writes a property of `size` bytes. 1 on success, else 0.
-int platform_device_set_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_write(platform_device_set *set, platform_device *device, int property,
                                  const void *data, unsigned size);
 
 // Into `*status`: PLATFORM_DEVICE_PRESENT when the device is connected,
@@ -395,7 +404,7 @@ void platform_device_set_close(platform_device_set *set);
 // Asks the system to install the driver of `inf_path` for every connected
 // device that carries `id`, with `window` (a native window handle or null)
 // as the parent of the system's own dialogs. 1 on success, else 0.
-int platform_update_driver(void *window, const char *id, const char *inf_path);
+int platform_driver_update(void *window, const char *id, const char *inf_path);
 
 // ---- Paths -----------------------------------------------------------------
 //

@@ -258,7 +258,7 @@ const char *platform_temp_fallback(void)
     return "C:\\";
 }
 
-int platform_remove_link(const char *)
+int platform_link_remove(const char *)
 {
     // The temporary directory of a Windows user is private to that user.
     return 1;
@@ -266,14 +266,14 @@ int platform_remove_link(const char *)
 
 // ---- Files and directories -----------------------------------------------
 
-int platform_is_directory(const char *path)
+int platform_path_is_directory(const char *path)
 {
     if (!path || path[0] == '\0') return 0;
     DWORD attributes = GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
 }
 
-int platform_opens_as_directory(const char *path)
+int platform_path_opens_as_directory(const char *path)
 {
     // Listing its entries is what opening a directory means here: a folder
     // whose user may not list it fails, as it would inside the install.
@@ -295,7 +295,7 @@ int platform_opens_as_directory(const char *path)
     return 1;
 }
 
-int platform_opens_as_file(const char *path)
+int platform_path_opens_as_file(const char *path)
 {
     // A directory does not open as a file here, so opening is the whole test.
     FILE *f = fopen(path, "r");
@@ -336,7 +336,7 @@ static int name_redirects(const char *path)
     return (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && redirecting_tag(data.dwReserved0);
 }
 
-int platform_is_link(const char *path)
+int platform_path_is_link(const char *path)
 {
     DWORD attributes = own_attributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
@@ -348,7 +348,7 @@ int platform_is_link(const char *path)
     return name_redirects(level);
 }
 
-int platform_is_special(const char *)
+int platform_path_is_special(const char *)
 {
     // A Windows folder holds no FIFOs or device nodes.
     return 0;
@@ -389,7 +389,7 @@ static FILE *stream_of(HANDLE handle, int flags, const char *mode)
     return file;
 }
 
-FILE *platform_open_for_writing(const char *path)
+FILE *platform_file_open_for_writing(const char *path)
 {
     if (!may_open(path, 1)) return NULL;
     // FILE_FLAG_OPEN_REPARSE_POINT: a link planted since the test is opened
@@ -399,13 +399,13 @@ FILE *platform_open_for_writing(const char *path)
     return stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
 }
 
-FILE *platform_open_for_reading(const char *path)
+FILE *platform_file_open_for_reading(const char *path)
 {
     if (!may_open(path, 0)) return NULL;
     return fopen(path, "rb");
 }
 
-int platform_may_replace(const char *path)
+int platform_file_may_replace(const char *path)
 {
     if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || !may_open(path, 1)) return 0;
     HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -415,7 +415,7 @@ int platform_may_replace(const char *path)
     return 1;
 }
 
-FILE *platform_create_temp_beside(const char *target, char *out, size_t size)
+FILE *platform_file_create_temp_beside(const char *target, char *out, size_t size)
 {
     size_t length = strlen(target);
     if (length + 18 > size) {   // ".corvexa-", eight hex digits, terminator
@@ -442,17 +442,17 @@ FILE *platform_create_temp_beside(const char *target, char *out, size_t size)
     return NULL;
 }
 
-int platform_make_directory(const char *path)
+int platform_directory_make(const char *path)
 {
     return CreateDirectoryA(path, NULL) ? 1 : 0;
 }
 
-int platform_remove_file(const char *path)
+int platform_file_remove(const char *path)
 {
     return DeleteFileA(path) ? 1 : 0;
 }
 
-int platform_replace_file(const char *from, const char *to)
+int platform_file_replace(const char *from, const char *to)
 {
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) ? 1 : 0;
 }
@@ -469,7 +469,7 @@ int platform_file_size(const char *path, unsigned long long *size)
     return 1;
 }
 
-int platform_remove_directory(const char *path)
+int platform_directory_remove(const char *path)
 {
     // A junction is removed by RemoveDirectory as a link, not followed; it
     // is refused here so that only a real empty folder goes.
@@ -490,7 +490,7 @@ int platform_free_space(const char *path, unsigned long long *bytes)
     return 1;
 }
 
-int platform_copy_access(const char *from, const char *to)
+int platform_file_copy_access(const char *from, const char *to)
 {
     DWORD attributes = GetFileAttributesA(from);
     if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
@@ -787,7 +787,7 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
     }
     if (!like) return 1; // a new file: the folder's inherited security is its own
     if (!plain_name(like) || !path_in(dir, like, from)) return 0;
-    return platform_copy_access(from, to);
+    return platform_file_copy_access(from, to);
 }
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
@@ -903,7 +903,7 @@ int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
     return RemoveDirectoryA(path) ? 1 : 0;
 }
 
-FILE *platform_open_file_following(const char *path)
+FILE *platform_file_open_following(const char *path)
 {
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open; a pipe
     // or device is no disk file.
@@ -929,7 +929,7 @@ int platform_window_icon_wanted(void)
 // sizes the system draws a window's big (title bar switcher, task bar) and
 // small (title bar) icon. Loaded once each and kept for the whole run, as
 // the window holds on to them.
-int platform_give_window_icon(void *window)
+int platform_window_give_icon(void *window)
 {
     if (!window)
         return 0;
@@ -947,7 +947,7 @@ int platform_give_window_icon(void *window)
     return 1;
 }
 
-void platform_show_drawing(void)
+void platform_drawing_show(void)
 {
     // The drawing calls batched in this thread, then a wait that returns at
     // once: a window's drawing reaches the screen when its program waits
@@ -962,7 +962,7 @@ void platform_show_drawing(void)
 // descriptor that grants access to the built-in Administrators group only.
 // A filtered token (an administrator not elevated) holds that group for deny
 // only and fails the check.
-int platform_is_admin(void)
+int platform_user_is_admin(void)
 {
     HANDLE token = NULL;
     HANDLE impersonation = NULL;
@@ -1132,7 +1132,7 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
     return ok ? 1 : 0;
 }
 
-int platform_store_inf(const char *path)
+int platform_inf_store(const char *path)
 {
     return SetupCopyOEMInfA(path, NULL, SPOST_NONE, 0, NULL, 0, NULL, NULL) ? 1 : 0;
 }
@@ -1155,7 +1155,7 @@ int platform_device_at(platform_device_set *set, unsigned index, platform_device
     return SetupDiEnumDeviceInfo((HDEVINFO)set, index, data) ? 1 : 0;
 }
 
-int platform_device_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_read(platform_device_set *set, platform_device *device, int property,
                              void *buffer, unsigned size, unsigned *type, unsigned *length)
 {
     DWORD value_type = 0;
@@ -1169,7 +1169,7 @@ int platform_device_property(platform_device_set *set, platform_device *device, 
     return ok ? 1 : 0;
 }
 
-int platform_device_set_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_write(platform_device_set *set, platform_device *device, int property,
                                  const void *data, unsigned size)
 {
     return SetupDiSetDeviceRegistryPropertyA((HDEVINFO)set, (SP_DEVINFO_DATA *)device, (DWORD)property,
@@ -1200,7 +1200,7 @@ void platform_device_set_close(platform_device_set *set)
     SetupDiDestroyDeviceInfoList((HDEVINFO)set);
 }
 
-int platform_update_driver(void *window, const char *id, const char *inf_path)
+int platform_driver_update(void *window, const char *id, const char *inf_path)
 {
     return UpdateDriverForPlugAndPlayDevicesA((HWND)window, id, inf_path, 0, NULL) ? 1 : 0;
 }
@@ -1341,7 +1341,7 @@ static int usable_handle(DWORD which)
     return h != NULL && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
 }
 
-int platform_attach_console(void)
+int platform_console_attach(void)
 {
     if (usable_handle(STD_OUTPUT_HANDLE)) {
         // The runtime set stdout up on the handle already; stderr too, or
@@ -1367,7 +1367,7 @@ int platform_attach_console(void)
     return 1;
 }
 
-void platform_show_message(const char *title, const char *text)
+void platform_message_show(const char *title, const char *text)
 {
     MessageBoxA(NULL, text, title, MB_OK | MB_ICONINFORMATION);
 }

@@ -592,6 +592,6 @@ int corvexa_main(int argc, char **argv)
     driver_parent_window = main_window_handle;
     // Where the system takes the window's icon from the executable's icon
     // group instead of from the toolkit.
-    platform_give_window_icon(main_window_handle);
+    platform_window_give_icon(main_window_handle);
     return Fl::run();
 }

@@ -172,8 +172,8 @@ TEST_F(Planted, MergeTakesANewTemporaryNameEachTime)
 
     // Two names in a row differ, neither existed, and each is ours alone.
     char first[path_size], second[path_size];
-    FILE *a = platform_create_temp_beside(boards.c_str(), first, sizeof first);
-    FILE *b = platform_create_temp_beside(boards.c_str(), second, sizeof second);
+    FILE *a = platform_file_create_temp_beside(boards.c_str(), first, sizeof first);
+    FILE *b = platform_file_create_temp_beside(boards.c_str(), second, sizeof second);
     ASSERT_TRUE(a && b);
     fclose(a);
     fclose(b);
