@@ -13,6 +13,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 int platform_path_is_directory(const char *path)
 {
     struct stat st;
@@ -222,3 +225,134 @@ int platform_file_copy_access(const char *from, const char *to)
     if (stat(from, &st) != 0) return host_result(0);
     return host_result(chmod(to, st.st_mode & 0777) == 0);
 }
+
+// ---- Helpers of the other host files ---------------------------------------------
+
+// INF and device files are small; anything larger is not one of them.
+static const off_t max_file_size = 16 * 1024 * 1024;
+
+int host_put_name_list(const std::vector<std::string> &names, char *buffer, unsigned size, unsigned *needed)
+{
+    size_t total = 1;
+    for (const std::string &n : names)
+        total += n.size() + 1;
+    if (needed)
+        *needed = (unsigned)total;
+    if (!buffer) {
+        if (size != 0) {
+            host_set_error(HOST_ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        return 1;
+    }
+    if (total > size) {
+        host_set_error(HOST_ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    char *p = buffer;
+    for (const std::string &n : names) {
+        memcpy(p, n.c_str(), n.size() + 1);
+        p += n.size() + 1;
+    }
+    *p = '\0';
+    return 1;
+}
+
+int host_read_file(const char *path, std::string *out)
+{
+    // Not blocking in the open: a FIFO put in a file's place is refused
+    // below rather than waited on. Reads of a regular file never block.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        host_set_errno_error(errno);
+        return 0;
+    }
+    struct stat st;
+    int ok = 0;
+    if (fstat(fd, &st) != 0) {
+        host_set_errno_error(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        host_set_error(HOST_ERROR_ACCESS_DENIED);
+    } else if (st.st_size > max_file_size) {
+        host_set_error(HOST_ERROR_INVALID_DATA);
+    } else {
+        out->assign((size_t)st.st_size, '\0');
+        size_t done = 0;
+        ok = 1;
+        while (done < out->size()) {
+            ssize_t n = read(fd, &(*out)[done], out->size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                host_set_errno_error(errno);
+                ok = 0;
+                break;
+            }
+            if (n == 0)
+                break;
+            done += (size_t)n;
+        }
+        out->resize(done);
+    }
+    close(fd);
+    return ok;
+}
+
+
+// Creates `data` as a new file at `path`; never follows or replaces an
+// existing name. 0 with EEXIST in errno when the name is taken.
+int host_create_new_file(const char *path, const std::string &data, mode_t mode)
+{
+    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
+        return 0;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int saved = errno ? errno : ENOSPC;
+            close(fd);
+            unlink(path);
+            errno = saved;
+            return 0;
+        }
+        done += (size_t)n;
+    }
+    if (close(fd) != 0) {
+        int saved = errno;
+        unlink(path);
+        errno = saved;
+        return 0;
+    }
+    return 1;
+}
+
+// Creates every missing level of `dir`.
+int host_make_dir_levels(const std::string &dir, mode_t mode)
+{
+    for (size_t i = 1; i <= dir.size(); i++) {
+        if (i < dir.size() && dir[i] != '/')
+            continue;
+        std::string level = dir.substr(0, i);
+        if (mkdir(level.c_str(), mode) != 0 && errno != EEXIST) {
+            host_set_errno_error(errno);
+            return 0;
+        }
+    }
+    struct stat st;
+    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        host_set_error(HOST_ERROR_PATH_NOT_FOUND);
+        return 0;
+    }
+    return 1;
+}
+
+std::string host_strip_slashes(std::string s)
+{
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+

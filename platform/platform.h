@@ -1,8 +1,8 @@
 // The one interface to the operating system's own services.
 //
 // Each function is one step that a subsystem needs. platform/win32.cpp makes
-// the Windows calls; platform/host.cpp (with host_inf.cpp and
-// host_folders.cpp) is the stand-in used on Linux. No other file of the
+// the Windows calls; the platform/host_*.cpp files, one per subject (listed
+// in host_internal.h), are the stand-in used on Linux. No other file of the
 // program tests which system it is built for.
 //
 // One naming scheme: platform_<what>_<verb>, the thing acted on or asked
