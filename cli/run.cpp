@@ -220,7 +220,9 @@ static int asks_for_silence(int argc, char **argv)
     return 0;
 }
 
-int cli_main(int argc, char **argv)
+// Runs the command-line mode that the arguments ask for and returns the
+// program's exit status (a cli_exit_code).
+static int cli_main(int argc, char **argv)
 {
     unsigned long long start = platform_milliseconds();
     int console = platform_console_attach();

@@ -80,7 +80,7 @@ static int mark_for_reinstall(platform_device_set *set, platform_device *device)
 // and only when the system accepted it: an acceptance is no proof that a
 // device took the driver (Wine accepts with no device at all). When the
 // devices cannot be listed, the system's answer is all there is: one.
-int refresh_devices_for_id(const char *inf_path, const char *id)
+static int refresh_devices_for_id(const char *inf_path, const char *id)
 {
     int accepted = platform_driver_update(driver_parent_window, id, inf_path);
 

@@ -108,20 +108,6 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
     return write_and_close(file, payload_data[index], payload_sizes[index], subdir, rel);
 }
 
-int write_examples_file(const char *base, const char *rel, int index)
-{
-    char subdir[path_size];
-    if (install_location("EXAMPLES_SUBDIR", subdir) != 0) return -1;
-    return write_payload_file(base, subdir, rel, index);
-}
-
-int write_library_file(const char *base, const char *rel, int index)
-{
-    char subdir[path_size];
-    if (install_location("LIBRARY_SUBDIR", subdir) != 0) return -1;
-    return write_payload_file(base, subdir, rel, index);
-}
-
 int install_location(const char *key, char out[path_size])
 {
     const char *value = location_value(key);

@@ -1,6 +1,8 @@
-// Host stand-in for the runtime's file and directory services: attribute
-// queries, one-level directory creation, deletion, rename over, size and
-// access rights. Failures leave an error code for platform_last_error().
+// Host stand-in for the file and directory services by path: what a path
+// is, opening a file for writing, whether it may be replaced, its size, the
+// removal of an empty directory and the free space. Below them, the helpers
+// the other host files share: whole-file reads, new files, directory levels
+// and the setup services' lists of names.
 #include "platform/platform.h"
 #include "platform/host_internal.h"
 
@@ -128,54 +130,12 @@ FILE *platform_file_open_for_writing(const char *path)
     return stream_of(fd, "wb");
 }
 
-FILE *platform_file_open_for_reading(const char *path)
-{
-    return stream_of(open_regular(path, O_RDONLY, false), "rb");
-}
-
 int platform_file_may_replace(const char *path)
 {
     int fd = open_regular(path, O_WRONLY, true);
     if (fd < 0) return 0;
     close(fd);
     return 1;
-}
-
-FILE *platform_file_create_temp_beside(const char *target, char *out, size_t size)
-{
-    static const char suffix[] = ".corvexa-XXXXXX";
-    size_t length = strlen(target);
-    if (length + sizeof suffix > size) {
-        host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
-        return nullptr;
-    }
-    memcpy(out, target, length);
-    memcpy(out + length, suffix, sizeof suffix);
-    // mkostemp creates with O_CREAT | O_EXCL, which takes no existing name
-    // and follows no link, under a random name.
-    int fd = mkostemp(out, O_CLOEXEC);
-    if (fd < 0) {
-        host_set_errno_error(errno);
-        return nullptr;
-    }
-    FILE *file = stream_of(fd, "wb");
-    if (!file) unlink(out);
-    return file;
-}
-
-int platform_directory_make(const char *path)
-{
-    return host_result(mkdir(path, 0777) == 0);
-}
-
-int platform_file_remove(const char *path)
-{
-    return host_result(unlink(path) == 0);
-}
-
-int platform_file_replace(const char *from, const char *to)
-{
-    return host_result(rename(from, to) == 0);
 }
 
 int platform_file_size(const char *path, unsigned long long *size)
@@ -217,13 +177,6 @@ int platform_free_space(const char *path, unsigned long long *bytes)
     if (statvfs(path, &vfs) != 0) return host_result(0);
     *bytes = (unsigned long long)vfs.f_bavail * (unsigned long long)vfs.f_frsize;
     return 1;
-}
-
-int platform_file_copy_access(const char *from, const char *to)
-{
-    struct stat st;
-    if (stat(from, &st) != 0) return host_result(0);
-    return host_result(chmod(to, st.st_mode & 0777) == 0);
 }
 
 // ---- Helpers of the other host files ---------------------------------------------

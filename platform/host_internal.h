@@ -95,10 +95,6 @@ platform_inf *host_inf_read(const char *path);
 // The store directory. 0 with the error set when it cannot be named.
 int host_store_dir(std::string *out);
 
-// <store>/<sub>/<name> into `out`. 0 when the store cannot be named or the
-// path does not fit.
-int host_store_path(const char *sub, const char *name, char *out, unsigned size);
-
 // The regular files of `dir` whose names `keep` accepts, sorted so every
 // scan sees the same order. 0 with the error set when it cannot be listed.
 int host_list_names(const std::string &dir, bool (*keep)(const char *), std::vector<std::string> *names);

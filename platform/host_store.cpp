@@ -39,7 +39,9 @@ int host_store_dir(std::string *out)
     return 0;
 }
 
-int host_store_path(const char *sub, const char *name, char *out, unsigned size)
+// <store>/<sub>/<name> into `out`. 0 when the store cannot be named or the
+// path does not fit.
+static int host_store_path(const char *sub, const char *name, char *out, unsigned size)
 {
     std::string dir;
     if (!host_store_dir(&dir))

@@ -83,8 +83,9 @@ int platform_link_remove(const char *path);
 //
 // Paths are narrow, in the system's code page. The runtime's own fopen and
 // friends read them that way on both systems and stay in use for file
-// contents; these are the attribute queries, creations, deletions and
-// renames that differ between the systems.
+// contents; these are the queries and changes by path that differ between
+// the systems (what the install run writes goes through the folders held
+// open, below).
 //
 // Why "is a directory" and "opens as a file" are two questions: on the host
 // a directory opens for reading like a file, on Windows it does not. The
@@ -102,15 +103,6 @@ int platform_path_opens_as_directory(const char *path);
 // 1 when `path` opens for reading and is a regular file (never waits on a
 // FIFO).
 int platform_path_opens_as_file(const char *path);
-
-// Creates one directory level with default permissions. 1 on success, else 0.
-int platform_directory_make(const char *path);
-
-// Deletes the file at `path`. 1 on success, else 0.
-int platform_file_remove(const char *path);
-
-// Renames `from` to `to`, replacing a file already there. 1 on success, else 0.
-int platform_file_replace(const char *from, const char *to);
 
 // The size of the regular file at `path` into `*size`. 1 on success, 0 when
 // there is no such file, it is no regular file, or its size cannot be had.
@@ -131,20 +123,10 @@ int platform_path_is_special(const char *path);
 // on the host, as Windows' read-only attribute stops even an administrator).
 FILE *platform_file_open_for_writing(const char *path);
 
-// Opens the regular file `path` for reading in byte mode; null when it is a
-// link or no regular file (never waits on a FIFO).
-FILE *platform_file_open_for_reading(const char *path);
-
 // 1 when the existing regular file `path` may be written and so replaced: it
 // is no link, not read-only, and this process is let open it for writing.
 // Nothing is changed.
 int platform_file_may_replace(const char *path);
-
-// Creates a new, empty file beside `target`, named `target` + ".corvexa-" +
-// a suffix nobody can predict, exclusively (never an existing name, never
-// through a link), open for writing in byte mode; its name into `out` of
-// `size` bytes. Null on failure.
-FILE *platform_file_create_temp_beside(const char *target, char *out, size_t size);
 
 // Removes the empty directory `path`. 1 on success, else 0 (not empty, no
 // directory, or a link: a link is never followed to remove what it names).
@@ -153,10 +135,6 @@ int platform_directory_remove(const char *path);
 // The bytes free to this user on the volume that holds `path` (an existing
 // file or directory) into `*bytes`. 1 on success, else 0.
 int platform_free_space(const char *path, unsigned long long *bytes);
-
-// Gives the file `to` the access rights of the file `from` (the host's mode
-// permission bits; Windows' read-only attribute). 1 on success, else 0.
-int platform_file_copy_access(const char *from, const char *to);
 
 // ---- Folders held open -----------------------------------------------------
 //

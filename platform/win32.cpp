@@ -1,9 +1,11 @@
 // Windows implementation of the platform interface.
 //
-// Each function makes the Windows call it stands for, with the arguments the
-// driver subsystem and the folder page rely on. Sections, in order: folders,
-// files and directories, rights (the administrator check), INF files and the
-// driver store, devices, errors. Compiled only for Windows (see platform/CMakeLists.txt).
+// Each function makes the Windows call it stands for, with the arguments its
+// callers rely on. Sections, in order: start-up; folders (and names outside
+// the code page, by their short names); files and directories by path;
+// folders held open; the window; rights (the administrator check); INF files
+// and the driver store; devices; paths; errors; the command line and the
+// console. Compiled only for Windows (see platform/CMakeLists.txt).
 #ifdef _WIN32
 
 #ifndef WINVER
@@ -45,9 +47,7 @@ void platform_init(void)
     SetErrorMode(SEM_FAILCRITICALERRORS);
 }
 
-// ---- Folders ---------------------------------------------------------------
-
-// ---- Names outside the code page -------------------------------------------
+// ---- Folders, and names outside the code page ------------------------------
 //
 // The program keeps narrow paths in the ANSI code page, as the A-calls take
 // them. A folder named with letters that code page lacks (Cyrillic on a
@@ -399,12 +399,6 @@ FILE *platform_file_open_for_writing(const char *path)
     return stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
 }
 
-FILE *platform_file_open_for_reading(const char *path)
-{
-    if (!may_open(path, 0)) return NULL;
-    return fopen(path, "rb");
-}
-
 int platform_file_may_replace(const char *path)
 {
     if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || !may_open(path, 1)) return 0;
@@ -413,48 +407,6 @@ int platform_file_may_replace(const char *path)
     if (handle == INVALID_HANDLE_VALUE) return 0;
     CloseHandle(handle);
     return 1;
-}
-
-FILE *platform_file_create_temp_beside(const char *target, char *out, size_t size)
-{
-    size_t length = strlen(target);
-    if (length + 18 > size) {   // ".corvexa-", eight hex digits, terminator
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return NULL;
-    }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned long random = 0;
-        if (!RtlGenRandom(&random, sizeof random)) {
-            SetLastError(ERROR_GEN_FAILURE);
-            return NULL;
-        }
-        snprintf(out, size, "%s.corvexa-%08lx", target, random & 0xFFFFFFFFul);
-        // CREATE_NEW takes no existing name, a link included.
-        HANDLE handle = CreateFileA(out, GENERIC_WRITE, 0, NULL, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
-        if (handle != INVALID_HANDLE_VALUE) {
-            FILE *file = stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
-            if (!file) DeleteFileA(out);
-            return file;
-        }
-        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
-    }
-    return NULL;
-}
-
-int platform_directory_make(const char *path)
-{
-    return CreateDirectoryA(path, NULL) ? 1 : 0;
-}
-
-int platform_file_remove(const char *path)
-{
-    return DeleteFileA(path) ? 1 : 0;
-}
-
-int platform_file_replace(const char *from, const char *to)
-{
-    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) ? 1 : 0;
 }
 
 int platform_file_size(const char *path, unsigned long long *size)
@@ -490,7 +442,8 @@ int platform_free_space(const char *path, unsigned long long *bytes)
     return 1;
 }
 
-int platform_file_copy_access(const char *from, const char *to)
+// The read-only attribute of `from` given to `to`.
+static int copy_access(const char *from, const char *to)
 {
     DWORD attributes = GetFileAttributesA(from);
     if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
@@ -787,7 +740,7 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
     }
     if (!like) return 1; // a new file: the folder's inherited security is its own
     if (!plain_name(like) || !path_in(dir, like, from)) return 0;
-    return platform_file_copy_access(from, to);
+    return copy_access(from, to);
 }
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
