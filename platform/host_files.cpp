@@ -32,19 +32,10 @@ static int host_result(int ok)
     return ok ? 1 : 0;
 }
 
-// Opens `path` with `flags`, never blocking in the open itself (a FIFO
-// without a peer would), and keeps the descriptor only for a regular file
-// that, when `writing`, has a write permission bit. Blocking is restored for
-// the reads and writes. -1 on failure, with the error kept.
-static int open_regular(const char *path, int flags, bool writing)
+int host_keep_regular(int fd, bool writable)
 {
-    int fd = open(path, flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        host_set_errno_error(errno);
-        return -1;
-    }
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writing && (st.st_mode & 0222) == 0)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writable && (st.st_mode & 0222) == 0)) {
         close(fd);
         host_set_error(HOST_ERROR_ACCESS_DENIED);
         return -1;
@@ -58,7 +49,21 @@ static int open_regular(const char *path, int flags, bool writing)
     return fd;
 }
 
-static FILE *stream_of(int fd, const char *mode)
+// Opens `path` with `flags`, never blocking in the open itself (a FIFO
+// without a peer would), and keeps the descriptor only for a regular file
+// that, when `writing`, has a write permission bit. -1 on failure, with the
+// error kept.
+static int open_regular(const char *path, int flags, bool writing)
+{
+    int fd = open(path, flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        host_set_errno_error(errno);
+        return -1;
+    }
+    return host_keep_regular(fd, writing);
+}
+
+FILE *host_stream_of(int fd, const char *mode)
 {
     if (fd < 0) return nullptr;
     FILE *file = fdopen(fd, mode);
@@ -120,14 +125,14 @@ FILE *platform_file_open_for_writing(const char *path)
         // there, not for what a umask gives the one just made.
         fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) host_set_errno_error(errno);
-        return stream_of(fd, "wb");
+        return host_stream_of(fd, "wb");
     }
     if (fd >= 0 && ftruncate(fd, 0) != 0) {
         host_set_errno_error(errno);
         close(fd);
         fd = -1;
     }
-    return stream_of(fd, "wb");
+    return host_stream_of(fd, "wb");
 }
 
 int platform_file_may_replace(const char *path)

@@ -148,25 +148,6 @@ int platform_dir_entry(platform_dir *dir, const char *name)
     return PLATFORM_ENTRY_SPECIAL;
 }
 
-// Keeps `fd` only for a regular file, that has a write permission bit when
-// `writable` is asked; blocking restored. -1 on failure (closed).
-static int keep_regular(int fd, bool writable)
-{
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writable && (st.st_mode & 0222) == 0)) {
-        close(fd);
-        host_set_error(HOST_ERROR_ACCESS_DENIED);
-        return -1;
-    }
-    int status = fcntl(fd, F_GETFL);
-    if (status == -1 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
-        host_set_errno_error(errno);
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // The existing file `name`, opened without following a link and without
 // waiting on a FIFO; -1 with errno's error kept (ENOENT when there is none).
 static int open_existing(platform_dir *dir, const char *name, int flags)
@@ -176,17 +157,6 @@ static int open_existing(platform_dir *dir, const char *name, int flags)
     return fd;
 }
 
-static FILE *stream_of(int fd, const char *mode)
-{
-    if (fd < 0) return nullptr;
-    FILE *file = fdopen(fd, mode);
-    if (!file) {
-        host_set_errno_error(errno);
-        close(fd);
-    }
-    return file;
-}
-
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
     if (!level_and_name(dir, name)) return nullptr;
@@ -194,20 +164,20 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
         int fd = open_existing(dir, name, O_WRONLY);
         if (fd >= 0) {
             // Truncated only once known to be a writable regular file.
-            fd = keep_regular(fd, true);
+            fd = host_keep_regular(fd, true);
             if (fd >= 0 && ftruncate(fd, 0) != 0) {
                 host_set_errno_error(errno);
                 close(fd);
                 fd = -1;
             }
-            return stream_of(fd, "wb");
+            return host_stream_of(fd, "wb");
         }
         if (errno != ENOENT) return nullptr;
         // A new file: no read-only rule for what we have just made.
         fd = openat(dir->fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             give_folder_owner(fd, dir->fd);
-            return stream_of(fd, "wb");
+            return host_stream_of(fd, "wb");
         }
         if (errno != EEXIST) {
             set_link_or_errno(dir->fd, name, errno);
@@ -223,14 +193,14 @@ FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
 {
     if (!level_and_name(dir, name)) return nullptr;
     int fd = open_existing(dir, name, O_RDONLY);
-    return fd < 0 ? nullptr : stream_of(keep_regular(fd, false), "rb");
+    return fd < 0 ? nullptr : host_stream_of(host_keep_regular(fd, false), "rb");
 }
 
 int platform_dir_may_replace(platform_dir *dir, const char *name)
 {
     if (!level_and_name(dir, name)) return 0;
     int fd = open_existing(dir, name, O_WRONLY);
-    if (fd < 0 || (fd = keep_regular(fd, true)) < 0) return 0;
+    if (fd < 0 || (fd = host_keep_regular(fd, true)) < 0) return 0;
     close(fd);
     return 1;
 }
@@ -264,7 +234,7 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
                 unlinkat(dir->fd, out, 0);
                 return nullptr;
             }
-            FILE *file = stream_of(fd, "wb");
+            FILE *file = host_stream_of(fd, "wb");
             if (!file) unlinkat(dir->fd, out, 0);
             return file;
         }
@@ -466,5 +436,5 @@ FILE *platform_file_open_following(const char *path)
         fail_errno();
         return nullptr;
     }
-    return stream_of(keep_regular(fd, false), "rb");
+    return host_stream_of(host_keep_regular(fd, false), "rb");
 }

@@ -4,7 +4,8 @@
 //   host_errors.cpp   the last error's code and the texts of the codes
 //   host_process.cpp  start-up, the window, names, rights, command line, console
 //   host_files.cpp    path-based file queries and changes; whole-file reads,
-//                     new files and name lists for the files below
+//                     new files, regular descriptors, streams and name lists
+//                     for the files below
 //   host_held.cpp     folders held open (platform_dir_*)
 //   host_folders.cpp  the documents folder and the drives
 //   host_temp.cpp     the private temporary directory
@@ -61,6 +62,16 @@ int host_put_name_list(const std::vector<std::string> &names, char *buffer, unsi
 // are small, and a larger one is none of them). 0 on failure, with the error
 // set.
 int host_read_file(const char *path, std::string *out);
+
+// Keeps the open descriptor `fd` only for a regular file, that has a write
+// permission bit when `writable` is asked, and gives it back blocking (it
+// was opened without waiting on a FIFO). -1 on failure, `fd` closed, the
+// error set.
+int host_keep_regular(int fd, bool writable);
+
+// `fd` as a stream of `mode`; null with `fd` closed and the error set.
+// Passes a failure on: null for a negative `fd`.
+FILE *host_stream_of(int fd, const char *mode);
 
 // Creates `data` as a new file at `path`; never follows or replaces an
 // existing name. 0 with errno kept (EEXIST when the name is taken).
