@@ -64,10 +64,6 @@ int cli_parse(int argc, char **argv, cli_options *options);
 // The usage text for /? and /HELP.
 const char *cli_usage_text(void);
 
-// Runs the command-line mode that the arguments ask for and returns the
-// program's exit status (a cli_exit_code).
-int cli_main(int argc, char **argv);
-
 // The program's entry: the command-line modes when the command line is ours
 // (the system's own command line on Windows, else argv), with their exit
 // status in `*status` and 1; otherwise 0 and the wizard runs.

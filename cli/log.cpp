@@ -18,7 +18,7 @@ int cli_log_open(const char *path)
 {
     cli_log_close();
     // Never written through a link, nor into a read-only file.
-    log_file = platform_open_for_writing(path);
+    log_file = platform_file_open_for_writing(path);
     if (!log_file) {
         set_error_text("The log file \"%s\" cannot be written", path);
         return -1;

@@ -167,7 +167,7 @@ static int install_mode(const cli_options *o, unsigned long long start)
 static int restore_mode(const cli_options *o, unsigned long long start)
 {
     cli_log("%s: restore of \"%s\"", program_title, o->dir);
-    if (!platform_is_directory(o->dir)) {
+    if (!platform_path_is_directory(o->dir)) {
         cli_log("Folder \"%s\" does not exist.", o->dir);
         cli_log("Exit code %d after %.2f s", cli_exit_not_an_ide, seconds_since(start));
         return cli_exit_not_an_ide;
@@ -177,7 +177,7 @@ static int restore_mode(const cli_options *o, unsigned long long start)
     // A manifest path longer than a path holds counts as no record.
     char manifest[path_size + 32];
     snprintf(manifest, sizeof manifest, "%s%smanifest.txt", o->dir, install_backup_folder);
-    int recorded = strlen(manifest) < path_size && platform_opens_as_file(manifest);
+    int recorded = strlen(manifest) < path_size && platform_path_opens_as_file(manifest);
     if (install_restore(o->dir, &report) != 0) {
         cli_log("Restore failed:");
         cli_log_block(error_text, 2);
@@ -220,10 +220,12 @@ static int asks_for_silence(int argc, char **argv)
     return 0;
 }
 
-int cli_main(int argc, char **argv)
+// Runs the command-line mode that the arguments ask for and returns the
+// program's exit status (a cli_exit_code).
+static int cli_main(int argc, char **argv)
 {
     unsigned long long start = platform_milliseconds();
-    int console = platform_attach_console();
+    int console = platform_console_attach();
     cli_options o;
     if (cli_parse(argc, argv, &o) != 0) {
         char text[1024];
@@ -232,7 +234,7 @@ int cli_main(int argc, char **argv)
             fprintf(stderr, "corvexa-setup: %s\n", text);
             fflush(stderr);
         } else {
-            platform_show_message(program_title, text);
+            platform_message_show(program_title, text);
         }
         return cli_exit_bad_command_line;
     }
@@ -241,7 +243,7 @@ int cli_main(int argc, char **argv)
             fputs(cli_usage_text(), stdout);
             fflush(stdout);
         } else {
-            platform_show_message(program_title, cli_usage_text());
+            platform_message_show(program_title, cli_usage_text());
         }
         return cli_exit_done;
     }
@@ -251,7 +253,7 @@ int cli_main(int argc, char **argv)
             fprintf(stderr, "corvexa-setup: %s\n", error_text);
             fflush(stderr);
         } else {
-            platform_show_message(program_title, error_text);
+            platform_message_show(program_title, error_text);
         }
         return cli_exit_bad_command_line;
     }
@@ -260,7 +262,7 @@ int cli_main(int argc, char **argv)
     // A restore started without a console or a log, from a shortcut say:
     // its report in the system's message box. /SILENT never waits for one.
     if (!console && !o.log_given && !o.silent)
-        platform_show_message(program_title, cli_log_text());
+        platform_message_show(program_title, cli_log_text());
     return code;
 }
 

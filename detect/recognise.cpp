@@ -94,7 +94,7 @@ static void close_archive(zip_t *za)
 // make the library wait or read something else.
 static zip_t *open_archive(const char *path)
 {
-    FILE *file = platform_open_file_following(path);
+    FILE *file = platform_file_open_following(path);
     if (!file)
         return nullptr;
     zip_error_t error;
@@ -219,8 +219,8 @@ int criteria_text_passes(const char *folder, const unsigned char *text, uint32_t
 
             int ok = 0;
             switch (kind) {
-            case dir_criterion: ok = platform_opens_as_directory(buffer); break;
-            case file_criterion: ok = platform_opens_as_file(buffer); break;
+            case dir_criterion: ok = platform_path_opens_as_directory(buffer); break;
+            case file_criterion: ok = platform_path_opens_as_file(buffer); break;
             case zipfile_criterion: ok = archive_opens(buffer); break;
             case zipcksum_criterion: ok = zip_member_matches(buffer, folder_length); break;
             case not_a_criterion: break;

@@ -37,7 +37,6 @@ int check_driver_infs(int *missing, int *list_unread);
 int install_infs(void);
 int refresh_installed_infs(void);
 int refresh_inf_devices(const char *inf_path);
-int refresh_devices_for_id(const char *inf_path, const char *id);
 int multi_sz_contains(const char *list, const char *id);
 // mark_for_reinstall takes a device set and a device of the platform layer;
 // it is declared in driver/ beside its callers.

@@ -40,7 +40,7 @@ int install_infs(void)
         inf_list_entry *entry = &inf_list.entries[i];
         if (entry->installed)
             continue;
-        if (!platform_store_inf(entry->path)) {
+        if (!platform_inf_store(entry->path)) {
             unsigned long code = platform_last_error();
             char system_text[800];   // the room FormatMessageA is given
             platform_error_text(code, system_text, sizeof system_text);
@@ -62,16 +62,17 @@ int install_infs(void)
 // that its driver is installed again when it next appears.
 static int mark_for_reinstall(platform_device_set *set, platform_device *device)
 {
-    if (platform_device_status(set, device) != PLATFORM_DEVICE_ABSENT)
+    unsigned status = 0;
+    if (!platform_device_status(set, device, &status) || status != PLATFORM_DEVICE_ABSENT)
         return 0;   // connected devices were offered the update itself
     unsigned flags = 0;
     unsigned type = 0;
     unsigned length = 0;
-    if (!platform_device_property(set, device, PLATFORM_PROPERTY_CONFIG_FLAGS, &flags, sizeof flags,
+    if (!platform_device_property_read(set, device, PLATFORM_PROPERTY_CONFIG_FLAGS, &flags, sizeof flags,
                                   &type, &length))
         return 0;
     flags |= PLATFORM_CONFIGFLAG_REINSTALL;
-    return platform_device_set_property(set, device, PLATFORM_PROPERTY_CONFIG_FLAGS, &flags, sizeof flags)
+    return platform_device_property_write(set, device, PLATFORM_PROPERTY_CONFIG_FLAGS, &flags, sizeof flags)
                ? 1 : 0;
 }
 
@@ -79,9 +80,9 @@ static int mark_for_reinstall(platform_device_set *set, platform_device *device)
 // and only when the system accepted it: an acceptance is no proof that a
 // device took the driver (Wine accepts with no device at all). When the
 // devices cannot be listed, the system's answer is all there is: one.
-int refresh_devices_for_id(const char *inf_path, const char *id)
+static int refresh_devices_for_id(const char *inf_path, const char *id)
 {
-    int accepted = platform_update_driver(driver_parent_window, id, inf_path);
+    int accepted = platform_driver_update(driver_parent_window, id, inf_path);
 
     platform_device_set *set = platform_device_set_open();
     if (!set)
@@ -98,13 +99,14 @@ int refresh_devices_for_id(const char *inf_path, const char *id)
             unsigned type = 0;
             unsigned length = 0;
             memset(ids, 0, sizeof ids);
-            if (platform_device_property(set, &device, lists[l], ids, PROPERTY_SIZE, &type, &length) &&
+            if (platform_device_property_read(set, &device, lists[l], ids, PROPERTY_SIZE, &type, &length) &&
                 type == PLATFORM_TYPE_MULTI_SZ && multi_sz_contains(ids, id)) {
                 carries = 1;
                 flagged += mark_for_reinstall(set, &device);
             }
         }
-        if (carries && platform_device_status(set, &device) == PLATFORM_DEVICE_PRESENT)
+        unsigned status = 0;
+        if (carries && platform_device_status(set, &device, &status) && status == PLATFORM_DEVICE_PRESENT)
             connected++;
     }
     platform_device_set_close(set);

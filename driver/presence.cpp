@@ -27,7 +27,7 @@ void reset_inf_list(void)
 
 int is_admin(void)
 {
-    return platform_is_admin();
+    return platform_user_is_admin();
 }
 
 // `what` followed by the system's text for its last error.
@@ -67,7 +67,7 @@ int extract_infs(void)
             size_t dir_length = strlen(temp_dir);
             memcpy(copy, temp_dir, dir_length);
             memcpy(copy + dir_length, name, size - dir_length);
-            if (!platform_remove_link(copy)) {
+            if (!platform_link_remove(copy)) {
                 set_error_text("\"%s\" is a link that could not be removed; it was left alone.", copy);
                 continue;
             }

@@ -50,7 +50,7 @@ const char *failure_advice(void)
     advice_text[0] = '\0';
     // The same question as the driver's is_admin, asked of the system here
     // so the engine needs nothing of the driver.
-    if (platform_is_admin())
+    if (platform_user_is_admin())
         advice_append(rights_paragraph_admin, error_text);
     else
         advice_append(rights_paragraph_user, error_text);

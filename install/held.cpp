@@ -98,7 +98,10 @@ void install_dir_close(install_dir *walk)
     walk->owns_root = 0;
 }
 
-int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name)
+// The walk for one file at `path` (base + a path below it): its folder's
+// levels opened (made when `create`), the file's own name into `*name`
+// (pointing into `path`). -1 with error_text.
+static int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name)
 {
     size_t base_length = strlen(base);
     if (strncmp(path, base, base_length) != 0) {

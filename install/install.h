@@ -40,10 +40,6 @@ int install_dir_open(install_dir *walk, const char *base, const char *below, int
 platform_dir *install_dir_last(install_dir *walk);
 void install_dir_close(install_dir *walk);
 
-// The same for one file at `path` (base + a path below it): its folder's
-// levels opened (made when `create`), the file's own name into `*name`
-// (pointing into `path`). -1 with error_text.
-int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name);
 // The regular file `path` below `base` opened for reading through its held
 // folder; null when it is not there or not a regular file.
 FILE *held_open_for_reading(const char *base, const char *path);
@@ -72,8 +68,6 @@ void held_temp_discard(struct held_temp *t);
 int dir_exists(const char *path);
 int make_dirs_within(const char *path, const char *base);
 int write_payload_file(const char *base, const char *subdir, const char *rel, int index);
-int write_examples_file(const char *base, const char *rel, int index);
-int write_library_file(const char *base, const char *rel, int index);
 // location_value of `key` for the recognised release, copied into `out`.
 // When there is none, writes error_text and returns -1, so no entry is
 // written to an unintended place.
@@ -96,8 +90,6 @@ typedef int (*library_choice)(const char *name);
 // recognition recorded last; add-on library files only where `chosen` says
 // so (none when it is null). An install run routes by its own release.
 int install_entry(const char *arduino_folder, int index, library_choice chosen);
-// The same with the run's form of the choice.
-int route_entry(const char *arduino_folder, int index, library_predicate chosen, void *context);
 
 // What an entry will do, decided before it is done: routing is plan_entry,
 // then carry_out_entry. The run's preflight and record look at the plan.

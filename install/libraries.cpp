@@ -64,9 +64,3 @@ int payload_library(int n, struct payload_library *out)
     out->description = find_payload_entry(entry);
     return 1;
 }
-
-int payload_library_count(void)
-{
-    build_table();
-    return table.count;
-}

@@ -40,7 +40,8 @@ static int check_levels(const char *folder, const struct entry_plan *plan)
         level[i + 1] = '\0';
         if (dir_exists(level)) continue;
         level[i] = '\0';
-        int in_the_way = platform_opens_as_file(level) || platform_is_special(level) || platform_is_link(level);
+        int in_the_way = platform_path_opens_as_file(level) || platform_path_is_special(level) ||
+                         platform_path_is_link(level);
         level[i] = '/';
         if (in_the_way) {
             set_error_text("Unable to create directory \"%s\".", level);
@@ -59,7 +60,7 @@ static int check_write(const char *folder, const struct entry_plan *plan, unsign
     if (check_levels(folder, plan) != 0) return -1;
     unsigned long long size = 0;
     if (dir_exists(plan->target) ||
-        (platform_file_size(plan->target, &size) && !platform_may_replace(plan->target))) {
+        (platform_file_size(plan->target, &size) && !platform_file_may_replace(plan->target))) {
         set_error_text("Unable to write file \"%s%s\".", plan->subdir, plan->rel);
         return -1;
     }
@@ -79,7 +80,7 @@ static int check_merge(const char *folder, const struct entry_plan *plan, unsign
                        path_size - 1 - (int)strlen(temp_suffix));
         return -1;
     }
-    if (!platform_may_replace(plan->target)) {
+    if (!platform_file_may_replace(plan->target)) {
         set_error_text("Unable to write \"%sboards.txt\".", plan->subdir);
         return -1;
     }
@@ -102,7 +103,7 @@ static int check_jar(const char *folder, const struct entry_plan *plan, unsigned
     }
     const char *action = zip_name_locate(archive, plan->member, 0) >= 0 ? "replacing" : "adding";
     zip_discard(archive);
-    if (!platform_may_replace(plan->target)) {
+    if (!platform_file_may_replace(plan->target)) {
         set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", plan->subdir, action,
                        plan->member);
         return -1;

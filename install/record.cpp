@@ -241,7 +241,7 @@ static int load_manifest(const char *folder, struct install_record *record)
     if (backup_path(path, folder, manifest_name) != 0) return -1;
     unsigned long long size = 0;
     if (!platform_file_size(path, &size)) {
-        if (platform_is_directory(path) || platform_is_special(path)) {
+        if (platform_path_is_directory(path) || platform_path_is_special(path)) {
             set_error_text("\"%s%s\" is not a regular file; it was left alone.", install_backup_folder,
                            manifest_name);
             return -1;
@@ -391,8 +391,8 @@ static int note_created_ahead(struct install_run *run, int index)
         if (plan_entry(run->folder, j, run->chosen, run->chosen_context, &plan) != 0) break;
         if (plan.kind != entry_write && plan.kind != entry_merge) continue;
         const char *path = plan.target + strlen(run->folder);
-        if (find_change(&run->record, path) || dir_exists(plan.target) || platform_opens_as_file(plan.target) ||
-            platform_is_link(plan.target) || platform_is_special(plan.target))
+        if (find_change(&run->record, path) || dir_exists(plan.target) || platform_path_opens_as_file(plan.target) ||
+            platform_path_is_link(plan.target) || platform_path_is_special(plan.target))
             continue;
         if (note_new_folders(run, plan.target, &added) != 0) return -1;
         if (!add_change(&run->record, path, action_created)) return -1;
@@ -436,8 +436,8 @@ int record_finish(struct install_run *run)
         }
         // Noted ahead but never made (the run stopped before): whatever is
         // put there later is not the installation's.
-        int made = c->action == action_folder ? dir_exists(path) : platform_opens_as_file(path);
-        if ((c->action == action_created || c->action == action_folder) && !made && !platform_is_link(path)) {
+        int made = c->action == action_folder ? dir_exists(path) : platform_path_opens_as_file(path);
+        if ((c->action == action_created || c->action == action_folder) && !made && !platform_path_is_link(path)) {
             changed = 1;
             continue;
         }
@@ -611,9 +611,9 @@ static int restore_held(const char *folder, struct install_restore_report *repor
         if (record.changes[i].action != action_folder) continue;
         char path[path_size];
         if (join_install_path(path, folder, record.changes[i].path, "") != 0) continue;
-        if (platform_is_link(path) || !dir_exists(path)) continue;
+        if (platform_path_is_link(path) || !dir_exists(path)) continue;
         // Only an empty folder goes; one that holds anything stays.
-        if (platform_remove_directory(path)) report->folders_removed++;
+        if (platform_directory_remove(path)) report->folders_removed++;
     }
     if (result == 0) {
         // What is kept keeps its line and its original; the rest of the
@@ -629,9 +629,9 @@ static int restore_held(const char *folder, struct install_restore_report *repor
         if (result == 0) remove_unnamed_originals(folder, &record);
         if (!left && backup_path(path, folder, manifest_name) == 0) {
             held_remove_file(folder, path);
-            if (backup_path(path, folder, "") == 0) platform_remove_directory(path);
-            if (join_install_path(path, folder, ".corvexa/", "") == 0 && !platform_is_link(path))
-                platform_remove_directory(path);
+            if (backup_path(path, folder, "") == 0) platform_directory_remove(path);
+            if (join_install_path(path, folder, ".corvexa/", "") == 0 && !platform_path_is_link(path))
+                platform_directory_remove(path);
         }
     }
     free(keep);

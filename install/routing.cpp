@@ -189,7 +189,8 @@ int carry_out_entry(const char *arduino_folder, int index, const struct entry_pl
     }
 }
 
-int route_entry(const char *arduino_folder, int index, library_predicate chosen, void *context)
+// Installs payload entry `index` with the run's form of the library choice.
+static int route_entry(const char *arduino_folder, int index, library_predicate chosen, void *context)
 {
     struct entry_plan plan;
     if (plan_entry(arduino_folder, index, chosen, context, &plan) != 0) return -1;

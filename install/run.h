@@ -35,9 +35,7 @@ struct payload_library {
     int description;  // "libraries/<name>.txt", or -1
 };
 // The add-on libraries of the payload, each once, in the order their first
-// files come in the payload.
-int payload_library_count(void);
-// The `n`-th of them (from 0) into `*out`: 1, or 0 when there is none.
+// files come in the payload: the `n`-th of them (from 0) into `*out`: 1, or 0 when there is none.
 int payload_library(int n, struct payload_library *out);
 
 // What the run did to one path below the folder, as the backup's manifest

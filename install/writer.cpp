@@ -12,7 +12,7 @@
 
 int dir_exists(const char *path)
 {
-    return platform_is_directory(path);
+    return platform_path_is_directory(path);
 }
 
 int make_dirs_within(const char *path, const char *base)
@@ -108,20 +108,6 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
     return write_and_close(file, payload_data[index], payload_sizes[index], subdir, rel);
 }
 
-int write_examples_file(const char *base, const char *rel, int index)
-{
-    char subdir[path_size];
-    if (install_location("EXAMPLES_SUBDIR", subdir) != 0) return -1;
-    return write_payload_file(base, subdir, rel, index);
-}
-
-int write_library_file(const char *base, const char *rel, int index)
-{
-    char subdir[path_size];
-    if (install_location("LIBRARY_SUBDIR", subdir) != 0) return -1;
-    return write_payload_file(base, subdir, rel, index);
-}
-
 int install_location(const char *key, char out[path_size])
 {
     const char *value = location_value(key);
@@ -168,8 +154,8 @@ int refuse_links(const char *path, size_t base_length)
         if (at_end && path[i - 1] == '/') break; // a directory, tested at its separator
         char kept = level[i];
         level[i] = '\0';
-        int link = platform_is_link(level);
-        int special = !link && at_end && platform_is_special(level);
+        int link = platform_path_is_link(level);
+        int special = !link && at_end && platform_path_is_special(level);
         level[i] = kept;
         if (link || special) {
             // Named below the base, its separator kept for a directory level.

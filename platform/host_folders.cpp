@@ -81,8 +81,14 @@ static int parse_documents_line(const char *line, const char *home, size_t home_
 int platform_documents_folder(char *buffer, size_t size)
 {
     const char *home = getenv("HOME");
-    if (!home || !*home || !buffer || size == 0)
+    if (!buffer || size == 0) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
         return 0;
+    }
+    if (!home || !*home) {
+        host_set_error(HOST_ERROR_PATH_NOT_FOUND);
+        return 0;
+    }
     // "$HOME/Documents" with a home of "/" or "/home/me/" has one '/' only.
     size_t home_length = strlen(home);
     while (home_length > 0 && home[home_length - 1] == '/')
@@ -117,12 +123,16 @@ int platform_documents_folder(char *buffer, size_t size)
         }
         fclose(f);
     }
-    if (found == 1 && platform_is_directory(buffer))
+    if (found == 1 && platform_path_is_directory(buffer))
         return 1;
-    if (found == -1)
+    if (found == -1 || join(buffer, size, home, home_length, "/Documents") != 0) {
+        host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
         return 0;
-    if (join(buffer, size, home, home_length, "/Documents") != 0 || !platform_is_directory(buffer))
+    }
+    if (!platform_path_is_directory(buffer)) {
+        host_set_error(HOST_ERROR_PATH_NOT_FOUND);
         return 0;
+    }
     return 1;
 }
 
@@ -233,7 +243,7 @@ int host_mount_points(const char *table, std::vector<std::string> *out)
             continue;
         if (point.size() > 1 && point.back() != '/')
             point += '/';
-        if (point.size() > 259 || !platform_is_directory(point.c_str()))
+        if (point.size() > 259 || !platform_path_is_directory(point.c_str()))
             continue;
         found.push_back(point);
     }

@@ -41,6 +41,16 @@ static int plain_name(const char *name)
     return 1;
 }
 
+// A held level and one plain name in it; 0 with the error set otherwise.
+static int level_and_name(const platform_dir *dir, const char *name)
+{
+    if (!dir) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return plain_name(name);
+}
+
 // Root's new file or folder in a folder of someone else's goes to the owner
 // and group of that folder, as if they had made it: otherwise the folder's
 // owner could not replace it at their next install.
@@ -94,7 +104,7 @@ static void set_link_or_errno(int dirfd, const char *name, int error)
 
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
-    if (!parent || !plain_name(name)) return nullptr;
+    if (!level_and_name(parent, name)) return nullptr;
     int made = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = openat(parent->fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -130,31 +140,12 @@ void platform_dir_close(platform_dir *dir)
 int platform_dir_entry(platform_dir *dir, const char *name)
 {
     struct stat st;
-    if (!dir || !plain_name(name)) return PLATFORM_ENTRY_NONE;
+    if (!level_and_name(dir, name)) return PLATFORM_ENTRY_NONE;
     if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return PLATFORM_ENTRY_NONE;
     if (S_ISLNK(st.st_mode)) return PLATFORM_ENTRY_LINK;
     if (S_ISREG(st.st_mode)) return PLATFORM_ENTRY_FILE;
     if (S_ISDIR(st.st_mode)) return PLATFORM_ENTRY_DIRECTORY;
     return PLATFORM_ENTRY_SPECIAL;
-}
-
-// Keeps `fd` only for a regular file, that has a write permission bit when
-// `writable` is asked; blocking restored. -1 on failure (closed).
-static int keep_regular(int fd, bool writable)
-{
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writable && (st.st_mode & 0222) == 0)) {
-        close(fd);
-        host_set_error(HOST_ERROR_ACCESS_DENIED);
-        return -1;
-    }
-    int status = fcntl(fd, F_GETFL);
-    if (status == -1 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
-        host_set_errno_error(errno);
-        close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // The existing file `name`, opened without following a link and without
@@ -166,38 +157,27 @@ static int open_existing(platform_dir *dir, const char *name, int flags)
     return fd;
 }
 
-static FILE *stream_of(int fd, const char *mode)
-{
-    if (fd < 0) return nullptr;
-    FILE *file = fdopen(fd, mode);
-    if (!file) {
-        host_set_errno_error(errno);
-        close(fd);
-    }
-    return file;
-}
-
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return nullptr;
+    if (!level_and_name(dir, name)) return nullptr;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = open_existing(dir, name, O_WRONLY);
         if (fd >= 0) {
             // Truncated only once known to be a writable regular file.
-            fd = keep_regular(fd, true);
+            fd = host_keep_regular(fd, true);
             if (fd >= 0 && ftruncate(fd, 0) != 0) {
                 host_set_errno_error(errno);
                 close(fd);
                 fd = -1;
             }
-            return stream_of(fd, "wb");
+            return host_stream_of(fd, "wb");
         }
         if (errno != ENOENT) return nullptr;
         // A new file: no read-only rule for what we have just made.
         fd = openat(dir->fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             give_folder_owner(fd, dir->fd);
-            return stream_of(fd, "wb");
+            return host_stream_of(fd, "wb");
         }
         if (errno != EEXIST) {
             set_link_or_errno(dir->fd, name, errno);
@@ -211,16 +191,16 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 
 FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return nullptr;
+    if (!level_and_name(dir, name)) return nullptr;
     int fd = open_existing(dir, name, O_RDONLY);
-    return fd < 0 ? nullptr : stream_of(keep_regular(fd, false), "rb");
+    return fd < 0 ? nullptr : host_stream_of(host_keep_regular(fd, false), "rb");
 }
 
 int platform_dir_may_replace(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return 0;
+    if (!level_and_name(dir, name)) return 0;
     int fd = open_existing(dir, name, O_WRONLY);
-    if (fd < 0 || (fd = keep_regular(fd, true)) < 0) return 0;
+    if (fd < 0 || (fd = host_keep_regular(fd, true)) < 0) return 0;
     close(fd);
     return 1;
 }
@@ -228,7 +208,7 @@ int platform_dir_may_replace(platform_dir *dir, const char *name)
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    if (!dir || !plain_name(name)) return nullptr;
+    if (!level_and_name(dir, name)) return nullptr;
     size_t length = strlen(name);
     if (length + sizeof ".corvexa-XXXXXX" > size || length + sizeof ".corvexa-XXXXXX" > 256) {
         host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
@@ -254,7 +234,7 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
                 unlinkat(dir->fd, out, 0);
                 return nullptr;
             }
-            FILE *file = stream_of(fd, "wb");
+            FILE *file = host_stream_of(fd, "wb");
             if (!file) unlinkat(dir->fd, out, 0);
             return file;
         }
@@ -270,7 +250,15 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
 int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
 {
     (void)temp; // the descriptor is enough here
-    if (!dir || !file || (like && !plain_name(like))) return 0;
+    if (!file) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!dir) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (like && !plain_name(like)) return 0;
     if (fflush(file) != 0) return fail_errno();
     struct stat st;
     if (!like) {
@@ -304,13 +292,13 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
-    if (!dir || !plain_name(from) || !plain_name(to)) return 0;
+    if (!level_and_name(dir, from) || !plain_name(to)) return 0;
     return renameat(dir->fd, from, dir->fd, to) == 0 ? 1 : fail_errno();
 }
 
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return 0;
+    if (!level_and_name(dir, name)) return 0;
     return unlinkat(dir->fd, name, 0) == 0 ? 1 : fail_errno();
 }
 
@@ -326,7 +314,11 @@ static int random_part(const char *rest, size_t from, size_t to)
 
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 {
-    if (!dir || (name && !plain_name(name))) return 0;
+    if (!dir) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (name && !plain_name(name)) return 0;
     int fd = openat(dir->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return fail_errno();
     DIR *listing = fdopendir(fd);
@@ -363,7 +355,11 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name) || strlen(name) >= sizeof ((platform_lock *)nullptr)->name) return nullptr;
+    if (!level_and_name(dir, name)) return nullptr;
+    if (strlen(name) >= sizeof ((platform_lock *)nullptr)->name) {
+        host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
     for (int attempt = 0; attempt < 10; ++attempt) {
         int fd = openat(dir->fd, name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) {
@@ -425,11 +421,11 @@ void platform_dir_unlock(platform_lock *lock)
 
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
-    if (!dir || !plain_name(name)) return 0;
+    if (!level_and_name(dir, name)) return 0;
     return unlinkat(dir->fd, name, AT_REMOVEDIR) == 0 ? 1 : fail_errno();
 }
 
-FILE *platform_open_file_following(const char *path)
+FILE *platform_file_open_following(const char *path)
 {
     if (!path || path[0] == '\0') {
         host_set_error(HOST_ERROR_FILE_NOT_FOUND);
@@ -440,5 +436,5 @@ FILE *platform_open_file_following(const char *path)
         fail_errno();
         return nullptr;
     }
-    return stream_of(keep_regular(fd, false), "rb");
+    return host_stream_of(host_keep_regular(fd, false), "rb");
 }

@@ -1,4 +1,6 @@
-// Host stand-in for the setup services' INF reader.
+// Host stand-in for the setup services' INF reader (an INF named without a
+// folder is found in the store by host_store.cpp, which opens it through
+// host_inf_read).
 //
 // An INF file is read whole at open and split into sections of lines; the
 // functions here then answer the same questions the Windows reader does:
@@ -447,19 +449,8 @@ const inf_line *line_at(const platform_inf_line *line)
 
 }  // namespace
 
-platform_inf *platform_inf_open(const char *path)
+platform_inf *host_inf_read(const char *path)
 {
-    // A bare name is a file of the system INF directory.
-    char full[4096];   // a store path plus a file name; longer ones are refused below
-    if (!path || !*path) {
-        host_set_error(HOST_ERROR_FILE_NOT_FOUND);
-        return nullptr;
-    }
-    if (!strchr(path, '/')) {
-        if (!host_store_path("inf", path, full, sizeof full))
-            return nullptr;
-        path = full;
-    }
     std::string raw;
     if (!host_read_file(path, &raw))
         return nullptr;
@@ -546,13 +537,4 @@ int platform_inf_line_text(const platform_inf_line *line, char *buffer, unsigned
 void platform_inf_close(platform_inf *inf)
 {
     delete inf;
-}
-
-int host_inf_is_win4(const char *path)
-{
-    platform_inf *inf = platform_inf_open(path);
-    if (!inf)
-        return 0;
-    platform_inf_close(inf);
-    return 1;
 }

@@ -1,16 +1,33 @@
 // The one interface to the operating system's own services.
 //
 // Each function is one step that a subsystem needs. platform/win32.cpp makes
-// the Windows calls; platform/host.cpp (with host_inf.cpp and
-// host_folders.cpp) is the stand-in used on Linux. No other file of the
+// the Windows calls; the platform/host_*.cpp files, one per subject (listed
+// in host_internal.h), are the stand-in used on Linux. No other file of the
 // program tests which system it is built for.
 //
+// One naming scheme: platform_<what>_<verb>, the thing acted on or asked
+// about first (platform_dir_open, platform_inf_store, platform_path_is_link,
+// platform_console_attach); a query that gives a value is named by the value
+// (platform_temp_path, platform_file_size, platform_last_error). The family
+// prefixes: platform_path_* ask about a path, platform_file_* and
+// platform_directory_* act on one by its path, platform_dir_* on a folder
+// held open, platform_inf_* on INF files, platform_device_* on devices.
+//
 // One return convention for all of it, that of the Windows calls these stand
-// for: a function that can fail returns 1 (or a handle) on success and 0 (or
-// a null handle) on failure, leaving a system error code for
-// platform_last_error(). Predicates return 1 or 0. The one exception is
-// platform_temp_path, which returns a length (0 on failure), as
-// GetTempPathA does.
+// for. A function that can fail returns 1 (or a handle, a stream) on success
+// and 0 (or null) on failure, and every failure leaves its system error code
+// for platform_last_error(): no failing path leaves the code of an earlier
+// one. Documented exceptions, each for a reason of its own:
+//   - predicates (platform_path_is_*, platform_path_opens_as_*,
+//     platform_user_is_admin, platform_window_icon_wanted) and
+//     platform_dir_entry answer a question: 0 is an answer, not a
+//     failure, and the error code is left undefined;
+//   - platform_temp_path and platform_error_text return a length, 0 on
+//     failure, as GetTempPathA and FormatMessageA do (platform_error_text
+//     describes a code and sets none);
+//   - the fixed answers (platform_fallback_folder, platform_temp_fallback,
+//     platform_command_line, platform_text_line_end, platform_milliseconds)
+//     and the functions that return nothing cannot fail.
 #ifndef CORVEXA_PLATFORM_H
 #define CORVEXA_PLATFORM_H
 
@@ -60,14 +77,15 @@ const char *platform_temp_fallback(void);
 // Removes `path` when it is a symbolic link, so that a file written there
 // next is created in place instead of through the link. 1 when no link is
 // left (none was there, or it was removed), 0 when one could not be removed.
-int platform_remove_link(const char *path);
+int platform_link_remove(const char *path);
 
 // ---- Files and directories -------------------------------------------------
 //
 // Paths are narrow, in the system's code page. The runtime's own fopen and
 // friends read them that way on both systems and stay in use for file
-// contents; these are the attribute queries, creations, deletions and
-// renames that differ between the systems.
+// contents; these are the queries and changes by path that differ between
+// the systems (what the install run writes goes through the folders held
+// open, below).
 //
 // Why "is a directory" and "opens as a file" are two questions: on the host
 // a directory opens for reading like a file, on Windows it does not. The
@@ -75,25 +93,16 @@ int platform_remove_link(const char *path);
 
 // 1 when `path` (with or without a final separator) names an existing
 // directory, following links; an empty path is none.
-int platform_is_directory(const char *path);
+int platform_path_is_directory(const char *path);
 
 // 1 when `path` (with or without a final separator) opens as a directory
 // whose entries can be listed, following links: a directory its user may
 // not open is none.
-int platform_opens_as_directory(const char *path);
+int platform_path_opens_as_directory(const char *path);
 
 // 1 when `path` opens for reading and is a regular file (never waits on a
 // FIFO).
-int platform_opens_as_file(const char *path);
-
-// Creates one directory level with default permissions. 1 on success, else 0.
-int platform_make_directory(const char *path);
-
-// Deletes the file at `path`. 1 on success, else 0.
-int platform_remove_file(const char *path);
-
-// Renames `from` to `to`, replacing a file already there. 1 on success, else 0.
-int platform_replace_file(const char *from, const char *to);
+int platform_path_opens_as_file(const char *path);
 
 // The size of the regular file at `path` into `*size`. 1 on success, 0 when
 // there is no such file, it is no regular file, or its size cannot be had.
@@ -102,44 +111,30 @@ int platform_file_size(const char *path, unsigned long long *size);
 // 1 when `path` itself, not what it points at, is a symbolic link (on
 // Windows a reparse point, such as a junction). A final separator is
 // ignored, so "dir/" asks about "dir".
-int platform_is_link(const char *path);
+int platform_path_is_link(const char *path);
 
 // 1 when `path` exists and is neither a regular file nor a directory (a
 // FIFO, a socket or a device): opening one can wait for ever.
-int platform_is_special(const char *path);
+int platform_path_is_special(const char *path);
 
 // Opens `path` for writing in byte mode, creating it or truncating it. Null
 // when `path` is a link (never written through, not even one planted just
 // now), is no regular file, or is read-only (no write permission bit at all
 // on the host, as Windows' read-only attribute stops even an administrator).
-FILE *platform_open_for_writing(const char *path);
-
-// Opens the regular file `path` for reading in byte mode; null when it is a
-// link or no regular file (never waits on a FIFO).
-FILE *platform_open_for_reading(const char *path);
+FILE *platform_file_open_for_writing(const char *path);
 
 // 1 when the existing regular file `path` may be written and so replaced: it
 // is no link, not read-only, and this process is let open it for writing.
 // Nothing is changed.
-int platform_may_replace(const char *path);
-
-// Creates a new, empty file beside `target`, named `target` + ".corvexa-" +
-// a suffix nobody can predict, exclusively (never an existing name, never
-// through a link), open for writing in byte mode; its name into `out` of
-// `size` bytes. Null on failure.
-FILE *platform_create_temp_beside(const char *target, char *out, size_t size);
+int platform_file_may_replace(const char *path);
 
 // Removes the empty directory `path`. 1 on success, else 0 (not empty, no
 // directory, or a link: a link is never followed to remove what it names).
-int platform_remove_directory(const char *path);
+int platform_directory_remove(const char *path);
 
 // The bytes free to this user on the volume that holds `path` (an existing
 // file or directory) into `*bytes`. 1 on success, else 0.
 int platform_free_space(const char *path, unsigned long long *bytes);
-
-// Gives the file `to` the access rights of the file `from` (the host's mode
-// permission bits; Windows' read-only attribute). 1 on success, else 0.
-int platform_copy_access(const char *from, const char *to);
 
 // ---- Folders held open -----------------------------------------------------
 //
@@ -176,7 +171,7 @@ enum {
 int platform_dir_entry(platform_dir *dir, const char *name);
 
 // Opens `name` in `dir` for writing in byte mode, creating it or truncating
-// it; as platform_open_for_writing, but only a file that was there before can
+// it; as platform_file_open_for_writing, but only a file that was there before can
 // be refused as read-only (a file just created is ours, whatever the umask).
 // A file or folder root creates in a folder of someone else's goes to that
 // folder's owner and group (here and in platform_dir_open_below).
@@ -186,7 +181,7 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name);
 // it is a link or no regular file (never waits on a FIFO).
 FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name);
 
-// As platform_may_replace, for `name` in `dir`.
+// As platform_file_may_replace, for `name` in `dir`.
 int platform_dir_may_replace(platform_dir *dir, const char *name);
 
 // Creates a new, empty file in `dir` named `name` + ".corvexa-" + a suffix
@@ -234,7 +229,7 @@ int platform_dir_remove_empty_folder(platform_dir *dir, const char *name);
 // Opens the regular file `path` for reading in byte mode, following links
 // (recognition only reads); null when it is no regular file. Never waits on
 // a FIFO, and what is read is the file that was checked.
-FILE *platform_open_file_following(const char *path);
+FILE *platform_file_open_following(const char *path);
 
 // ---- The window ------------------------------------------------------------
 
@@ -247,12 +242,12 @@ int platform_window_icon_wanted(void);
 // CORVEXA, big and small, for its title bar and the task bar (Windows,
 // where a window otherwise shows the generic application icon). 1 when
 // done; 0 on the host, where the toolkit gives the window its picture.
-int platform_give_window_icon(void *window);
+int platform_window_give_icon(void *window);
 
 // Puts what the program has drawn so far on the screen now, before work
 // that blocks the event loop (Windows hands the drawing on when the program
 // next waits; the host's toolkit has sent it already).
-void platform_show_drawing(void);
+void platform_drawing_show(void);
 
 // ---- The command line and the console ---------------------------------------
 
@@ -266,11 +261,11 @@ const char *platform_command_line(void);
 // keeps handles the parent redirected, else attaches to the parent's console
 // (AttachConsole of the parent process). 1 when output reaches a console or
 // a file the parent chose, 0 when it would go nowhere.
-int platform_attach_console(void);
+int platform_console_attach(void);
 
 // Shows `text` in the system's own message box with `title` (Windows), for a
 // program started without a console; on the host it is written to stderr.
-void platform_show_message(const char *title, const char *text);
+void platform_message_show(const char *title, const char *text);
 
 // A folder typed by a user in the program's form: on Windows each backslash
 // becomes '/', as the rest of the program writes paths; on the host, where a
@@ -288,7 +283,7 @@ unsigned long long platform_milliseconds(void);
 // ---- Rights ----------------------------------------------------------------
 
 // 1 when the process has administrator rights.
-int platform_is_admin(void);
+int platform_user_is_admin(void);
 
 // ---- INF files -------------------------------------------------------------
 
@@ -327,7 +322,7 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed);
 
 // Puts an INF file into the driver store (the system INF directory, under a
 // name of the system's choosing). 1 on success, else 0.
-int platform_store_inf(const char *path);
+int platform_inf_store(const char *path);
 
 // ---- Devices ---------------------------------------------------------------
 
@@ -352,7 +347,7 @@ enum {
     PLATFORM_TYPE_MULTI_SZ = 7   // REG_MULTI_SZ
 };
 
-// Results of platform_device_status, with the system's own numbers.
+// What platform_device_status gives, with the system's own numbers.
 enum {
     PLATFORM_DEVICE_PRESENT = 0,   // CR_SUCCESS
     PLATFORM_DEVICE_ABSENT = 13    // CR_NO_SUCH_DEVNODE
@@ -370,23 +365,24 @@ int platform_device_at(platform_device_set *set, unsigned index, platform_device
 
 // Reads a property into `buffer` of `size` bytes; its type into `*type` and
 // its length into `*length`. 0 when it cannot be read or does not fit.
-int platform_device_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_read(platform_device_set *set, platform_device *device, int property,
                              void *buffer, unsigned size, unsigned *type, unsigned *length);
 
 // Writes a property of `size` bytes. 1 on success, else 0.
-int platform_device_set_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_write(platform_device_set *set, platform_device *device, int property,
                                  const void *data, unsigned size);
 
-// PLATFORM_DEVICE_PRESENT when the device is connected,
-// PLATFORM_DEVICE_ABSENT when it is only remembered, or another code.
-unsigned platform_device_status(platform_device_set *set, platform_device *device);
+// Into `*status`: PLATFORM_DEVICE_PRESENT when the device is connected,
+// PLATFORM_DEVICE_ABSENT when it is only remembered. 1 on success, 0 when
+// the system cannot tell.
+int platform_device_status(platform_device_set *set, platform_device *device, unsigned *status);
 
 void platform_device_set_close(platform_device_set *set);
 
 // Asks the system to install the driver of `inf_path` for every connected
 // device that carries `id`, with `window` (a native window handle or null)
 // as the parent of the system's own dialogs. 1 on success, else 0.
-int platform_update_driver(void *window, const char *id, const char *inf_path);
+int platform_driver_update(void *window, const char *id, const char *inf_path);
 
 // ---- Paths -----------------------------------------------------------------
 //
@@ -428,9 +424,5 @@ unsigned long platform_last_error(void);
 // puts after it (the toolkit would draw the CR); the length written, 0 when
 // the system has no text for it (the buffer then holds "").
 unsigned platform_error_text(unsigned long code, char *buffer, unsigned size);
-
-// Makes a system message fit to show in place: every CR removed (a CR LF
-// becomes LF) and the line ends and blanks at its end cut. The new length.
-size_t platform_tidy_system_text(char *text);
 
 #endif

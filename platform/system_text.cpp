@@ -1,9 +1,10 @@
-// Text handling shared by both implementations of the platform interface.
-#include "platform/platform.h"
+// Text handling shared by both implementations of the platform interface:
+// the system's messages made fit to show.
+#include "platform/system_text.h"
 
 #include <string.h>
 
-size_t platform_tidy_system_text(char *text)
+size_t tidy_system_text(char *text)
 {
     if (!text)
         return 0;

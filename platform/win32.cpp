@@ -1,9 +1,11 @@
 // Windows implementation of the platform interface.
 //
-// Each function makes the Windows call it stands for, with the arguments the
-// driver subsystem and the folder page rely on. Sections, in order: folders,
-// files and directories, rights (the administrator check), INF files and the
-// driver store, devices, errors. Compiled only for Windows (see platform/CMakeLists.txt).
+// Each function makes the Windows call it stands for, with the arguments its
+// callers rely on. Sections, in order: start-up; folders (and names outside
+// the code page, by their short names); files and directories by path;
+// folders held open; the window; rights (the administrator check); INF files
+// and the driver store; devices; paths; errors; the command line and the
+// console. Compiled only for Windows (see platform/CMakeLists.txt).
 #ifdef _WIN32
 
 #ifndef WINVER
@@ -29,6 +31,7 @@
 #include <string.h>
 
 #include "platform/platform.h"
+#include "platform/system_text.h"
 
 static_assert(sizeof(INFCONTEXT) <= sizeof(platform_inf_line), "INF context does not fit");
 static_assert(sizeof(SP_DEVINFO_DATA) <= sizeof(platform_device), "device record does not fit");
@@ -44,9 +47,7 @@ void platform_init(void)
     SetErrorMode(SEM_FAILCRITICALERRORS);
 }
 
-// ---- Folders ---------------------------------------------------------------
-
-// ---- Names outside the code page -------------------------------------------
+// ---- Folders, and names outside the code page ------------------------------
 //
 // The program keeps narrow paths in the ANSI code page, as the A-calls take
 // them. A folder named with letters that code page lacks (Cyrillic on a
@@ -140,8 +141,10 @@ static int narrow_of_wide_path(const wchar_t *wide, char *buffer, size_t size)
 int platform_documents_folder(char *buffer, size_t size)
 {
     wchar_t path[MAX_PATH];   // the room SHGetSpecialFolderPathW requires
-    if (!buffer || size == 0)
+    if (!buffer || size == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
     // The wide call: the narrow one gives '?' for letters outside the code
     // page, a path that names nothing.
     if (!SHGetSpecialFolderPathW(NULL, path, CSIDL_PERSONAL, FALSE))
@@ -167,8 +170,10 @@ int platform_documents_folder(char *buffer, size_t size)
 
 int platform_entry_name(const char *dir, const char *utf8_name, char *buffer, size_t size)
 {
-    if (!dir || !utf8_name || !buffer || size == 0)
+    if (!dir || !utf8_name || !buffer || size == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
     buffer[0] = '\0';
     wchar_t path[MAX_PATH + 1];
     int dir_length = 0;
@@ -253,7 +258,7 @@ const char *platform_temp_fallback(void)
     return "C:\\";
 }
 
-int platform_remove_link(const char *)
+int platform_link_remove(const char *)
 {
     // The temporary directory of a Windows user is private to that user.
     return 1;
@@ -261,14 +266,14 @@ int platform_remove_link(const char *)
 
 // ---- Files and directories -----------------------------------------------
 
-int platform_is_directory(const char *path)
+int platform_path_is_directory(const char *path)
 {
     if (!path || path[0] == '\0') return 0;
     DWORD attributes = GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
 }
 
-int platform_opens_as_directory(const char *path)
+int platform_path_opens_as_directory(const char *path)
 {
     // Listing its entries is what opening a directory means here: a folder
     // whose user may not list it fails, as it would inside the install.
@@ -290,7 +295,7 @@ int platform_opens_as_directory(const char *path)
     return 1;
 }
 
-int platform_opens_as_file(const char *path)
+int platform_path_opens_as_file(const char *path)
 {
     // A directory does not open as a file here, so opening is the whole test.
     FILE *f = fopen(path, "r");
@@ -331,7 +336,7 @@ static int name_redirects(const char *path)
     return (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && redirecting_tag(data.dwReserved0);
 }
 
-int platform_is_link(const char *path)
+int platform_path_is_link(const char *path)
 {
     DWORD attributes = own_attributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
@@ -343,7 +348,7 @@ int platform_is_link(const char *path)
     return name_redirects(level);
 }
 
-int platform_is_special(const char *)
+int platform_path_is_special(const char *)
 {
     // A Windows folder holds no FIFOs or device nodes.
     return 0;
@@ -384,7 +389,7 @@ static FILE *stream_of(HANDLE handle, int flags, const char *mode)
     return file;
 }
 
-FILE *platform_open_for_writing(const char *path)
+FILE *platform_file_open_for_writing(const char *path)
 {
     if (!may_open(path, 1)) return NULL;
     // FILE_FLAG_OPEN_REPARSE_POINT: a link planted since the test is opened
@@ -394,13 +399,7 @@ FILE *platform_open_for_writing(const char *path)
     return stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
 }
 
-FILE *platform_open_for_reading(const char *path)
-{
-    if (!may_open(path, 0)) return NULL;
-    return fopen(path, "rb");
-}
-
-int platform_may_replace(const char *path)
+int platform_file_may_replace(const char *path)
 {
     if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || !may_open(path, 1)) return 0;
     HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -408,45 +407,6 @@ int platform_may_replace(const char *path)
     if (handle == INVALID_HANDLE_VALUE) return 0;
     CloseHandle(handle);
     return 1;
-}
-
-FILE *platform_create_temp_beside(const char *target, char *out, size_t size)
-{
-    size_t length = strlen(target);
-    if (length + 18 > size) {   // ".corvexa-", eight hex digits, terminator
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return NULL;
-    }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned long random = 0;
-        if (!RtlGenRandom(&random, sizeof random)) return NULL;
-        snprintf(out, size, "%s.corvexa-%08lx", target, random & 0xFFFFFFFFul);
-        // CREATE_NEW takes no existing name, a link included.
-        HANDLE handle = CreateFileA(out, GENERIC_WRITE, 0, NULL, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
-        if (handle != INVALID_HANDLE_VALUE) {
-            FILE *file = stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
-            if (!file) DeleteFileA(out);
-            return file;
-        }
-        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
-    }
-    return NULL;
-}
-
-int platform_make_directory(const char *path)
-{
-    return CreateDirectoryA(path, NULL) ? 1 : 0;
-}
-
-int platform_remove_file(const char *path)
-{
-    return DeleteFileA(path) ? 1 : 0;
-}
-
-int platform_replace_file(const char *from, const char *to)
-{
-    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) ? 1 : 0;
 }
 
 int platform_file_size(const char *path, unsigned long long *size)
@@ -461,7 +421,7 @@ int platform_file_size(const char *path, unsigned long long *size)
     return 1;
 }
 
-int platform_remove_directory(const char *path)
+int platform_directory_remove(const char *path)
 {
     // A junction is removed by RemoveDirectory as a link, not followed; it
     // is refused here so that only a real empty folder goes.
@@ -482,7 +442,8 @@ int platform_free_space(const char *path, unsigned long long *bytes)
     return 1;
 }
 
-int platform_copy_access(const char *from, const char *to)
+// The read-only attribute of `from` given to `to`.
+static int copy_access(const char *from, const char *to)
 {
     DWORD attributes = GetFileAttributesA(from);
     if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
@@ -520,6 +481,16 @@ static int plain_name(const char *name)
         return 0;
     }
     return 1;
+}
+
+// A held level and one plain name in it; 0 with the error set otherwise.
+static int level_and_name(const platform_dir *dir, const char *name)
+{
+    if (!dir) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return plain_name(name);
 }
 
 // `dir`'s path, a separator and `name` into `out` (MAX_PATH); 0 when too long.
@@ -620,7 +591,7 @@ platform_dir *platform_dir_open(const char *path)
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
     char path[MAX_PATH];
-    if (!parent || !plain_name(name) || !path_in(parent, name, path)) return NULL;
+    if (!level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
     for (int attempt = 0; attempt < 2; ++attempt) {
         HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -645,7 +616,7 @@ void platform_dir_close(platform_dir *dir)
 int platform_dir_entry(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA(path, &data);
     if (find == INVALID_HANDLE_VALUE) return PLATFORM_ENTRY_NONE;
@@ -660,7 +631,7 @@ int platform_dir_entry(platform_dir *dir, const char *name)
 static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, DWORD share, int writable)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
     HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
     if (handle == INVALID_HANDLE_VALUE) return handle;
     if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
@@ -685,7 +656,7 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return NULL;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     for (int attempt = 0; attempt < 3; ++attempt) {
         HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, 1);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -726,14 +697,17 @@ int platform_dir_may_replace(platform_dir *dir, const char *name)
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name)) return NULL;
+    if (!level_and_name(dir, name)) return NULL;
     if (strlen(name) + 18 > size) {   // ".corvexa-", eight hex digits, terminator
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return NULL;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned long random = 0;
-        if (!RtlGenRandom(&random, sizeof random)) return NULL;
+        if (!RtlGenRandom(&random, sizeof random)) {
+            SetLastError(ERROR_GEN_FAILURE);
+            return NULL;
+        }
         snprintf(out, size, "%s.corvexa-%08lx", name, random & 0xFFFFFFFFul);
         if (!path_in(dir, out, path)) return NULL;
         // CREATE_NEW takes no existing name, a link included; no sharing, so
@@ -755,17 +729,24 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
     // The owner and the rest of the security of the file replaced are kept by
     // platform_dir_replace (ReplaceFile); the read-only attribute is set here.
     char from[MAX_PATH], to[MAX_PATH];
-    if (!dir || !file || !plain_name(temp) || !path_in(dir, temp, to)) return 0;
-    if (fflush(file) != 0) return 0;
+    if (!file) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!level_and_name(dir, temp) || !path_in(dir, temp, to)) return 0;
+    if (fflush(file) != 0) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return 0;
+    }
     if (!like) return 1; // a new file: the folder's inherited security is its own
     if (!plain_name(like) || !path_in(dir, like, from)) return 0;
-    return platform_copy_access(from, to);
+    return copy_access(from, to);
 }
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
     char source[MAX_PATH], target[MAX_PATH];
-    if (!dir || !plain_name(from) || !plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
+    if (!level_and_name(dir, from) || !plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
         return 0;
     // ReplaceFile gives the new file the old one's owner, security and
     // attributes; with no old file there, a rename does.
@@ -778,7 +759,7 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return 0;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     if (platform_dir_entry(dir, name) == PLATFORM_ENTRY_DIRECTORY) {
         SetLastError(ERROR_ACCESS_DENIED);
         return 0;
@@ -799,9 +780,15 @@ static int random_part(const char *rest, size_t from, size_t to)
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 {
     char pattern[MAX_PATH], path[MAX_PATH];
-    if (!dir || (name && !plain_name(name)) ||
-        snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH)
+    if (!dir) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
+    if (name && !plain_name(name)) return 0;
+    if (snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA(pattern, &data);
     if (find == INVALID_HANDLE_VALUE) return 1;
@@ -829,7 +816,7 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return NULL;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     // Deleted when the last handle on it closes, however the process ends.
     HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 NULL, OPEN_ALWAYS,
@@ -865,11 +852,11 @@ void platform_dir_unlock(platform_lock *lock)
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!dir || !plain_name(name) || !path_in(dir, name, path)) return 0;
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     return RemoveDirectoryA(path) ? 1 : 0;
 }
 
-FILE *platform_open_file_following(const char *path)
+FILE *platform_file_open_following(const char *path)
 {
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open; a pipe
     // or device is no disk file.
@@ -895,7 +882,7 @@ int platform_window_icon_wanted(void)
 // sizes the system draws a window's big (title bar switcher, task bar) and
 // small (title bar) icon. Loaded once each and kept for the whole run, as
 // the window holds on to them.
-int platform_give_window_icon(void *window)
+int platform_window_give_icon(void *window)
 {
     if (!window)
         return 0;
@@ -913,7 +900,7 @@ int platform_give_window_icon(void *window)
     return 1;
 }
 
-void platform_show_drawing(void)
+void platform_drawing_show(void)
 {
     // The drawing calls batched in this thread, then a wait that returns at
     // once: a window's drawing reaches the screen when its program waits
@@ -928,7 +915,7 @@ void platform_show_drawing(void)
 // descriptor that grants access to the built-in Administrators group only.
 // A filtered token (an administrator not elevated) holds that group for deny
 // only and fails the check.
-int platform_is_admin(void)
+int platform_user_is_admin(void)
 {
     HANDLE token = NULL;
     HANDLE impersonation = NULL;
@@ -1098,7 +1085,7 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
     return ok ? 1 : 0;
 }
 
-int platform_store_inf(const char *path)
+int platform_inf_store(const char *path)
 {
     return SetupCopyOEMInfA(path, NULL, SPOST_NONE, 0, NULL, 0, NULL, NULL) ? 1 : 0;
 }
@@ -1121,7 +1108,7 @@ int platform_device_at(platform_device_set *set, unsigned index, platform_device
     return SetupDiEnumDeviceInfo((HDEVINFO)set, index, data) ? 1 : 0;
 }
 
-int platform_device_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_read(platform_device_set *set, platform_device *device, int property,
                              void *buffer, unsigned size, unsigned *type, unsigned *length)
 {
     DWORD value_type = 0;
@@ -1135,19 +1122,30 @@ int platform_device_property(platform_device_set *set, platform_device *device, 
     return ok ? 1 : 0;
 }
 
-int platform_device_set_property(platform_device_set *set, platform_device *device, int property,
+int platform_device_property_write(platform_device_set *set, platform_device *device, int property,
                                  const void *data, unsigned size)
 {
     return SetupDiSetDeviceRegistryPropertyA((HDEVINFO)set, (SP_DEVINFO_DATA *)device, (DWORD)property,
                                              (const BYTE *)data, size) ? 1 : 0;
 }
 
-unsigned platform_device_status(platform_device_set *set, platform_device *device)
+int platform_device_status(platform_device_set *set, platform_device *device, unsigned *status)
 {
     (void)set;
-    ULONG status = 0;
+    if (!device || !status) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    ULONG node_status = 0;
     ULONG problem = 0;
-    return (unsigned)CM_Get_DevNode_Status(&status, &problem, ((SP_DEVINFO_DATA *)device)->DevInst, 0);
+    CONFIGRET result = CM_Get_DevNode_Status(&node_status, &problem, ((SP_DEVINFO_DATA *)device)->DevInst, 0);
+    if (result != CR_SUCCESS && result != CR_NO_SUCH_DEVNODE) {
+        // The configuration manager's codes are no system error codes.
+        SetLastError(ERROR_GEN_FAILURE);
+        return 0;
+    }
+    *status = (unsigned)result;
+    return 1;
 }
 
 void platform_device_set_close(platform_device_set *set)
@@ -1155,7 +1153,7 @@ void platform_device_set_close(platform_device_set *set)
     SetupDiDestroyDeviceInfoList((HDEVINFO)set);
 }
 
-int platform_update_driver(void *window, const char *id, const char *inf_path)
+int platform_driver_update(void *window, const char *id, const char *inf_path)
 {
     return UpdateDriverForPlugAndPlayDevicesA((HWND)window, id, inf_path, 0, NULL) ? 1 : 0;
 }
@@ -1168,8 +1166,10 @@ int platform_update_driver(void *window, const char *id, const char *inf_path)
 static int convert_path(UINT from, UINT to, const char *path, char *buffer, size_t size)
 {
     wchar_t wide[MAX_PATH + 1];
-    if (!path || !buffer || size == 0)
+    if (!path || !buffer || size == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
     buffer[0] = '\0';
     int n = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, path, -1, wide, MAX_PATH + 1);
     if (n <= 0)
@@ -1217,7 +1217,7 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
         buffer[0] = '\0';
         return 0;
     }
-    return (unsigned)platform_tidy_system_text(buffer);
+    return (unsigned)tidy_system_text(buffer);
 }
 
 // ---- The command line and the console ---------------------------------------
@@ -1294,7 +1294,7 @@ static int usable_handle(DWORD which)
     return h != NULL && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
 }
 
-int platform_attach_console(void)
+int platform_console_attach(void)
 {
     if (usable_handle(STD_OUTPUT_HANDLE)) {
         // The runtime set stdout up on the handle already; stderr too, or
@@ -1320,7 +1320,7 @@ int platform_attach_console(void)
     return 1;
 }
 
-void platform_show_message(const char *title, const char *text)
+void platform_message_show(const char *title, const char *text)
 {
     MessageBoxA(NULL, text, title, MB_OK | MB_ICONINFORMATION);
 }

@@ -164,7 +164,7 @@ void driver_check(void *)
         // drawn (if it is not yet) and on the screen before it starts, never
         // the page before.
         Fl::flush();
-        platform_show_drawing();
+        platform_drawing_show();
         int missing = 0, list_unread = 0;
         int failed = check_driver_infs(&missing, &list_unread) != 0;
         end_work();

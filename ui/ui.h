@@ -152,16 +152,10 @@ int show_fitted_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, i
 // `size`, the scroller hidden.
 void show_plain_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, int size);
 
-// Gives the toolkit its options at their defaults before any widget asks
-// for them, so that it never reads or writes its preference files; once.
-void settle_toolkit_options(void);
-
 // Builds the window and all six pages (everything start-up does before the
 // window is shown). Tests call it, then show and drive the window.
 void build_wizard(void);
 
-// Gives `window` the picture as its window icon where the system shows one.
-void set_window_icon(Fl_Window *window, const Fl_RGB_Image *picture);
 // The program: build, show with the command line, record the native handle,
 // run the event loop.
 int corvexa_main(int argc, char **argv);

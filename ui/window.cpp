@@ -509,7 +509,7 @@ static void build_finish_page(void)
 // where the system takes it from the window; on Windows the shell shows the
 // executable's icon group and the window sets none. The class name is the one
 // the window manager groups the window by.
-void set_window_icon(Fl_Window *window, const Fl_RGB_Image *picture)
+static void set_window_icon(Fl_Window *window, const Fl_RGB_Image *picture)
 {
     window->xclass("corvexa-setup");
     if (platform_window_icon_wanted() && picture && picture->w() > 0 && picture->h() > 0)
@@ -545,7 +545,9 @@ struct fl_options_read_tag {
 template struct private_member<fl_options_tag, &Fl::options_>;
 template struct private_member<fl_options_read_tag, &Fl::options_read_>;
 
-void settle_toolkit_options(void)
+// Gives the toolkit its options at their defaults before any widget asks
+// for them, so that it never reads or writes its preference files; once.
+static void settle_toolkit_options(void)
 {
     unsigned char *read = reach(fl_options_read_tag());
     if (*read)
@@ -592,6 +594,6 @@ int corvexa_main(int argc, char **argv)
     driver_parent_window = main_window_handle;
     // Where the system takes the window's icon from the executable's icon
     // group instead of from the toolkit.
-    platform_give_window_icon(main_window_handle);
+    platform_window_give_icon(main_window_handle);
     return Fl::run();
 }

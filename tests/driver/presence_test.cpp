@@ -312,13 +312,13 @@ TEST(RemoveLink, RemovesOnlyALink)
     std::string link = store.root + "/link";
     write_file_making_dirs(victim, "precious");
     ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
-    EXPECT_EQ(platform_remove_link(link.c_str()), 1);
+    EXPECT_EQ(platform_link_remove(link.c_str()), 1);
     struct stat st;
     EXPECT_NE(lstat(link.c_str(), &st), 0);
     EXPECT_EQ(read_file(victim), "precious");
 
-    EXPECT_EQ(platform_remove_link(victim.c_str()), 1);
+    EXPECT_EQ(platform_link_remove(victim.c_str()), 1);
     EXPECT_EQ(read_file(victim), "precious");
-    EXPECT_EQ(platform_remove_link((store.root + "/absent").c_str()), 1);
+    EXPECT_EQ(platform_link_remove((store.root + "/absent").c_str()), 1);
 }
 #endif

@@ -171,16 +171,19 @@ TEST_F(Planted, MergeTakesANewTemporaryNameEachTime)
     EXPECT_EQ(files.size(), 3u) << "a temporary file was left behind";
 
     // Two names in a row differ, neither existed, and each is ours alone.
+    platform_dir *dir = platform_dir_open((F + "hardware/mirubo").c_str());
+    ASSERT_TRUE(dir);
     char first[path_size], second[path_size];
-    FILE *a = platform_create_temp_beside(boards.c_str(), first, sizeof first);
-    FILE *b = platform_create_temp_beside(boards.c_str(), second, sizeof second);
+    FILE *a = platform_dir_create_temp(dir, "boards.txt", first, sizeof first);
+    FILE *b = platform_dir_create_temp(dir, "boards.txt", second, sizeof second);
+    platform_dir_close(dir);
     ASSERT_TRUE(a && b);
     fclose(a);
     fclose(b);
     EXPECT_STRNE(first, second);
-    EXPECT_TRUE(has_prefix(first, (boards + ".corvexa-").c_str()));
+    EXPECT_TRUE(has_prefix(first, "boards.txt.corvexa-"));
     struct stat st;
-    ASSERT_EQ(lstat(first, &st), 0);
+    ASSERT_EQ(lstat((F + "hardware/mirubo/" + first).c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

@@ -51,7 +51,7 @@ TEST_P(OpensAsDirectory, AsRecognitionNeedsIt)
 {
     const open_case &c = GetParam();
     std::string path = c.path[0] ? root + "/" + c.path : "";
-    EXPECT_EQ(platform_opens_as_directory(path.c_str()), c.opens) << c.name;
+    EXPECT_EQ(platform_path_opens_as_directory(path.c_str()), c.opens) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpensAsDirectory,

@@ -2,6 +2,7 @@
 // CR LF and may break lines with CR LF, which the toolkit would draw as
 // "^M"; and the names handed to libzip, which the host passes unchanged.
 #include "platform/platform.h"
+#include "platform/system_text.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_P(TidySystemText, ShowsWithoutCarriageReturnsOrFinalLineEnd)
 {
     char buffer[128];
     strcpy(buffer, GetParam().text);
-    size_t n = platform_tidy_system_text(buffer);
+    size_t n = tidy_system_text(buffer);
     EXPECT_STREQ(GetParam().shown, buffer);
     EXPECT_EQ(strlen(GetParam().shown), n);
 }
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TidySystemText, ::testing::ValuesIn(tidy_cases),
 
 TEST(TidySystemText, NullIsNothing)
 {
-    EXPECT_EQ(0u, platform_tidy_system_text(nullptr));
+    EXPECT_EQ(0u, tidy_system_text(nullptr));
 }
 
 struct zip_path_case {

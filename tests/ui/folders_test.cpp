@@ -360,7 +360,7 @@ TEST(DriveList, ThisMachine)
     for (const std::string &d : drives) {
         shown += d + " ";
         EXPECT_EQ(d.back(), '/') << d;
-        EXPECT_TRUE(platform_is_directory(d.c_str())) << d;
+        EXPECT_TRUE(platform_path_is_directory(d.c_str())) << d;
         for (const char *pseudo : {"/proc", "/sys", "/dev"})
             EXPECT_NE(d.rfind(std::string(pseudo) + "/", 0), 0u) << d;
     }

@@ -25,7 +25,7 @@ int devices_carrying(const char *id)
         for (int property : {PLATFORM_PROPERTY_HARDWARE_IDS, PLATFORM_PROPERTY_COMPATIBLE_IDS}) {
             unsigned type = 0, length = 0;
             memset(ids, 0, sizeof ids);
-            if (platform_device_property(set, &device, property, ids, 32768, &type, &length) &&
+            if (platform_device_property_read(set, &device, property, ids, 32768, &type, &length) &&
                 type == PLATFORM_TYPE_MULTI_SZ && multi_sz_contains(ids, id)) {
                 carrying++;
                 break;
@@ -51,7 +51,7 @@ TEST(WineDriverUpdate, AcceptedWithoutADeviceCountsZero)
     ASSERT_EQ(0, devices_carrying(cdc_id)) << "a device of the Wine prefix carries " << cdc_id;
 
     // What Wine reports: the update accepted, with nothing to update.
-    EXPECT_EQ(1, platform_update_driver(nullptr, cdc_id, inf_list.entries[0].path))
+    EXPECT_EQ(1, platform_driver_update(nullptr, cdc_id, inf_list.entries[0].path))
         << "Wine's UpdateDriverForPlugAndPlayDevicesA refused the update; README's Windows build section says it accepts";
     // What the page shows: "0 devices updated".
     EXPECT_EQ(0, refresh_installed_infs());

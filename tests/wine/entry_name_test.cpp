@@ -76,7 +76,7 @@ TEST_P(EntryName, OpensTheListedFolder)
     ASSERT_FALSE(got.empty());
     EXPECT_EQ('/', got.back()) << c.label << ": the final '/' is kept";
     // The same folder, by that name: its subfolder is there.
-    EXPECT_EQ(1, platform_is_directory((dir + got + "lib").c_str())) << c.label << ": " << dir + got;
+    EXPECT_EQ(1, platform_path_is_directory((dir + got + "lib").c_str())) << c.label << ": " << dir + got;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EntryName, testing::ValuesIn(cases),
