@@ -20,9 +20,8 @@
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 walk_with=clicks walk_name=wizard_run
-source "$here/../../scripts/common.sh"
 case "${1:-}" in
-  -h|--help) corvexa_help "$0"; exit 0 ;;
+  -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;;
   --keys) walk_with=keys walk_name=keyboard_run; shift ;;
   --driver-page) walk_with=driver; shift ;;
 esac
