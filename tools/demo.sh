@@ -10,9 +10,7 @@
 set -u
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/common.sh"
-case "${1:-}" in
-  -h|--help) corvexa_help "$0"; exit 0 ;;
-esac
+case "${1:-}" in -h|--help) corvexa_help "$0"; exit 0 ;; esac
 build=$(cd "${1:?usage: tools/demo.sh <build-dir>}" && pwd) || exit 1
 exe="$build/corvexa-setup"
 maker="$build/tools/make-sample-ide"
