@@ -121,7 +121,6 @@ if [ "$mode" = release ]; then
   export LC_ALL=C TZ=UTC
 fi
 out=$(corvexa_preset_dir "$preset")
-host=$(corvexa_preset_dir "$preset-host")
 mkdir -p "$out"
 exe="$out/corvexa-setup.exe"
 jobs=$(corvexa_jobs)
