@@ -150,6 +150,8 @@ corvexa_preset_dir() {
     default) echo "$corvexa_root/build" ;;
     windows) echo "$corvexa_root/build-win32" ;;
     windows-host) echo "$corvexa_root/build-win32/host" ;;
+    windows-release) echo "$corvexa_root/build-win32-release" ;;
+    windows-release-host) echo "$corvexa_root/build-win32-release/host" ;;
     *) echo "$corvexa_root/build-$1" ;;
   esac
 }

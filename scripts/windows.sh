@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program: builds build-win32/corvexa-setup.exe (32-bit, static,
 # cross-built with mingw-w64), and with --test runs its tests under Wine.
-#   bash scripts/windows.sh [--test | --release]
+#   bash scripts/windows.sh [--test | --release | --help]
 #
 # Installs the Debian packages it needs (mingw-w64, Wine with its 32-bit
 # part, GoogleTest's sources, git, file), builds FLTK, libpng, libzip and
@@ -10,6 +10,9 @@
 # the build-time tools for this machine (build-win32/host/), then the
 # program. Where each dependency's source comes from (a variable, the
 # tarballs of ../shared/deps, a clone) is told in scripts/windows_deps.sh.
+# Configure, build and test go through the presets of CMakePresets.json
+# (windows-host, windows; for --release windows-release-host and
+# windows-release; test presets windows and wine-e2e).
 #
 # --test runs the tests built for Windows under Wine (CTest's emulator) and
 # the end-to-end walks of corvexa-setup.exe under Wine and Xvfb.
@@ -29,7 +32,8 @@ case "${1:-}" in
   --test) mode=test ;;
   --release) mode=release ;;
   --sources-reachable) mode=reachable ;;
-  *) echo "usage: bash scripts/windows.sh [--test | --release | --sources-reachable]" >&2; exit 2 ;;
+  -h|--help) corvexa_help "$0"; exit 0 ;;
+  *) echo "usage: bash scripts/windows.sh [--test | --release | --sources-reachable | --help]" >&2; exit 2 ;;
 esac
 
 # Debian packages of the Windows build, on top of the project's own: the
@@ -100,13 +104,13 @@ corvexa_install_windows_packages || { echo "could not install the packages of th
 
 corvexa_build_deps || { echo "windows.sh: the dependencies could not be built" >&2; exit 1; }
 
-out="$corvexa_root/build-win32"
-build_type=RelWithDebInfo
+# The presets of CMakePresets.json: windows-host and windows, or for a
+# release windows-release-host and windows-release.
+preset=windows
 if [ "$mode" = release ]; then
-  out="$corvexa_root/build-win32-release"
-  build_type=Release
+  preset=windows-release
   # A release is built from nothing but the commit and the pinned sources.
-  rm -rf "$out"
+  rm -rf "$(corvexa_preset_dir "$preset")"
   # The time compilers and tools may write in is the commit's.
   if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git -C "$corvexa_root" log -1 --format=%ct 2>/dev/null) || SOURCE_DATE_EPOCH=0
@@ -116,34 +120,33 @@ if [ "$mode" = release ]; then
   # Locale and time zone of the build machine stay out of the bytes.
   export LC_ALL=C TZ=UTC
 fi
+out=$(corvexa_preset_dir "$preset")
 mkdir -p "$out"
-host="$out/host"
 exe="$out/corvexa-setup.exe"
-jobs=$corvexa_jobs
+jobs=$(corvexa_jobs)
+# The windows preset reads the built dependencies' prefix from here.
+export CORVEXA_WIN32_PREFIX="$corvexa_prefix"
 
 # The build-time tools for this machine; with --test also the end-to-end
 # walk of the Windows executable, which runs here and starts it under Wine.
 host_tests=OFF
-host_targets="embed_payload make-sample-ide make-ico"
+host_targets=()
 if [ "$mode" = test ]; then
   host_tests=ON
-  host_targets="$host_targets wine_e2e_test wine_cli_test"
+  host_targets=(--target embed_payload make-sample-ide make-ico wine_e2e_test wine_cli_test)
 fi
-cmake -S "$corvexa_root" -B "$host" -DCORVEXA_TESTS=$host_tests -DCORVEXA_BENCH=OFF \
-  -DCORVEXA_WINE_SETUP="$exe" >"$out.host.log" 2>&1 || { cat "$out.host.log" >&2; exit 1; }
-# shellcheck disable=SC2086
-cmake --build "$host" -j "$jobs" --target $host_targets >>"$out.host.log" 2>&1 ||
+corvexa_in_root cmake --preset "$preset-host" -DCORVEXA_TESTS=$host_tests >"$out.host.log" 2>&1 ||
+  { cat "$out.host.log" >&2; exit 1; }
+corvexa_in_root cmake --build --preset "$preset-host" -j "$jobs" "${host_targets[@]}" >>"$out.host.log" 2>&1 ||
   { tail -60 "$out.host.log" >&2; exit 1; }
 rm -f "$out.host.log"
 
 win_tests=OFF
 [ "$mode" = test ] && win_tests=ON
-cmake -S "$corvexa_root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$corvexa_toolchain" \
-  -DCMAKE_BUILD_TYPE=$build_type \
-  -DCORVEXA_WIN32_PREFIX="$corvexa_prefix" -DCORVEXA_HOST_TOOLS="$host" \
-  -DCORVEXA_TESTS=$win_tests -DCORVEXA_BENCH=OFF >"$out/configure.log" 2>&1 ||
+corvexa_in_root cmake --preset "$preset" -DCORVEXA_TESTS=$win_tests >"$out/configure.log" 2>&1 ||
   { cat "$out/configure.log" >&2; exit 1; }
-cmake --build "$out" -j "$jobs" >"$out/build.log" 2>&1 || { tail -60 "$out/build.log" >&2; exit 1; }
+corvexa_in_root cmake --build --preset "$preset" -j "$jobs" >"$out/build.log" 2>&1 ||
+  { tail -60 "$out/build.log" >&2; exit 1; }
 echo "Built $exe ($((SECONDS - start)) s)"
 file "$exe" 2>/dev/null | sed 's/^[^:]*: /  /'
 
@@ -193,7 +196,6 @@ fi
 [ "$mode" = test ] || exit 0
 
 # Tests built for Windows, under Wine; then the walks of the executable.
-(cd "$out" && ctest --output-on-failure -j "$jobs" -L wine --timeout 900) || exit 1
-jobs_gui=$(( jobs / 2 > 4 ? 4 : (jobs / 2 > 0 ? jobs / 2 : 1) ))
-(cd "$host" && ctest --output-on-failure -j "$jobs_gui" -L wine_e2e --timeout 900) || exit 1
+corvexa_in_root ctest --preset windows -j "$jobs" || exit 1
+corvexa_in_root ctest --preset wine-e2e -j "$(corvexa_window_jobs)" || exit 1
 echo "Windows build: all tests passed under Wine ($((SECONDS - start)) s)."

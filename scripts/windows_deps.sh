@@ -1,7 +1,8 @@
 # The Windows build's dependencies: FLTK, libpng, libzip and zlib at the tags
 # of cmake/windows-pins.txt, and GoogleTest from Debian's source package,
 # cross-built as static libraries into one prefix that is cached per set of
-# pins. Sourced by scripts/windows.sh, not run.
+# pins. Sourced by scripts/windows.sh (after scripts/common.sh, whose
+# corvexa_jobs gives the job count), not run.
 #
 # Any change to this file, the pins, the toolchain file or the compiler gives
 # a new cache key, so a stale prefix is never reused.
@@ -20,7 +21,6 @@
 corvexa_pins="$corvexa_root/cmake/windows-pins.txt"
 corvexa_toolchain="$corvexa_root/cmake/toolchain-i686-w64-mingw32.cmake"
 corvexa_triplet=i686-w64-mingw32
-corvexa_jobs=${CORVEXA_JOBS:-$(( $(nproc) > 8 ? 8 : $(nproc) ))}
 corvexa_deps_dir=${CORVEXA_DEPS_DIR:-$corvexa_root/../shared/deps}
 corvexa_dep_names="zlib libpng libzip fltk"
 
@@ -261,7 +261,7 @@ corvexa_cmake_dep() {
     -DCORVEXA_WIN32_PREFIX="$corvexa_prefix" -DCMAKE_INSTALL_PREFIX="$corvexa_prefix" \
     -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF "$@" >"$bld.log" 2>&1 &&
-    cmake --build "$bld" -j "$corvexa_jobs" >>"$bld.log" 2>&1 &&
+    cmake --build "$bld" -j "$(corvexa_jobs)" >>"$bld.log" 2>&1 &&
     cmake --install "$bld" >>"$bld.log" 2>&1 || { tail -40 "$bld.log" >&2; return 1; }
 }
 
@@ -287,7 +287,7 @@ corvexa_build_deps() {
   # zlib's own makefile for MinGW gives a plain libz.a (its CMake build
   # would also make a DLL and an import library that finders prefer).
   make -C "$work/zlib" -f win32/Makefile.gcc PREFIX=$corvexa_triplet- CC="$(corvexa_cross_cc)" \
-    LOC="$(corvexa_dep_cflags "$work/zlib")" -j "$corvexa_jobs" libz.a \
+    LOC="$(corvexa_dep_cflags "$work/zlib")" -j "$(corvexa_jobs)" libz.a \
     >"$work/zlib.log" 2>&1 || { tail -40 "$work/zlib.log" >&2; return 1; }
   cp "$work/zlib/zlib.h" "$work/zlib/zconf.h" "$corvexa_prefix/include/" &&
     cp "$work/zlib/libz.a" "$corvexa_prefix/lib/" || return 1

@@ -15,6 +15,7 @@
 # test is not run: the reason goes to stderr and the exit status is 77, which
 # the window tests declare as their skip code.
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 
 for arg in "$@"; do
   if [ "$arg" = --gtest_list_tests ]; then

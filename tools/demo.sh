@@ -10,25 +10,7 @@
 set -u
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/common.sh"
-case "${1:-}" in
-  -h|--help) corvexa_help "$0"; exit 0 ;;
-  --driver-page-shot)
-    # Under Xvfb: the wizard once more, Next to the driver page, its picture
-    # once the check is done, then Cancel.
-    walk_name=demo shots=""
-    source "$root/tests/e2e/wizard_walk.sh"
-    walk_start "$2" || exit 2
-    walk_wait 30 walk_middle_active || fail "welcome page: Next not active"
-    walk_grab || fail "no picture of the welcome page"
-    welcome_title=$(walk_title_ink)
-    walk_press middle
-    walk_wait 30 title_is_not "$welcome_title" || fail "driver page not shown"
-    walk_wait 60 walk_button_active $walk_right_x || fail "driver page: Cancel not active"
-    walk_screenshot "$3" || fail "no picture of the driver page"
-    walk_press right
-    walk_wait_exit 20
-    exit $? ;;
-esac
+case "${1:-}" in -h|--help) corvexa_help "$0"; exit 0 ;; esac
 build=$(cd "${1:?usage: tools/demo.sh <build-dir>}" && pwd) || exit 1
 exe="$build/corvexa-setup"
 maker="$build/tools/make-sample-ide"
@@ -74,8 +56,13 @@ grep -v -e '^install_seconds=' -e '^install_within=' "$walk_log"
 # The driver page after the install, in a second run: the driver found when
 # it was installed (as root), else still missing.
 if [ $status -eq 0 ]; then
-  bash "$root/tests/with_xvfb.sh" bash "$0" --driver-page-shot "$exe" "$out/08-driver-after-install.png" ||
+  mkdir "$scratch/again"
+  if bash "$root/tests/with_xvfb.sh" bash "$root/tests/e2e/wizard_run.sh" --driver-page "$exe" 0 none \
+      "$scratch/again" >>"$walk_log" 2>&1; then
+    mv "$scratch/again/02-driver.png" "$out/08-driver-after-install.png"
+  else
     echo "demo: no picture of the driver page after the install" >&2
+  fi
 fi
 # Every page side by side, in the order they were taken (each picture's own
 # page offset dropped, so that they line up).

@@ -9,6 +9,7 @@
 # of the check) and "check_seconds=<s>" (Next to the end of the check); then
 # ends the wizard. Exit 0, or 2 when the walk went wrong. Needs DISPLAY.
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 exe=$1 shots=${2:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 walk_name=driver_wait_run

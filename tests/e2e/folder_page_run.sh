@@ -11,6 +11,7 @@
 # with "entered_" before each name. Then it ends the wizard. Exit 0, or 2
 # when the walk went wrong. Needs DISPLAY.
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 exe=$1 shots=${2:-} drive_line=${3:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 walk_name=folder_page_run

@@ -8,6 +8,7 @@
 # when the window's 32x32 picture is the icon group's; 1 when not; 2 when
 # the wizard could not be started or has no icon. Needs DISPLAY.
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 exe=$1 ico=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wizard_walk.sh"

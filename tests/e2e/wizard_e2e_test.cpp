@@ -1,5 +1,5 @@
 // Whole runs of the real corvexa-setup under Xvfb, walked through all six
-// pages with xdotool clicks (wizard_run.sh), into a sample IDE folder of each
+// pages with xdotool clicks or the keyboard alone (wizard_run.sh), into a sample IDE folder of each
 // release; then the folder is checked as a user would: every routed file
 // holds its payload bytes, the files written per destination, boards.txt,
 // the jar's members (read back, and `unzip -t`), recognition, a second run
@@ -383,8 +383,9 @@ protected:
 #endif
     }
 
-    // One walk through the wizard; the output of the walk goes to `log`.
-    int walk(std::string &log)
+    // One walk through the wizard, with clicks or (`keys`) the keyboard
+    // alone; the output of the walk goes to `log`.
+    int walk(std::string &log, bool keys = false)
     {
 #ifdef CORVEXA_WINE_SETUP_EXE
         // What the test made since, the wizard under Wine must be able to change.
@@ -396,7 +397,11 @@ protected:
             argv = {"unshare", "--mount", "--propagation", "private", "sh", "-c",
                     "mount --bind \"$0\" /etc/fltk && exec \"$@\"", system_preferences()};
         }
-        for (const char *a : {"bash", CORVEXA_WIZARD_RUN, CORVEXA_SETUP, "2"})
+        argv.push_back("bash");
+        argv.push_back(CORVEXA_WIZARD_RUN);
+        if (keys)
+            argv.push_back("--keys");
+        for (const char *a : {CORVEXA_SETUP, "2"})
             argv.push_back(a);
         argv.push_back(GetParam().libraries);
         argv.push_back(shots);
@@ -404,17 +409,6 @@ protected:
         log.append(run.output);
         return run.status;
     }
-
-#ifdef CORVEXA_KEYBOARD_RUN
-    // The same with the keyboard alone (every library ticked with All).
-    int walk_with_keys(std::string &log)
-    {
-        test_support::command_result run =
-            test_support::run_command({"bash", CORVEXA_KEYBOARD_RUN, CORVEXA_SETUP, shots});
-        log.append(run.output);
-        return run.status;
-    }
-#endif
 
     std::set<std::string> chosen() const
     {
@@ -868,7 +862,7 @@ TEST_P(EmptyDrive, ShowsAsAnEmptyList)
 }
 #endif
 
-#ifdef CORVEXA_KEYBOARD_RUN
+#ifndef CORVEXA_WINE_SETUP_EXE
 // All six pages with Tab, Shift+Tab, Enter, Space (and Down in the folder
 // list), into the sample folder, installing every library.
 class KeyboardWalk : public WizardRun {};
@@ -879,7 +873,7 @@ TEST_P(KeyboardWalk, KeyboardAloneInstalls)
     std::map<std::string, std::string> jar_before = jar_members(ide + "/lib/pde.jar");
     std::string boards_before = read_file(ide + "/hardware/mirubo/boards.txt");
     std::string log;
-    int status = walk_with_keys(log);
+    int status = walk(log, true);
     ASSERT_EQ(0, status) << "the keyboard walk (exit status of corvexa-setup after Enter on Done):\n" << log;
     check_installed(before, jar_before, boards_before);
     if (const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS"))
@@ -898,7 +892,7 @@ std::string case_name(const ::testing::TestParamInfo<release_case> &info)
 
 INSTANTIATE_TEST_SUITE_P(Releases, WizardRun, ::testing::ValuesIn(release_cases), case_name);
 INSTANTIATE_TEST_SUITE_P(NonAsciiDocuments, WizardRun, ::testing::ValuesIn(non_ascii_cases), case_name);
-#ifdef CORVEXA_KEYBOARD_RUN
+#ifndef CORVEXA_WINE_SETUP_EXE
 // Every library ticked: the walk uses All.
 INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases[2]), case_name);
 #endif

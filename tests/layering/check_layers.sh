@@ -6,6 +6,7 @@
 #   check_layers.sh <source-root>   check the tree; exit 1 naming each break
 #   check_layers.sh --self-test     check that a planted break of each kind is found
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 
 # folder -> the folders whose headers it may include (itself included)
 declare -A allowed=(

@@ -6,6 +6,7 @@
 # With --release also: no debug sections, no time stamp in the header.
 #   check_executable.sh [--release] <corvexa-setup.exe> <objdump> <VERSION file>
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 release=""
 [ "${1:-}" = --release ] && { release=1; shift; }
 exe=$1 objdump=$2 version_file=$3

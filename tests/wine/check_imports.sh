@@ -7,6 +7,7 @@
 # imports one, with no window at all.
 #   check_imports.sh <program.exe> <objdump>
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 exe=$1 objdump=$2
 
 # Shell patterns of names that XP's KERNEL32, USER32, GDI32, ADVAPI32,

@@ -4,6 +4,7 @@
 # with Wine's own messages off.
 #   run_wine.sh <program.exe> [args...]
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 export WINEPREFIX=${CORVEXA_WINEPREFIX:?CORVEXA_WINEPREFIX names the Wine prefix of the Windows tests}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer dialogs in a fresh prefix.

@@ -6,6 +6,7 @@
 # one message. On a small repository of our own, with pins of our own.
 #   sources_test.sh <project root>
 set -u
+case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 root=$1
 corvexa_root=$root
 # shellcheck source=/dev/null
