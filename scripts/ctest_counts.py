@@ -57,6 +57,8 @@ def count(report):
         name = case.get("name", "")
         output = case.findtext("system-out") or ""
         verdict_passed = case.get("status") == "run" and case.find("failure") is None
+        # A case that skipped itself: CTest's skip pattern makes it "notrun".
+        verdict_skipped = case.get("status") == "notrun" and case.find("skipped") is not None
         xvfb = [line[len(XVFB_NOT_RUN):] for line in output.splitlines() if line.startswith(XVFB_NOT_RUN)]
         if xvfb:
             skipped += 1
@@ -66,11 +68,11 @@ def count(report):
             passed, skipped, failed = passed + gp, skipped + gs, failed + gf
             reasons += skip_reasons(output)
             failures += GTEST_FAILED_NAME.findall(output)
-            if not verdict_passed and gf == 0:
+            if not verdict_passed and not verdict_skipped and gf == 0:
                 # A crash at exit, a time-out: the program failed though no case did.
                 failed += 1
                 failures.append(name)
-        elif case.get("status") == "notrun" and case.find("skipped") is not None:
+        elif verdict_skipped:
             skipped += 1
             lines = output.strip().splitlines()
             reasons.append(lines[-1] if lines else "(no reason given)")
