@@ -44,10 +44,6 @@ png_image::png_image(const unsigned char *bytes, size_t size)
     decode_bytes(bytes, size);
 }
 
-png_image::~png_image()
-{
-}
-
 void png_image::decode_payload_png(int index)
 {
     // -1 (absent) and anything past the table wrap to large unsigned values.

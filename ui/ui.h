@@ -37,7 +37,6 @@ public:
     // The same decoder over any bytes in memory (tests feed it pictures that
     // are not in the payload). The bytes must outlive the constructor only.
     png_image(const unsigned char *bytes, size_t size);
-    ~png_image();
 
     struct read_state {
         const unsigned char *start;
