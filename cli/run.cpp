@@ -53,6 +53,13 @@ static void entry_outcome(const install_run *run, int index, char *out, size_t s
         snprintf(out, size, "done");
 }
 
+void cli_log_entry(const install_run *run, int index)
+{
+    char outcome[2 * path_size + 64];
+    entry_outcome(run, index, outcome, sizeof outcome);
+    cli_log("Entry %d/%d \"%s\": %s", index + 1, payload_count, payload_names[index], outcome);
+}
+
 // The driver as the driver page would leave it: installed when asked for,
 // or by default when this is an administrator and the driver is missing.
 static int driver_work(int choice, int admin)
@@ -146,9 +153,7 @@ static int install_mode(const cli_options *o, unsigned long long start)
         result = install_run_step(&run);
         if (result < 0)
             break;
-        char outcome[2 * path_size + 64];
-        entry_outcome(&run, entry, outcome, sizeof outcome);
-        cli_log("Entry %d/%d \"%s\": %s", entry + 1, payload_count, payload_names[entry], outcome);
+        cli_log_entry(&run, entry);
     } while (result == 1);
     if (result < 0) {
         cli_log("Install failed at entry %d/%d \"%s\":", run.failed_entry + 1, payload_count,
@@ -190,6 +195,10 @@ static int restore_mode(const cli_options *o, unsigned long long start)
     }
     // The report names every file kept.
     cli_log_block(report.text, 0);
+    // The list's entry goes with the record; it stays while the record does.
+    struct install_record_summary summary;
+    if (install_record_summary(o->dir, &summary) == 0 && cli_uninstall_entry_remove(o->dir) != 0)
+        cli_log("%s", error_text);
     if (report.kept > 0) {
         cli_log("Exit code %d after %.2f s", cli_exit_restore_kept_files, seconds_since(start));
         return cli_exit_restore_kept_files;

@@ -6,11 +6,17 @@
 #ifndef CORVEXA_DETECT_H
 #define CORVEXA_DETECT_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 // 1 when a release is recognised in `folder` (a path ending in '/', or empty);
 // sets the version prefix as a side effect, or clears it when nothing passes.
 int recognise_folder(const char *folder);
+
+// For a folder that recognise_folder does not accept: 1 when it is an
+// Arduino IDE folder all the same (lib/pde.jar and a revisions.txt that
+// begins "ARDUINO <release>"), with that release into `out`; else 0.
+int ide_release_named(const char *folder, char *out, size_t size);
 
 // Makes `prefix` (a release directory name of the payload, e.g. "0022", or
 // the empty text for none) the version prefix, as recognising a folder of

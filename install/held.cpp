@@ -235,8 +235,10 @@ int install_folder_begin(const char *arduino_folder)
     platform_lock *lock = platform_dir_lock(own, "lock");
     platform_dir_close(own);
     if (!lock) {
-        if (platform_last_error() == 33) // ERROR_LOCK_VIOLATION
+        if (platform_last_error() == 33) { // ERROR_LOCK_VIOLATION
             set_error_text("Another installation is working on this folder.");
+            set_failure(failure_locked, "");
+        }
         else
             set_error_text("Unable to lock \"%s.corvexa/lock\".", arduino_folder);
         platform_dir_close(root);

@@ -28,6 +28,13 @@ static void leave_release(const struct release_scope *scope)
     use_release(scope->saved);
 }
 
+// The kind of the failure just found, for the run's advice.
+static void keep_failure(struct install_run *run)
+{
+    run->failure_kind = failure_kind;
+    bounded_copy(run->failure_path, sizeof run->failure_path, failure_path);
+}
+
 int install_run_begin(struct install_run *run, const char *folder, library_predicate chosen, void *context)
 {
     memset(run, 0, sizeof *run);
@@ -66,6 +73,7 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     if (result == 0) result = preflight_run(run);
     leave_release(&scope);
     if (result != 0 && run->failed_entry < 0) run->failed_entry = run->next_entry;
+    if (result != 0) keep_failure(run);
     return result;
 }
 
@@ -94,6 +102,7 @@ int install_run_step(struct install_run *run)
     leave_release(&scope);
     if (result != 0) {
         run->failed_entry = run->next_entry;
+        keep_failure(run);
         return -1;
     }
     return run->next_entry < payload_count ? 1 : 0;
@@ -116,6 +125,5 @@ void install_run_end(struct install_run *run)
 
 const char *install_run_advice(const struct install_run *run)
 {
-    av_hint = run->av_hint;
-    return failure_advice();
+    return install_run_advice_for(run, "try again");
 }

@@ -21,6 +21,7 @@
 static struct {
     int checked;       // the first check has found the driver or not
     int done;          // the driver is there (found or installed)
+    int installed_here;  // this page installed it
     int work_running;
 } page;
 
@@ -35,6 +36,7 @@ void reset_driver_page(void)
 {
     page.checked = 0;
     page.done = 0;
+    page.installed_here = 0;
     page.work_running = 0;
     Fl::remove_timeout(work_settled);
 }
@@ -203,7 +205,15 @@ void driver_next_install(Fl_Widget *, void *)
         return;
     }
     driver_done = 1;
+    page.installed_here = 1;
     wizard->next();
+}
+
+const char *driver_page_outcome_text(void)
+{
+    if (page.installed_here) return "installed";
+    if (page.done) return "present (it was installed already)";
+    return "skipped";
 }
 
 void skip_driver(Fl_Widget *, void *)

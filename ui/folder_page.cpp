@@ -283,10 +283,12 @@ void test_folder(void)
 {
     if (!folder_next_button)
         return;
-    if (recognise_folder(arduino_dir))
+    int recognised = recognise_folder(arduino_dir);
+    if (recognised)
         folder_next_button->activate();
     else
         folder_next_button->deactivate();
+    show_folder_status(recognised);
 }
 
 void path_choice_changed(Fl_Widget *, void *)
@@ -337,6 +339,7 @@ void folder_browser_changed(Fl_Widget *, void *)
     char text[path_size];
     if (!platform_entry_name(browse_dir, listed, text, sizeof text)) {
         choose_unusable(listed, clicks > 0);
+        show_folder_status(0);
         return;
     }
     choose_line(text, clicks > 0);

@@ -18,6 +18,7 @@
 #include "ui/ui.h"
 
 #include "install/install.h"
+#include "cli/cli.h"
 #include "install/run.h"
 #include "payload/payload.h"
 
@@ -29,6 +30,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Progress.H>
+#include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Wizard.H>
 
 // The page's state, one owner. The run itself is the engine's object; the
@@ -113,6 +115,14 @@ static void set_progress(int value)
 
 void install_start(Fl_Widget *, void *)
 {
+    install_hide_outcome_buttons();
+    // The file box as built: a failure shown before may have widened it.
+    install_advice_scroller->hide();
+    install_file_box->resize(64, 136, 372, 160);
+    install_file_box->labelsize(12);
+    install_file_box->show();
+    install_file_box->label("");
+    install_page->redraw();
     install_button->deactivate();
     install_back_button->deactivate();
     install_cancel_button->deactivate();
@@ -136,7 +146,9 @@ static int begin_run(void)
 {
     page.begin_pending = 0;
     if (page.run.began) install_run_end(&page.run);
-    return install_run_begin(&page.run, arduino_dir, chosen_on_library_page, nullptr) == 0;
+    if (install_run_begin(&page.run, arduino_dir, chosen_on_library_page, nullptr) != 0) return 0;
+    install_log_begin(&page.run);
+    return 1;
 }
 
 // Hands the run entry current_entry: 1 when it succeeded and the run goes on
@@ -147,8 +159,10 @@ static int install_one_entry(void)
     const char *slash = strrchr(name, '/');
     // The payload's names live for the whole run, so the box may refer to them.
     install_file_box->label(slash ? slash + 1 : name);
+    int entry = current_entry;
     if (install_run_step(&page.run) < 0)
         return 0;
+    cli_log_entry(&page.run, entry);
     set_progress(current_entry);
     return 1;
 }
@@ -194,6 +208,7 @@ void install_finish(void *)
     // run itself stays for what the page shows of it.
     install_folder_end();
     page.run_under_way = 0;
+    show_finish_summary(&page.run);
     wizard->next();
     set_progress(0);
 }
@@ -206,7 +221,11 @@ void install_failed(void *)
     install_status_label->label("ERROR !!!");
     // All of it, however long the message and its paths, in the page's room
     // down to the bottom separator (y = 312).
-    const char *advice = install_run_advice(&page.run);
+    // The advice, and whether the folder changed: Retry when nothing was,
+    // Restore when entries were installed.
+    static char advice[sizeof advice_text + 256];
+    const char *changed_line = install_failure_text(&page.run, advice, sizeof advice);
+    install_show_failure_buttons(&page.run, changed_line != nullptr && strncmp(changed_line, "Nothing", 7) != 0);
     install_file_box->size(install_file_box->w(), advice_bottom - install_file_box->y());
     if (show_fitted_text(install_file_box, install_advice_scroller, advice, advice_text_size) == 0) {
         // Too long for the box even small (a long path and every paragraph):

@@ -472,6 +472,12 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     }
     std::string advice = message + (c.admin ? admin_paragraph : user_paragraph) + running_paragraph +
                          (av ? anti_virus_paragraph : "");
+    // The page adds whether the folder changed: a run stopped at its start
+    // changed nothing; one stopped at an entry installed the ones before it.
+    bool changed = c.found == at_the_entry;
+    std::string shown_text = advice + "\n" +
+                             (changed ? "The entries before it were installed; Restore puts the folder back as it was."
+                                      : "Nothing was changed.");
     if (c.deep) {
         ASSERT_EQ(200u, arduino_folder.size() + deep_directory(c.what).size()) << "the failing directory's path";
     }
@@ -479,7 +485,7 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     EXPECT_EQ(install_page, wizard->value());
     EXPECT_STREQ("ERROR !!!", install_status_label->label());
     EXPECT_EQ(advice, std::string(advice_text));
-    expect_whole_advice_shown(advice);
+    expect_whole_advice_shown(shown_text);
     screenshot(c.name);
     EXPECT_EQ(failing_shown, (int)install_progress->value()) << "the bar stands at the failing entry "
                                                               << payload_names[failing];
@@ -487,9 +493,12 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     if (c.found != at_the_entry) {
         EXPECT_TRUE(tree_before == test_support::tree_files(home.ide)) << "the folder changed";
     }
-    EXPECT_FALSE(install_back_button->active()) << "Failed: only Cancel";
-    EXPECT_FALSE(install_button->active()) << "Failed: only Cancel";
+    EXPECT_FALSE(install_back_button->active()) << "Failed: no Back";
+    EXPECT_FALSE(install_button->active()) << "Failed: no Install";
     EXPECT_TRUE(install_cancel_button->active()) << "Failed: Cancel is active";
+    // Retry only when nothing was changed; Restore only when something was.
+    EXPECT_EQ(!changed, install_retry_button->visible() && install_retry_button->active()) << "Retry";
+    EXPECT_EQ(changed, install_restore_button->visible() && install_restore_button->active()) << "Restore";
     EXPECT_EQ(av, av_hint);
     EXPECT_FALSE(Fl::has_timeout(install_step) || Fl::has_timeout(install_finish) ||
                  Fl::has_timeout(install_failed)) << "the run stopped at the failure";
