@@ -80,10 +80,9 @@ static void record_words(const char *release, const struct install_record_summar
         if (local) strftime(when, sizeof when, " on %Y-%m-%d %H:%M", local);
     }
     if (release[0])
-        snprintf(out, size, "Installed here%s for %s: %d files. Restore... puts them back.", when, release,
-                 record->files);
+        snprintf(out, size, "Installed here%s for %s, %d files.", when, release, record->files);
     else
-        snprintf(out, size, "Installed here%s: %d files. Restore... puts them back.", when, record->files);
+        snprintf(out, size, "Installed here%s, %d files.", when, record->files);
 }
 
 // The line in the box, at the largest size from 12 down that fits its width.
