@@ -15,6 +15,8 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -299,6 +301,70 @@ INSTANTIATE_TEST_SUITE_P(Table, Preflight, ::testing::ValuesIn(preflight_cases),
 // A folder so deep that a file of the run's would be too long for a path:
 // recognised, yet the run refuses before writing, with the entry's message
 // (on its own, the entries fail half-way).
+// A file the run replaces, held by another program (a lock the stand-in
+// counts as held, taken here by an open of our own), or read-only, or the
+// folder held by another installation: the run fails before the first
+// write, with the kind of problem and the file named, so the advice fits;
+// once the holder lets go, the same run begins.
+struct kind_case {
+    const char *name;
+    const char *path;   // below the folder
+    int kind;
+    const char *advice;  // what the advice starts with
+};
+
+const kind_case kind_cases[] = {
+    {"JarHeld", "lib/pde.jar", failure_in_use, "Close the Arduino IDE (it holds \"lib/pde.jar\"), then press Retry.\n"},
+    {"KeywordsHeld", "lib/keywords.txt", failure_in_use,
+     "Close the Arduino IDE (it holds \"lib/keywords.txt\"), then press Retry.\n"},
+    {"JarReadOnly", "lib/pde.jar", failure_read_only, "Unable to write changes to \"lib/pde.jar\""},
+    {"AnotherInstallation", ".corvexa/lock", failure_locked,
+     "Another installation is working on this folder.\n\nWait until the other installation has finished, then "
+     "press Retry.\n"},
+};
+
+class FailureKind : public with_scratch_dir<::testing::TestWithParam<kind_case>> {};
+
+TEST_P(FailureKind, FoundBeforeTheFirstWriteAndNamed)
+{
+    const kind_case &c = GetParam();
+    if (c.kind == failure_read_only && geteuid() == 0) {
+        // Root writes a 0444 file too: only the read-only rule stops it, which holds for root as well.
+    }
+    std::string folder = sample(dir, "0022");
+    int held = -1;
+    if (c.kind == failure_read_only) {
+        ASSERT_EQ(0, chmod((folder + c.path).c_str(), 0444));
+    } else {
+        if (c.kind == failure_locked) ASSERT_TRUE(test_support::make_dirs(folder + ".corvexa"));
+        held = open((folder + c.path).c_str(), O_RDWR | O_CREAT, 0644);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(0, flock(held, c.kind == failure_locked ? LOCK_EX : LOCK_SH));
+    }
+    auto before = test_support::tree_files(folder);
+    install_run run;
+    EXPECT_EQ(-1, install_run_begin(&run, folder.c_str(), nullptr, nullptr));
+    EXPECT_EQ(c.kind, run.failure_kind) << error_text;
+    std::string advice = install_run_advice_for(&run, "press Retry");
+    EXPECT_EQ(0u, advice.find(c.advice)) << advice;
+    if (c.kind == failure_read_only)
+        EXPECT_NE(std::string::npos, advice.find("\"lib/pde.jar\" is read-only.")) << advice;
+    else
+        EXPECT_EQ(std::string::npos, advice.find("administrator")) << "no rights advice for a file in use:\n" << advice;
+    install_run_end(&run);
+    EXPECT_EQ(before, test_support::tree_files(folder)) << "nothing was written";
+    // Let go, and the same folder installs.
+    if (held >= 0) close(held);
+    else chmod((folder + c.path).c_str(), 0644);
+    if (c.kind == failure_locked) unlink((folder + c.path).c_str());
+    ASSERT_EQ(0, install_run_begin(&run, folder.c_str(), nullptr, nullptr)) << error_text;
+    EXPECT_EQ(0, install_run_all(&run)) << error_text;
+    install_run_end(&run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailureKind, ::testing::ValuesIn(kind_cases),
+                         [](const ::testing::TestParamInfo<kind_case> &i) { return std::string(i.param.name); });
+
 TEST_F(Run, FolderTooDeepForAFile)
 {
     // The longest path the run makes below a folder.
