@@ -108,6 +108,8 @@ const restore_command_case restore_command_cases[] = {
     {"C:\\setup.exe", "C:/no final slash", false},
 };
 
+void PrintTo(const restore_command_case &c, std::ostream *os) { *os << "\"" << c.folder << "\""; }
+
 class RestoreCommand : public ::testing::TestWithParam<restore_command_case> {};
 
 TEST_P(RestoreCommand, SplitsIntoTheProgramTheRestoreAndTheFolder)

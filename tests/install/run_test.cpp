@@ -323,6 +323,8 @@ const kind_case kind_cases[] = {
      "press Retry.\n"},
 };
 
+void PrintTo(const kind_case &c, std::ostream *os) { *os << c.name; }
+
 class FailureKind : public with_scratch_dir<::testing::TestWithParam<kind_case>> {};
 
 TEST_P(FailureKind, FoundBeforeTheFirstWriteAndNamed)

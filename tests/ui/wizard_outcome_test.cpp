@@ -280,7 +280,10 @@ TEST(Reinstall, TicksTheInstalledLibrariesAndSaysWhatWasDone)
 
 // ---- The restore, with the keyboard alone ----------------------------------------------
 
-TEST(Restore, KeyboardWalkPutsTheFolderBackAndForgetsTheEntry)
+// The restore walked with the keyboard; with `changed_after` a file the
+// installation wrote is changed by the user first, which the restore keeps
+// (and with it the record, its log and the folder's entry).
+void restore_walk(bool changed_after)
 {
     scratch s;
     ASSERT_TRUE(s.make("arduino-0018"));
@@ -288,14 +291,21 @@ TEST(Restore, KeyboardWalkPutsTheFolderBackAndForgetsTheEntry)
     std::string folder = s.docs + "/";
     auto pristine = test_support::tree_files(s.docs);
     ASSERT_TRUE(install_earlier(folder));
+    // What the wizard's own install leaves beside the record.
+    ASSERT_TRUE(write_file(folder + ".corvexa/install.log", "Release: 0018\n"));
     ASSERT_EQ(0, cli_uninstall_entry_add(folder.c_str())) << error_text;
+    const std::string users = "hardware/mirubo/cores/mirubo/main.cpp";
+    if (changed_after) {
+        ASSERT_TRUE(test_support::path_exists(folder + users)) << "the installation wrote " << users;
+        ASSERT_TRUE(write_file(folder + users, "// the user's own change\n"));
+    }
     char entry_key[64], command[4096];
     cli_uninstall_key(folder.c_str(), entry_key, sizeof entry_key);
     ASSERT_TRUE(platform_uninstall_entry_read(entry_key, "UninstallString", command, sizeof command));
     show_window();
     to_folder_page_by_keys();
     ASSERT_TRUE(folder_restore_button->visible());
-    screenshot("folder_with_record");
+    if (!changed_after) screenshot("folder_with_record");
     for (int i = 0; i < 8 && Fl::focus() != folder_restore_button; ++i) key("Tab");
     ASSERT_EQ(folder_restore_button, Fl::focus()) << "Tab reaches Restore...";
     key("Return");
@@ -303,18 +313,36 @@ TEST(Restore, KeyboardWalkPutsTheFolderBackAndForgetsTheEntry)
     EXPECT_STREQ("Restore this folder?", install_status_label->label());
     EXPECT_FALSE(install_button->active()) << "the question is no install";
     EXPECT_EQ(install_restore_button, Fl::focus());
-    screenshot("restore_question");
+    if (!changed_after) screenshot("restore_question");
     key("Return");
     ASSERT_TRUE(pump_until([] { return wizard->value() == restore_page; }, 60));
     test_support::pump(0.2);
-    std::string report = restore_report_box->visible() ? restore_report_box->label()
-                                                       : restore_report_scroller->buffer()->text();
-    EXPECT_NE(std::string::npos, report.find("as it was")) << report;
-    screenshot("restored");
-    EXPECT_EQ(pristine, test_support::tree_files(s.docs)) << "the folder is as it was before the installation";
-    EXPECT_FALSE(test_support::path_exists(folder + ".corvexa"));
-    EXPECT_FALSE(platform_uninstall_entry_read(entry_key, "UninstallString", command, sizeof command))
-        << "the entry goes with the record";
+    std::string report = test_support::unbroken(restore_report_box->visible() ? restore_report_box->label()
+                                                       : restore_report_scroller->buffer()->text());
+    screenshot(changed_after ? "restored_keeping" : "restored");
+    bool entry_left = platform_uninstall_entry_read(entry_key, "UninstallString", command, sizeof command);
+    if (!changed_after) {
+        EXPECT_NE(std::string::npos, report.find("as it was")) << report;
+        EXPECT_EQ(pristine, test_support::tree_files(s.docs)) << "the folder is as it was before the installation";
+        EXPECT_FALSE(test_support::path_exists(folder + ".corvexa")) << "the log went with the record";
+        EXPECT_FALSE(entry_left) << "the entry goes with the record";
+    } else {
+        EXPECT_NE(std::string::npos, report.find(users)) << "the kept file is named: " << report;
+        EXPECT_EQ("// the user's own change\n", read_file(folder + users));
+        EXPECT_TRUE(test_support::path_exists(folder + ".corvexa/backup/manifest.txt")) << "the record stays";
+        EXPECT_TRUE(test_support::path_exists(folder + ".corvexa/install.log")) << "and its log";
+        EXPECT_TRUE(entry_left) << "and the folder's entry";
+    }
+}
+
+TEST(Restore, KeyboardWalkPutsTheFolderBackAndForgetsTheEntry)
+{
+    restore_walk(false);
+}
+
+TEST(Restore, KeyboardWalkKeepsAFileChangedSinceAndTheEntry)
+{
+    restore_walk(true);
 }
 
 // Question asked, then Back: nothing is restored, the folder page again.
