@@ -491,7 +491,7 @@ protected:
         // record of what it changed, with the originals it replaced.
         EXPECT_TRUE(after.count(".corvexa/backup/manifest.txt")) << "the run left no record";
         for (const auto &f : after) {
-            if (f.first.rfind(".corvexa/backup/", 0) == 0)
+            if (f.first.rfind(".corvexa/backup/", 0) == 0 || f.first == ".corvexa/install.log")
                 continue;
             auto b = before.find(f.first);
             bool changed = b == before.end() || b->second != f.second;
@@ -661,6 +661,22 @@ TEST_P(WizardRun, SilentInstallGivesTheWizardsTree)
     ASSERT_EQ(0, silent.status) << "the unattended install:\n" << silent.output << "\nits log:\n" << written;
     EXPECT_NE(std::string::npos, written.find("All 521 entries done")) << written;
     std::map<std::string, std::string> wizard_tree = tree_files(ide), silent_tree = tree_files(copy);
+    // The wizard keeps its log beside the record, in the command line's
+    // format: its entry lines are the unattended install's, line for line.
+    auto entry_lines = [](const std::string &text) {
+        std::string lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.rfind("Entry ", 0) == 0 || line.rfind("Release: ", 0) == 0 || line.rfind("Libraries: ", 0) == 0)
+                lines += line + "\n";
+        }
+        return lines;
+    };
+    std::string wizard_log = wizard_tree[".corvexa/install.log"];
+    EXPECT_NE(std::string::npos, wizard_log.find("All 521 entries done")) << wizard_log;
+    EXPECT_EQ(entry_lines(written), entry_lines(wizard_log)) << "the wizard's log and the command line's";
+    wizard_tree.erase(".corvexa/install.log");
     for (auto *tree : {&wizard_tree, &silent_tree}) {
         std::string &jar = (*tree)["lib/pde.jar"];
         // The backup's record of the jar names the installed jar's cksum,
