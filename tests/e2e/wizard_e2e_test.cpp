@@ -30,6 +30,7 @@
 
 #include "detect/detect.h"
 #include "payload/payload.h"
+#include "cli/cli.h"
 #include "tools/sample_ide.h"
 
 #include "tests/support/test_support.h"
@@ -741,6 +742,104 @@ TEST_P(ReadOnlyJar, StopsTheRunAndKeepsTheJar)
 #endif
 
 #ifdef CORVEXA_WINE_SETUP_EXE
+// The running IDE's hold on lib/pde.jar, by a program of the test's own that
+// opens it as the IDE does (read, sharing reads only): the run stops before
+// its first write, says so, and Retry installs once the holder lets go; the
+// folder is then what a clean install of a copy gives. The install's entry
+// in Apps & features (reg query) then runs the restore, which puts the
+// folder back and takes the entry away.
+class HeldJar : public WizardRun {};
+
+// Every file below `dir` and its bytes' checksum, one a line, sorted.
+std::string file_sums_command(const std::string &dir, const std::string &out)
+{
+    return "cd " + shell_quote(dir) + " && find . -type f -exec cksum {} + | sort >" + shell_quote(out);
+}
+
+std::map<std::string, std::string> comparable(std::map<std::string, std::string> tree)
+{
+    for (auto it = tree.begin(); it != tree.end();)
+        it = it->first.rfind(".corvexa/", 0) == 0 ? tree.erase(it) : std::next(it);
+    tree["lib/pde.jar"] = without_member_times(tree["lib/pde.jar"]);
+    return tree;
+}
+
+TEST_P(HeldJar, StopsBeforeTheFirstWriteRetryInstallsAndTheEntryRestores)
+{
+    if (!fs::exists(CORVEXA_WINE_HOLD_FILE))
+        GTEST_SKIP() << "hold_file.exe is built with the Windows build's tests: bash scripts/windows.sh --test";
+    std::map<std::string, std::string> original = tree_files(ide);
+    // A clean install of a copy, by the command line, with the walk's libraries.
+    std::string clean_root = documents.substr(0, documents.rfind('/')) + "/clean";
+    std::string clean = clean_root + "/" + ide.substr(ide.rfind('/') + 1);
+    ASSERT_TRUE(test_support::make_dirs(clean_root));
+    ASSERT_TRUE(test_support::copy_tree(ide, clean));
+    if (as_wine_user.size()) test_support::run_command({"chown", "-R", "65534:65534", root});
+    test_support::command_result silent = test_support::run_command(
+        wine_user({"wine", CORVEXA_WINE_SETUP_EXE, "/SILENT", "/DIR=" + windows_name(prefix, clean), "/LIBRARIES=all",
+                   "/DRIVER=skip"}));
+    ASSERT_EQ(0, silent.status) << silent.output;
+
+    std::string marker = root + "/let-go", sums_before = root + "/sums-before", sums_at = root + "/sums-at-failure";
+    ASSERT_EQ(0, test_support::run_shell(file_sums_command(ide, sums_before)));
+    int out = -1;
+    int holder = test_support::start_command(
+        wine_user({"wine", CORVEXA_WINE_HOLD_FILE, windows_name(prefix, ide) + "\\lib\\pde.jar",
+                   windows_name(prefix, marker)}),
+        false, "", &out);
+    ASSERT_GT(holder, 0);
+    std::string said;
+    char c;
+    while (said.find("held") == std::string::npos && read(out, &c, 1) == 1) said += c;
+    ASSERT_NE(std::string::npos, said.find("held")) << said;
+
+    setenv("WALK_RETRY_MARKER", marker.c_str(), 1);
+    setenv("WALK_AT_FAILURE", file_sums_command(ide, sums_at).c_str(), 1);
+    std::string log;
+    int status = walk(log);
+    unsetenv("WALK_RETRY_MARKER");
+    unsetenv("WALK_AT_FAILURE");
+    int holder_status = 0;
+    waitpid(holder, &holder_status, 0);
+    close(out);
+    printf("[ release %s, lib/pde.jar held ] %s", GetParam().release, log.c_str());
+    ASSERT_EQ(0, status) << log;
+    EXPECT_NE(std::string::npos, log.find("retried=1")) << "the first run did not stop at the held jar:\n" << log;
+    EXPECT_EQ(read_file(sums_before), read_file(sums_at)) << "the folder changed before the failure was shown";
+    EXPECT_TRUE(comparable(tree_files(ide)) == comparable(tree_files(clean)))
+        << "the folder differs from a clean install:\n"
+        << tree_differences(comparable(tree_files(clean)), comparable(tree_files(ide)));
+
+    // Apps & features: the current user's entry, as reg shows it.
+    const std::string list = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+    test_support::command_result query = test_support::run_command(wine_user({"wine", "reg", "query", list, "/s"}));
+    printf("reg query %s /s:\n%s\n", list.c_str(), query.output.c_str());
+    size_t at = query.output.find("UninstallString");
+    ASSERT_NE(std::string::npos, at) << query.output;
+    size_t key_at = query.output.rfind("\\Corvexa-", at);
+    ASSERT_NE(std::string::npos, key_at) << query.output;
+    std::string key = query.output.substr(key_at + 1, query.output.find_first_of("\r\n", key_at) - key_at - 1);
+    size_t value_at = query.output.find("REG_SZ", at);
+    ASSERT_NE(std::string::npos, value_at);
+    value_at = query.output.find_first_not_of(" \t", value_at + 6);
+    std::string command = query.output.substr(value_at, query.output.find_first_of("\r\n", value_at) - value_at);
+    EXPECT_NE(std::string::npos, query.output.find(windows_name(prefix, ide).substr(3))) << "the entry names the folder";
+    char storage[8192];
+    char *args[8];
+    ASSERT_EQ(3, cli_split_command_line(command.c_str(), args, 7, storage, sizeof storage)) << command;
+    EXPECT_STREQ("/RESTORE", args[1]);
+    test_support::command_result undone = test_support::run_command(wine_user({"wine", args[0], args[1], args[2]}));
+    printf("the entry's restore (%s):\n%s\n", command.c_str(), undone.output.c_str());
+    ASSERT_EQ(0, undone.status) << undone.output;
+    EXPECT_TRUE(tree_files(ide) == original) << "the restored folder differs:\n"
+                                             << tree_differences(original, tree_files(ide));
+    test_support::command_result gone =
+        test_support::run_command(wine_user({"wine", "reg", "query", list + "\\" + key}));
+    EXPECT_NE(0, gone.status) << "the entry is still there:\n" << gone.output;
+}
+#endif
+
+#ifdef CORVEXA_WINE_SETUP_EXE
 // The title bar and the task bar show the executable's icon group, not the
 // system's generic application icon: the window's 32x32 picture, as the
 // window manager reads it, is the group's own.
@@ -914,6 +1013,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases
 #endif
 #ifdef CORVEXA_WINE_SETUP_EXE
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, HeldJar, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Folders, FolderPageStart, ::testing::ValuesIn(start_cases), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, DriverCheckDrawnFirst, ::testing::Values(release_cases[2]), case_name);
