@@ -1,8 +1,9 @@
 // The one interface to the operating system's own services.
 //
-// Each function is one step that a subsystem needs. platform/win32.cpp makes
-// the Windows calls; the platform/host_*.cpp files, one per subject (listed
-// in host_internal.h), are the stand-in used on Linux. No other file of the
+// Each function is one step that a subsystem needs. platform/win32.cpp (and
+// win32_in_use.cpp, win32_uninstall.cpp) makes the Windows calls; the
+// platform/host_*.cpp files, one per subject (listed in host_internal.h),
+// are the stand-in used on Linux. No other file of the
 // program tests which system it is built for.
 //
 // One naming scheme: platform_<what>_<verb>, the thing acted on or asked
