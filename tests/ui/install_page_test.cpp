@@ -499,6 +499,18 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     // Retry only when nothing was changed; Restore only when something was.
     EXPECT_EQ(!changed, install_retry_button->visible() && install_retry_button->active()) << "Retry";
     EXPECT_EQ(changed, install_restore_button->visible() && install_restore_button->active()) << "Restore";
+    if (changed) {
+        // Restore, from the failure page: the entries before it are undone.
+        if (c.what == lib_dir_locked) chmod((home.ide + "/lib").c_str(), 0755);
+        press(40);
+        ASSERT_TRUE(pump_until([] { return wizard->value() == restore_page; }, 60)) << "no restore page";
+        pump_for(0.2);
+        std::string report = restore_report_box->visible() ? restore_report_box->label()
+                                                           : restore_report_scroller->buffer()->text();
+        screenshot((std::string(c.name) + "_restored").c_str());
+        EXPECT_NE(std::string::npos, report.find("as it was")) << report;
+        EXPECT_TRUE(tree_before == test_support::tree_files(home.ide)) << "the folder is not as it was:\n" << report;
+    }
     EXPECT_EQ(av, av_hint);
     EXPECT_FALSE(Fl::has_timeout(install_step) || Fl::has_timeout(install_finish) ||
                  Fl::has_timeout(install_failed)) << "the run stopped at the failure";
