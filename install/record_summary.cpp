@@ -29,7 +29,7 @@ static char *read_manifest(const char *folder, long long *written, int *missing)
         *missing = 1;
         return nullptr;
     }
-    if (!platform_stream_modified(file, written)) *written = -1;
+    if (!platform_file_modified(path, written)) *written = -1;
     size_t room = 65536, used = 0;
     char *text = (char *)malloc(room);
     while (text) {

@@ -38,11 +38,15 @@ int platform_path_is_read_only(const char *path)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-int platform_stream_modified(FILE *file, long long *seconds)
+int platform_file_modified(const char *path, long long *seconds)
 {
     struct stat st;
-    if (!file || fstat(fileno(file), &st) != 0) {
-        host_set_errno_error(file ? errno : EINVAL);
+    if (lstat(path, &st) != 0) {
+        host_set_errno_error(errno);
+        return 0;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        host_set_error(HOST_ERROR_INVALID_DATA);
         return 0;
     }
     *seconds = (long long)st.st_mtime;

@@ -250,9 +250,10 @@ int platform_file_in_use(const char *path);
 // attribute; on the host no write permission bit at all. A predicate.
 int platform_path_is_read_only(const char *path);
 
-// The time the open file `file` was last written, in seconds since
-// 1970-01-01 UTC, into `*seconds`. 1 on success, else 0.
-int platform_stream_modified(FILE *file, long long *seconds);
+// The time the regular file `path` (not what a link at it points to) was
+// last written, in seconds since 1970-01-01 UTC, into `*seconds`. 1 on
+// success, else 0. A fact to tell the user, not one to act on.
+int platform_file_modified(const char *path, long long *seconds);
 
 // The full path of the running program into `buffer`. 1 on success, 0 when
 // it cannot be had or does not fit.

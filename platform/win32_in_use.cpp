@@ -1,7 +1,6 @@
 // Files held open by another program, and a few facts of files (Windows).
 #include <windows.h>
 
-#include <io.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -30,19 +29,16 @@ int platform_path_is_read_only(const char *path)
            (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-int platform_stream_modified(FILE *file, long long *seconds)
+int platform_file_modified(const char *path, long long *seconds)
 {
-    if (!file) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    HANDLE handle = (HANDLE)_get_osfhandle(_fileno(file));
-    FILETIME written;
-    if (handle == INVALID_HANDLE_VALUE || !GetFileTime(handle, NULL, NULL, &written)) {
-        if (handle == INVALID_HANDLE_VALUE) SetLastError(ERROR_INVALID_HANDLE);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+        SetLastError(ERROR_INVALID_DATA);
         return 0;
     }
     // 100-nanosecond steps since 1601-01-01.
+    FILETIME written = data.ftLastWriteTime;
     unsigned long long ticks = ((unsigned long long)written.dwHighDateTime << 32) | written.dwLowDateTime;
     *seconds = (long long)(ticks / 10000000ull) - 11644473600ll;
     return 1;
