@@ -166,7 +166,9 @@ static void leave_question(void)
     install_button->activate();
     install_hide_outcome_buttons();
     install_status_label->label("Click Install to begin");
-    install_file_box->label("");
+    // The box as built, the scroller hidden (a long question may have used it).
+    install_file_box->resize(64, 136, 372, 160);
+    show_plain_text(install_file_box, install_advice_scroller, "", 12);
 }
 
 static void back_from_question(Fl_Widget *, void *)
@@ -224,9 +226,7 @@ void install_restore_pressed(Fl_Widget *, void *)
     install_cancel_button->deactivate();
     install_button->deactivate();
     install_status_label->label("Restoring the folder:");
-    install_file_box->label("");
-    install_advice_scroller->hide();
-    install_file_box->show();
+    show_plain_text(install_file_box, install_advice_scroller, "", 12);
     install_progress->value(0);
     install_page->redraw();
     Fl::flush();
