@@ -121,5 +121,9 @@ int cli_restore_command(const char *program, const char *folder, char *out, size
 int cli_uninstall_entry_add(const char *folder);
 // Removes the entry of `folder` (none there is no failure). 0, or -1.
 int cli_uninstall_entry_remove(const char *folder);
+// After a restore: when `folder` holds no record any more, what went with
+// the record goes too, the wizard's log beside it (.corvexa/install.log)
+// and the folder's entry. 0 (also while a record is left), or -1.
+int cli_forget_installation(const char *folder);
 
 #endif

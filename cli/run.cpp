@@ -195,10 +195,9 @@ static int restore_mode(const cli_options *o, unsigned long long start)
     }
     // The report names every file kept.
     cli_log_block(report.text, 0);
-    // The list's entry goes with the record; it stays while the record does.
-    struct install_record_summary summary;
-    if (install_record_summary(o->dir, &summary) == 0 && cli_uninstall_entry_remove(o->dir) != 0)
-        cli_log("%s", error_text);
+    // The wizard's log and the list's entry go with the record; they stay
+    // while the record does.
+    if (cli_forget_installation(o->dir) != 0) cli_log("%s", error_text);
     if (report.kept > 0) {
         cli_log("Exit code %d after %.2f s", cli_exit_restore_kept_files, seconds_since(start));
         return cli_exit_restore_kept_files;

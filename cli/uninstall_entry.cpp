@@ -4,6 +4,8 @@
 // path; it goes when the folder's undo record goes.
 #include "cli/cli.h"
 
+#include "install/install.h"
+#include "install/run.h"
 #include "platform/platform.h"
 
 #include <stdio.h>
@@ -85,4 +87,21 @@ int cli_uninstall_entry_remove(const char *folder)
         return -1;
     }
     return 0;
+}
+
+int cli_forget_installation(const char *folder)
+{
+    // Only once the record is gone: a restore that kept a changed file
+    // keeps its record, and the log and entry that go with it.
+    struct install_record_summary record;
+    int recorded = install_record_summary(folder, &record);
+    if (recorded != 0) return recorded < 0 ? -1 : 0;
+    // The wizard's log beside the record is ours; .corvexa/ goes with it
+    // when nothing else is left there (the held folder's end removes it).
+    if (install_folder_begin(folder) == 0) {
+        char path[path_size];
+        if (join_install_path(path, folder, ".corvexa/", "install.log") == 0) held_remove_file(folder, path);
+        install_folder_end();
+    }
+    return cli_uninstall_entry_remove(folder);
 }

@@ -203,20 +203,6 @@ void folder_restore_pressed(Fl_Widget *, void *)
     install_page->redraw();
 }
 
-// Once the record is gone, what the wizard kept beside it goes too: its
-// log, and the folder's entry in the list of installed programs.
-static void forget_installation(const char *folder)
-{
-    struct install_record_summary record;
-    if (install_record_summary(folder, &record) != 0) return;
-    if (install_folder_begin(folder) == 0) {
-        char path[path_size];
-        if (join_install_path(path, folder, ".corvexa/", log_name) == 0) held_remove_file(folder, path);
-        install_folder_end();
-    }
-    cli_uninstall_entry_remove(folder);
-}
-
 void install_restore_pressed(Fl_Widget *, void *)
 {
     outcome.restore_asked = 0;
@@ -237,7 +223,8 @@ void install_restore_pressed(Fl_Widget *, void *)
     static char text[sizeof report.text + sizeof error_text + 256];
     if (result == 0) {
         install_progress->value(install_progress->maximum());
-        forget_installation(outcome.restore_folder);
+        // The log and the folder's entry go with the record.
+        cli_forget_installation(outcome.restore_folder);
         snprintf(text, sizeof text, "%s", report.text);
     } else {
         snprintf(text, sizeof text, "The restore stopped:\n%s\n\nRunning the restore again goes on where it "

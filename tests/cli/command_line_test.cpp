@@ -583,6 +583,36 @@ TEST_F(Unattended, RestoreGivesBackTheFolderOrNamesWhatItKept)
     EXPECT_TRUE(test_support::tree_files(spaces) == plain);
 }
 
+// What the wizard leaves beside the record, its log and the folder's entry
+// in the list of installed programs, goes with the record when the
+// restore is run from that entry's command line; a restore that keeps a
+// changed file keeps all three.
+TEST_F(Unattended, RestoreFromTheEntryTakesTheWizardsLogAndTheEntry)
+{
+    const std::map<std::string, std::string> original = test_support::tree_files(ide);
+    std::string folder = ide + "/";
+    char key[64], value[4096];
+    cli_uninstall_key(folder.c_str(), key, sizeof key);
+    for (bool edit : {true, false}) {
+        test_support::command_result install = run({"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, false);
+        ASSERT_EQ(0, install.status) << install.output;
+        ASSERT_TRUE(test_support::write_file(folder + ".corvexa/install.log", "Release: 0022\n"));
+        ASSERT_EQ(0, cli_uninstall_entry_add(folder.c_str())) << error_text;
+        if (edit) ASSERT_TRUE(test_support::write_file(folder + "lib/keywords.txt", "edited\n"));
+        test_support::command_result restore = run({"/RESTORE", "/DIR={ide}"}, false);
+        EXPECT_EQ(edit ? 6 : 0, restore.status) << restore.output;
+        bool entry = platform_uninstall_entry_read(key, "UninstallString", value, sizeof value);
+        EXPECT_EQ(edit, entry) << restore.output;
+        EXPECT_EQ(edit, test_support::path_exists(folder + ".corvexa/install.log")) << restore.output;
+        if (edit) {
+            // The edited file is the original now: the next install keeps it.
+            ASSERT_TRUE(test_support::remove_tree(folder + ".corvexa"));
+            ASSERT_TRUE(test_support::write_file(folder + "lib/keywords.txt", original.at("lib/keywords.txt")));
+        }
+    }
+    EXPECT_TRUE(test_support::tree_files(ide) == original) << "the folder is not as it was";
+}
+
 // The log is written as the run goes: a run killed half-way leaves a log of
 // whole lines up to the last entry done, as a crash would.
 TEST_F(Unattended, LogOfAKilledRunHoldsEveryLineBeforeTheKill)

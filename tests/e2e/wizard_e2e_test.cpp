@@ -780,7 +780,8 @@ TEST_P(HeldJar, StopsBeforeTheFirstWriteRetryInstallsAndTheEntryRestores)
                    "/DRIVER=skip"}));
     ASSERT_EQ(0, silent.status) << silent.output;
 
-    std::string marker = root + "/let-go", sums_before = root + "/sums-before", sums_at = root + "/sums-at-failure";
+    // The marker where the holder under Wine can see it, on drive C:.
+    std::string marker = clean_root + "/let-go", sums_before = root + "/sums-before", sums_at = root + "/sums-at-failure";
     ASSERT_EQ(0, test_support::run_shell(file_sums_command(ide, sums_before)));
     int out = -1;
     int holder = test_support::start_command(
@@ -823,7 +824,10 @@ TEST_P(HeldJar, StopsBeforeTheFirstWriteRetryInstallsAndTheEntryRestores)
     ASSERT_NE(std::string::npos, value_at);
     value_at = query.output.find_first_not_of(" \t", value_at + 6);
     std::string command = query.output.substr(value_at, query.output.find_first_of("\r\n", value_at) - value_at);
-    EXPECT_NE(std::string::npos, query.output.find(windows_name(prefix, ide).substr(3))) << "the entry names the folder";
+    std::string shown_folder = windows_name(prefix, ide) + "/";
+    std::replace(shown_folder.begin(), shown_folder.end(), '\\', '/');
+    EXPECT_NE(std::string::npos, query.output.find("InstallLocation    REG_SZ    " + shown_folder))
+        << "the entry names the folder " << shown_folder;
     char storage[8192];
     char *args[8];
     ASSERT_EQ(3, cli_split_command_line(command.c_str(), args, 7, storage, sizeof storage)) << command;
