@@ -807,6 +807,8 @@ TEST_P(HeldJar, StopsBeforeTheFirstWriteRetryInstallsAndTheEntryRestores)
     ASSERT_EQ(0, status) << log;
     EXPECT_NE(std::string::npos, log.find("retried=1")) << "the first run did not stop at the held jar:\n" << log;
     EXPECT_EQ(read_file(sums_before), read_file(sums_at)) << "the folder changed before the failure was shown";
+    if (const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS"))
+        test_support::run_shell("cp " + shell_quote(shots) + "/*.png " + shell_quote(dir) + "/ 2>/dev/null");
     EXPECT_TRUE(comparable(tree_files(ide)) == comparable(tree_files(clean)))
         << "the folder differs from a clean install:\n"
         << tree_differences(comparable(tree_files(clean)), comparable(tree_files(ide)));
