@@ -423,7 +423,8 @@ TEST(InUse, HeldJarStopsBeforeTheFirstWriteAndRetryInstalls)
     int status = 0;
     ASSERT_EQ(holder, waitpid(holder, &status, 0));
     close(out);
-    click(90, 336);  // Retry
+    EXPECT_EQ(install_retry_button, Fl::focus()) << "Retry has the focus";
+    key("Return");  // Retry, from the keyboard
     ASSERT_TRUE(pump_until([] { return wizard->value() == finish_page; }, 240)) << install_file_box->label();
     auto want = without_own(test_support::tree_files(clean.substr(0, clean.size() - 1)));
     auto got = without_own(test_support::tree_files(s.docs));
