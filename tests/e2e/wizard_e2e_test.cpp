@@ -308,7 +308,11 @@ protected:
             test_support::run_command({"chown", "-R", "65534:65534", root});
         }
         setenv("WINEPREFIX", prefix.c_str(), 1);
-        setenv("WINEARCH", "win32", 1);
+        // A 32-bit prefix unless the caller asks for another Windows:
+        // CORVEXA_WINE_ARCH=win64 (a 64-bit prefix, as on today's PCs) and
+        // CORVEXA_WINE_VERSION (winecfg's name of it, win10 say).
+        const char *arch = getenv("CORVEXA_WINE_ARCH");
+        setenv("WINEARCH", arch && *arch ? arch : "win32", 1);
         setenv("WINEDEBUG", "-all", 1);
         setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no Mono or Gecko dialogs
         // Linux file names in UTF-8, and Windows' Western European code page
@@ -317,6 +321,11 @@ protected:
         setenv("CORVEXA_WINE_SETUP_EXE", CORVEXA_WINE_SETUP_EXE, 1);
         test_support::command_result boot = test_support::run_command(wine_user({"wineboot", "-i"}));
         ASSERT_EQ(0, boot.status) << "wineboot -i:\n" << boot.output;
+        const char *version = getenv("CORVEXA_WINE_VERSION");
+        if (version && *version) {
+            test_support::command_result set = test_support::run_command(wine_user({"winecfg", "/v", version}));
+            ASSERT_EQ(0, set.status) << "winecfg /v " << version << ":\n" << set.output;
+        }
         std::string user = wine_user_folder(prefix);
         ASSERT_FALSE(user.empty()) << "no user folder in " << prefix << "/drive_c/users";
         std::error_code error;
@@ -803,7 +812,9 @@ TEST_P(HeldJar, StopsBeforeTheFirstWriteRetryInstallsAndTheEntryRestores)
     int holder_status = 0;
     waitpid(holder, &holder_status, 0);
     close(out);
-    printf("[ release %s, lib/pde.jar held ] %s", GetParam().release, log.c_str());
+    const char *version = getenv("CORVEXA_WINE_VERSION");
+    printf("[ release %s, lib/pde.jar held, %s prefix, Windows %s ] %s", GetParam().release, getenv("WINEARCH"),
+           version && *version ? version : "(Wine's default)", log.c_str());
     ASSERT_EQ(0, status) << log;
     EXPECT_NE(std::string::npos, log.find("retried=1")) << "the first run did not stop at the held jar:\n" << log;
     EXPECT_EQ(read_file(sums_before), read_file(sums_at)) << "the folder changed before the failure was shown";
