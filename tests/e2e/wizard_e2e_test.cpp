@@ -857,6 +857,41 @@ TEST_P(HeldJar, StopsBeforeTheFirstWriteRetryInstallsAndTheEntryRestores)
 #endif
 
 #ifdef CORVEXA_WINE_SETUP_EXE
+// Installed through the wizard, then undone with the keyboard alone from the
+// folder page's Restore...: the folder as it was, its entry in Apps &
+// features gone with the record.
+class RestoreByKeys : public WizardRun {};
+
+TEST_P(RestoreByKeys, KeyboardRestoreUndoesTheWizardsInstall)
+{
+    std::map<std::string, std::string> original = tree_files(ide);
+    std::string log;
+    ASSERT_EQ(0, walk(log)) << log;
+    const std::string list = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+    test_support::command_result query = test_support::run_command(wine_user({"wine", "reg", "query", list, "/s"}));
+    ASSERT_NE(std::string::npos, query.output.find("\\Corvexa-")) << "no entry after the install:\n" << query.output;
+    // The installed folder is now the documents folder the wizard starts at.
+    const std::string key = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
+    for (const char *folders : {"User Shell Folders", "Shell Folders"}) {
+        test_support::command_result reg = test_support::run_command(wine_user(
+            {"wine", "reg", "add", key + folders, "/v", "Personal", "/t", "REG_SZ", "/d", windows_name(prefix, ide), "/f"}));
+        ASSERT_EQ(0, reg.status) << reg.output;
+    }
+    if (as_wine_user.size()) test_support::run_command({"chown", "-R", "65534:65534", root});
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_RESTORE_RUN, CORVEXA_SETUP, shots}));
+    printf("[ release %s, restore with the keyboard ] %s\n", GetParam().release, run.output.c_str());
+    ASSERT_EQ(0, run.status) << run.output;
+    EXPECT_TRUE(tree_files(ide) == original) << "the folder is not as it was:\n"
+                                             << tree_differences(original, tree_files(ide));
+    query = test_support::run_command(wine_user({"wine", "reg", "query", list, "/s"}));
+    EXPECT_EQ(std::string::npos, query.output.find("\\Corvexa-")) << "the entry is still there:\n" << query.output;
+    if (const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS"))
+        test_support::run_shell("cp " + shell_quote(shots) + "/*.png " + shell_quote(dir) + "/ 2>/dev/null");
+}
+#endif
+
+#ifdef CORVEXA_WINE_SETUP_EXE
 // The title bar and the task bar show the executable's icon group, not the
 // system's generic application icon: the window's 32x32 picture, as the
 // window manager reads it, is the group's own.
@@ -1031,6 +1066,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases
 #ifdef CORVEXA_WINE_SETUP_EXE
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, HeldJar, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0018, RestoreByKeys, ::testing::Values(release_cases[0]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Folders, FolderPageStart, ::testing::ValuesIn(start_cases), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, DriverCheckDrawnFirst, ::testing::Values(release_cases[2]), case_name);
