@@ -43,6 +43,7 @@ static struct {
     int restore_asked;
     unsigned long long started;
     int log_open;
+    int run_begun;  // the run of this Install got past its begin (and its checks)
     char restore_folder[path_size];
 } outcome;
 
@@ -71,6 +72,7 @@ void install_log_begin(const struct install_run *run)
     cli_log_forget();
     outcome.started = platform_milliseconds();
     outcome.log_open = 0;
+    outcome.run_begun = 1;
     // Through the folder the run holds, never through a link.
     install_dir walk;
     if (install_dir_open(&walk, run->folder, ".corvexa/", 0) == 0) {
@@ -109,12 +111,12 @@ static const char entries_installed_text[] =
 
 const char *install_failure_text(const struct install_run *run, char *out, size_t size)
 {
-    // A run that failed at its start changed nothing; one that failed at an
-    // entry has a record of what it did, which Restore undoes.
+    // A run that failed at its start (recognition, the lock, the checks)
+    // changed nothing; one that failed at an entry has a record of what it
+    // may have done (each change is noted before it is made), which Restore
+    // undoes.
     struct install_record_summary record;
-    int changed = run->began && run->failed_entry >= 0 && run->next_entry > 0 &&
-                  install_record_summary(run->folder, &record) == 1;
-    if (!run->began || run->next_entry == 0) changed = 0;
+    int changed = outcome.run_begun && install_record_summary(run->folder, &record) == 1;
     snprintf(out, size, "%s\n%s", install_run_advice_for(run, "press Retry"),
              changed ? entries_installed_text : nothing_changed_text);
     return changed ? entries_installed_text : nothing_changed_text;
@@ -145,6 +147,7 @@ void install_show_failure_buttons(const struct install_run *run, int changed)
 
 void install_hide_outcome_buttons(void)
 {
+    outcome.run_begun = 0;
     install_retry_button->hide();
     install_restore_button->hide();
 }

@@ -174,6 +174,7 @@ extern Fl_Box *restore_report_box;
 extern Fl_Text_Display *restore_report_scroller;
 void install_retry_pressed(Fl_Widget *w, void *data);
 void install_restore_pressed(Fl_Widget *w, void *data);
+// Hides Retry and Restore, and forgets whether the last run got past its begin.
 void install_hide_outcome_buttons(void);
 struct install_run;
 // The run's log, .corvexa/install.log beside the record, in the command

@@ -369,21 +369,28 @@ TEST(Restore, BackFromTheQuestionChangesNothing)
 
 // ---- A jar held by another program -------------------------------------------------------
 
-TEST(InUse, HeldJarStopsBeforeTheFirstWriteAndRetryInstalls)
+// With `reinstall`, the folder holds an earlier install's record: the run
+// that stops at its checks still changed nothing, and says so (Retry, no
+// Restore).
+void held_jar_walk(bool reinstall)
 {
     scratch s;
     ASSERT_TRUE(s.make("arduino-0022"));
     ASSERT_TRUE(ide(s.docs, "0022"));
     std::string folder = s.docs + "/";
-    // What a clean install of the same folder gives.
+    // What a clean install of the same folder gives (the same libraries;
+    // for a reinstall, installed twice).
     std::string clean = s.root + "/clean/arduino-0022/";
     ASSERT_TRUE(ide(clean.substr(0, clean.size() - 1), "0022"));
+    if (reinstall) ASSERT_TRUE(install_earlier(clean));
     {
         install_run run;
-        ASSERT_EQ(0, install_run_begin(&run, clean.c_str(), nullptr, nullptr)) << error_text;
+        ASSERT_EQ(0, install_run_begin(&run, clean.c_str(), reinstall ? chosen_earlier : nullptr, nullptr))
+            << error_text;
         ASSERT_EQ(0, install_run_all(&run)) << error_text;
         install_run_end(&run);
     }
+    if (reinstall) ASSERT_TRUE(install_earlier(folder));
     auto before = test_support::tree_files(s.docs);
     std::string marker = s.root + "/let-go";
     int out = -1;
@@ -416,7 +423,7 @@ TEST(InUse, HeldJarStopsBeforeTheFirstWriteAndRetryInstalls)
     EXPECT_EQ(before, test_support::tree_files(s.docs)) << "nothing was written";
     EXPECT_TRUE(install_retry_button->visible() && install_retry_button->active());
     EXPECT_FALSE(install_restore_button->visible());
-    screenshot("jar_in_use");
+    if (!reinstall) screenshot("jar_in_use");
 
     // The IDE closes; Retry runs the check again and installs.
     ASSERT_TRUE(write_file(marker, "go\n"));
@@ -438,6 +445,16 @@ TEST(InUse, HeldJarStopsBeforeTheFirstWriteAndRetryInstalls)
     for (auto &g : got)
         if (!want.count(g.first)) differ += g.first + " (more)\n";
     EXPECT_EQ("", differ) << "the folder is as a clean install leaves it";
+}
+
+TEST(InUse, HeldJarStopsBeforeTheFirstWriteAndRetryInstalls)
+{
+    held_jar_walk(false);
+}
+
+TEST(InUse, HeldJarOnAReinstallChangesNothingEither)
+{
+    held_jar_walk(true);
 }
 
 }  // namespace
