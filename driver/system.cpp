@@ -76,7 +76,7 @@ static const struct {
     {code_wrong_inf_style, 0, "The INF file is not of the kind Windows installs."},
     {code_no_such_devinst, 0, "No device that is plugged in now carries the driver's hardware ID."},
     {code_no_catalog_for_oem_inf, 1,
-     "The driver package names no catalog file, so it has no signature: Windows treats it as unsigned."},
+     "The driver package is not signed (its INF names no catalog file)."},
     {code_in_wow64, 0, "A 32-bit program may not install drivers for devices on 64-bit Windows."},
     {code_no_authenticode_catalog, 1, "The driver package has no signed catalog."},
     {code_authenticode_disallowed, 1, "The driver package's signature is not allowed on this computer."},
@@ -112,15 +112,12 @@ const char *driver_error_advice(unsigned long code)
     int kind = driver_system();
     if (is_signing_error(code)) {
         if (kind == driver_system_own_driver)
-            return "Windows 10 and later install signed driver packages only, and this one is not signed. It is "
-                   "not needed there: Windows installs its own USB serial driver for the board when it is plugged "
-                   "in. Skip the driver and go on.";
+            return "Windows 10 and later install signed drivers only, and this one is not needed there: Windows' "
+                   "own USB serial driver takes the board. Skip the driver.";
         if (kind == driver_system_signed_only)
-            return "64-bit Windows 8 and 8.1 install signed driver packages only, and this one is not signed, so "
-                   "Windows refuses it; there is no choice to accept it. Skip the driver and go on: the board "
-                   "needs a signed driver from its maker here, and Windows 10 and later need none.";
-        return "Windows on this computer refuses unsigned drivers. Its administrator can allow them (the driver "
-               "signing options), or skip the driver and go on.";
+            return "64-bit Windows 8 and 8.1 install signed drivers only and offer no choice: skip the driver. "
+                   "Windows 10 and later need none.";
+        return "Windows on this computer refuses unsigned drivers: skip the driver, or ask its administrator.";
     }
     switch (code) {
     case code_access_denied:
