@@ -37,11 +37,14 @@ case "${1:-}" in
 esac
 
 # Debian packages of the Windows build, on top of the project's own: the
-# cross compiler, Wine, GoogleTest's sources, git (the sources and their
-# checks), file, icoutils and libxml2-utils (the checks of the executable:
-# its kind, resources and manifest), xz-utils and
-# bzip2 (tarballs so compressed).
-corvexa_windows_packages="mingw-w64 wine wine32 googletest git file icoutils libxml2-utils xz-utils bzip2"
+# cross compiler (mingw-w64: the 32-bit program and its 64-bit driver
+# helper), Wine with its 32-bit part and its 64-bit one (wine64: the
+# 64-bit Windows of the tests), GoogleTest's sources, git (the sources and
+# their checks), file, icoutils and libxml2-utils (the checks of the
+# executable: its kind, resources and manifest), xz-utils and bzip2
+# (tarballs so compressed), osslsigncode and openssl (signing the release,
+# and its test with a throwaway certificate).
+corvexa_windows_packages="mingw-w64 wine wine32 wine64 googletest git file icoutils libxml2-utils xz-utils bzip2 osslsigncode openssl"
 
 # The project's packages and the Windows build's that are missing, and the
 # i386 architecture that wine32 comes from, installed in one go. As a user
