@@ -18,6 +18,7 @@
 #endif
 
 #include <windows.h>
+#include <sddl.h>
 #include <setupapi.h>
 #include <newdev.h>
 
@@ -135,12 +136,16 @@ static int append_argument(char *out, size_t size, const char *arg)
     return 1;
 }
 
-// Puts the helper into the user's temporary directory under a name of its
-// own, and returns it held open for reading only, sharing reading alone:
-// from then on nobody can write, rename or delete it until it has run.
-// What is held is read back and compared, so a file swapped in between the
-// writing and the holding is never started.
-static HANDLE helper_put(char *path, size_t size)
+// Puts the helper into a folder of its own in the user's temporary
+// directory, and returns it held open for reading only, sharing reading
+// alone: from then on nobody can write, rename or delete it (nor rename the
+// folder above it) until it has run. What is held is read back and
+// compared, so a file swapped in between the writing and the holding is
+// never started. The folder admits SYSTEM and the Administrators group
+// alone: the temporary directory is shared with the user's processes that
+// run without elevation, which could otherwise put a DLL beside the helper
+// for the elevated helper to load.
+static HANDLE helper_put(char *dir, size_t dir_size, char *path, size_t size)
 {
     HRSRC resource = FindResourceA(NULL, "CORVEXA_DRIVER64", MAKEINTRESOURCEA(10));   // RT_RCDATA
     HGLOBAL loaded = resource ? LoadResource(NULL, resource) : NULL;
@@ -150,47 +155,74 @@ static HANDLE helper_put(char *path, size_t size)
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    char dir[MAX_PATH + 1];
-    DWORD dir_length = GetTempPathA(sizeof dir, dir);
-    if (dir_length == 0 || dir_length >= sizeof dir)
+    char temp[MAX_PATH + 1];
+    DWORD temp_length = GetTempPathA(sizeof temp, temp);
+    if (temp_length == 0 || temp_length >= sizeof temp)
         return INVALID_HANDLE_VALUE;
-    for (DWORD attempt = 0; attempt < 100; attempt++) {
-        snprintf(path, size, "%scorvexa-driver64-%lu-%lu.exe", dir, (unsigned long)GetCurrentProcessId(),
+    PSECURITY_DESCRIPTOR descriptor = NULL;
+    // Protected (no inherited entries): full access for SYSTEM and the
+    // Administrators group, to the folder and what is made in it.
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;OICI;GA;;;SY)(A;OICI;GA;;;BA)", SDDL_REVISION_1,
+                                                              &descriptor, NULL))
+        return INVALID_HANDLE_VALUE;
+    SECURITY_ATTRIBUTES security = {sizeof security, descriptor, FALSE};
+    int made = 0;
+    for (DWORD attempt = 0; attempt < 100 && !made; attempt++) {
+        snprintf(dir, dir_size, "%scorvexa-driver64-%lu-%lu", temp, (unsigned long)GetCurrentProcessId(),
                  (unsigned long)(GetTickCount() + attempt));
-        HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
-        if (file == INVALID_HANDLE_VALUE) {
-            if (GetLastError() == ERROR_FILE_EXISTS)
-                continue;
-            return INVALID_HANDLE_VALUE;
-        }
-        DWORD written = 0;
-        BOOL ok = WriteFile(file, bytes, length, &written, NULL) && written == length;
-        DWORD error = GetLastError();
-        CloseHandle(file);
-        if (!ok) {
-            DeleteFileA(path);
-            SetLastError(error ? error : ERROR_WRITE_FAULT);
-            return INVALID_HANDLE_VALUE;
-        }
-        HANDLE held = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-        if (held == INVALID_HANDLE_VALUE)
-            return INVALID_HANDLE_VALUE;
-        unsigned char buffer[4096];
-        DWORD at = 0, got = 0;
-        int same = GetFileSize(held, NULL) == length;
-        while (same && at < length && ReadFile(held, buffer, sizeof buffer, &got, NULL) && got > 0) {
-            same = at + got <= length && memcmp(buffer, bytes + at, got) == 0;
-            at += got;
-        }
-        if (!same || at != length) {
-            CloseHandle(held);
-            SetLastError(ERROR_INVALID_DATA);
-            return INVALID_HANDLE_VALUE;
-        }
-        return held;
+        made = CreateDirectoryA(dir, &security) != 0;
+        if (!made && GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
     }
-    SetLastError(ERROR_FILE_EXISTS);
-    return INVALID_HANDLE_VALUE;
+    DWORD error = GetLastError();
+    LocalFree(descriptor);
+    if (!made) {
+        SetLastError(error);
+        return INVALID_HANDLE_VALUE;
+    }
+    snprintf(path, size, "%s\\corvexa-driver64.exe", dir);
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = GetLastError();
+        RemoveDirectoryA(dir);
+        SetLastError(error);
+        return INVALID_HANDLE_VALUE;
+    }
+    DWORD written = 0;
+    BOOL ok = WriteFile(file, bytes, length, &written, NULL) && written == length;
+    error = GetLastError();
+    CloseHandle(file);
+    HANDLE held = ok ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL)
+                     : INVALID_HANDLE_VALUE;
+    if (held == INVALID_HANDLE_VALUE) {
+        if (ok)
+            error = GetLastError();
+        DeleteFileA(path);
+        RemoveDirectoryA(dir);
+        SetLastError(error ? error : ERROR_WRITE_FAULT);
+        return INVALID_HANDLE_VALUE;
+    }
+    unsigned char buffer[4096];
+    DWORD at = 0, got = 0;
+    int same = GetFileSize(held, NULL) == length;
+    while (same && at < length && ReadFile(held, buffer, sizeof buffer, &got, NULL) && got > 0) {
+        same = at + got <= length && memcmp(buffer, bytes + at, got) == 0;
+        at += got;
+    }
+    if (!same || at != length) {
+        CloseHandle(held);
+        SetLastError(ERROR_INVALID_DATA);
+        return INVALID_HANDLE_VALUE;
+    }
+    return held;
+}
+
+// Lets go of the helper and removes it and its folder.
+static void helper_remove(HANDLE held, const char *dir, const char *path)
+{
+    CloseHandle(held);
+    DeleteFileA(path);
+    RemoveDirectoryA(dir);
 }
 
 // Starts the helper with `arguments` (already quoted), waits for it and
@@ -199,8 +231,9 @@ static HANDLE helper_put(char *path, size_t size)
 static int helper_run(const char *arguments)
 {
     helper_replied = 0;
-    char exe[MAX_PATH + 64];
-    HANDLE held = helper_put(exe, sizeof exe);
+    char dir[MAX_PATH + 64];
+    char exe[MAX_PATH + 96];
+    HANDLE held = helper_put(dir, sizeof dir, exe, sizeof exe);
     if (held == INVALID_HANDLE_VALUE)
         return 0;
     static char command[helper_command_size];
@@ -210,8 +243,7 @@ static int helper_run(const char *arguments)
     HANDLE reading = NULL, writing = NULL;
     if (!CreatePipe(&reading, &writing, &inherit, 0)) {
         DWORD error = GetLastError();
-        CloseHandle(held);
-        DeleteFileA(exe);
+        helper_remove(held, dir, exe);
         SetLastError(error);
         return 0;
     }
@@ -228,8 +260,7 @@ static int helper_run(const char *arguments)
     CloseHandle(writing);
     if (!started) {
         CloseHandle(reading);
-        CloseHandle(held);
-        DeleteFileA(exe);
+        helper_remove(held, dir, exe);
         SetLastError(start_error);
         return 0;
     }
@@ -250,8 +281,7 @@ static int helper_run(const char *arguments)
         got += n;
     reply[got] = '\0';
     CloseHandle(reading);
-    CloseHandle(held);
-    DeleteFileA(exe);
+    helper_remove(held, dir, exe);
 
     size_t length = strcspn(reply, "\r\n");
     reply[length] = '\0';
