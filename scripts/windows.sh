@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program: builds build-win32/corvexa-setup.exe (32-bit, static,
 # cross-built with mingw-w64), and with --test runs its tests under Wine.
-#   bash scripts/windows.sh [--test | --release [--sign <certificate> <key> [--timestamp <url>]] | --help]
+#   bash scripts/windows.sh [--test | --release [--sign <certificate> <key> [--timestamp <url>]] [--helper <file>] | --help]
 #
 # Installs the Debian packages it needs (mingw-w64, Wine with its 32-bit
-# part, GoogleTest's sources, git, file), builds FLTK, libpng, libzip and
+# and 64-bit parts, GoogleTest's sources, git, file, osslsigncode), builds FLTK, libpng, libzip and
 # zlib at the pins of cmake/windows-pins.txt into a cache
 # (${XDG_CACHE_HOME:-~/.cache}/corvexa/<key>/) that later runs reuse, builds
 # the build-time tools for this machine (build-win32/host/), then the
@@ -48,12 +48,12 @@ esac
 while [ "$mode" = release ] && [ $# -gt 0 ]; do
   case "$1" in
     --sign) [ $# -ge 3 ] || { echo "$usage" >&2; exit 2; }
-            sign_certificate=$(realpath -e "$2") || { echo "no certificate file $2" >&2; exit 2; }
-            sign_key=$(realpath -e "$3") || { echo "no key file $3" >&2; exit 2; }
+            sign_certificate=$(realpath -e "$2" 2>/dev/null) || { echo "no certificate file $2" >&2; exit 2; }
+            sign_key=$(realpath -e "$3" 2>/dev/null) || { echo "no key file $3" >&2; exit 2; }
             shift 3 ;;
     --timestamp) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }; sign_url=$2; shift 2 ;;
     --helper) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
-              carried_helper=$(realpath -e "$2") || { echo "no helper file $2" >&2; exit 2; }
+              carried_helper=$(realpath -e "$2" 2>/dev/null) || { echo "no helper file $2" >&2; exit 2; }
               shift 2 ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
