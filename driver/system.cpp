@@ -66,7 +66,7 @@ enum : unsigned long {
 
 static const struct {
     unsigned long code;
-    int signing;   // a signature was missing or not trusted
+    int signing; // a signature was missing or not trusted
     const char *text;
 } errors[] = {
     {code_file_not_found, 0, "The system cannot find the file specified."},
@@ -75,15 +75,16 @@ static const struct {
     {code_resource_not_found, 0, "The program's 64-bit helper is missing from it."},
     {code_wrong_inf_style, 0, "The INF file is not of the kind Windows installs."},
     {code_no_such_devinst, 0, "No device that is plugged in now carries the driver's hardware ID."},
-    {code_no_catalog_for_oem_inf, 1,
-     "The driver package is not signed (its INF names no catalog file)."},
+    {code_no_catalog_for_oem_inf, 1, "The driver package is not signed (its INF names no catalog file)."},
     {code_in_wow64, 0, "A 32-bit program may not install drivers for devices on 64-bit Windows."},
     {code_no_authenticode_catalog, 1, "The driver package has no signed catalog."},
     {code_authenticode_disallowed, 1, "The driver package's signature is not allowed on this computer."},
     {code_authenticode_trust_not_established, 1,
      "The driver package's signature could not be verified: its publisher is not trusted on this computer."},
-    {code_authenticode_publisher_not_trusted, 1, "The publisher of the driver package is not trusted on this computer."},
-    {code_signature_osattribute_mismatch, 1, "The driver package's signature is not valid for this version of Windows."},
+    {code_authenticode_publisher_not_trusted, 1,
+     "The publisher of the driver package is not trusted on this computer."},
+    {code_signature_osattribute_mismatch, 1,
+     "The driver package's signature is not valid for this version of Windows."},
     {code_driver_store_add_failed, 0, "Windows could not add the driver package to its driver store."},
     {code_driver_install_blocked, 0, "A policy of this computer blocks the installation of this driver."},
     {code_trust_subject_not_trusted, 1, "The driver package's signature is not trusted."},
@@ -132,12 +133,10 @@ const char *driver_error_advice(unsigned long code)
                "not do it. Skip the driver and go on, or run the program again.";
     case code_no_such_devinst:
         return "Plug the board in and try again; the driver is installed for it when it is first plugged in.";
-    case code_file_not_found:
-        return "The driver's INF copy in the temporary folder is gone. Start the program again.";
+    case code_file_not_found: return "The driver's INF copy in the temporary folder is gone. Start the program again.";
     case code_driver_install_blocked:
         return "Ask the administrator of this computer about its device installation policy, or skip the "
                "driver and go on.";
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }

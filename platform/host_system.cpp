@@ -16,7 +16,7 @@ void platform_system_describe(platform_system *out)
         const char *name;
         unsigned major, minor, build;
     } systems[] = {
-        {"xp", 5, 1, 2600},  {"vista", 6, 0, 6002}, {"7", 6, 1, 7601},     {"8", 6, 2, 9200},
+        {"xp", 5, 1, 2600},  {"vista", 6, 0, 6002}, {"7", 6, 1, 7601},    {"8", 6, 2, 9200},
         {"8.1", 6, 3, 9600}, {"10", 10, 0, 19045},  {"11", 10, 0, 22631},
     };
     out->major = 5;
@@ -27,7 +27,7 @@ void platform_system_describe(platform_system *out)
     const char *value = getenv("CORVEXA_HOST_SYSTEM");
     if (!value)
         return;
-    char name[16];   // the longest name, "vista", and "-64", with room
+    char name[16]; // the longest name, "vista", and "-64", with room
     size_t n = strlen(value);
     int wide = n > 3 && strcmp(value + n - 3, "-64") == 0;
     if (wide)

@@ -45,8 +45,7 @@ void platform_system_describe(platform_system *out)
     // system); looked up, so that a system without it still starts us.
     typedef LONG(WINAPI * rtl_get_version)(OSVERSIONINFOW *);
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    rtl_get_version get_version =
-        ntdll ? (rtl_get_version)(void *)GetProcAddress(ntdll, "RtlGetVersion") : NULL;
+    rtl_get_version get_version = ntdll ? (rtl_get_version)(void *)GetProcAddress(ntdll, "RtlGetVersion") : NULL;
     OSVERSIONINFOW info;
     memset(&info, 0, sizeof info);
     info.dwOSVersionInfoSize = sizeof info;
@@ -66,8 +65,7 @@ void platform_system_describe(platform_system *out)
     // IsWow64Process came with XP SP2.
     typedef BOOL(WINAPI * is_wow64_process)(HANDLE, PBOOL);
     HMODULE kernel32 = GetModuleHandleA("kernel32.dll");
-    is_wow64_process is_wow64 =
-        kernel32 ? (is_wow64_process)(void *)GetProcAddress(kernel32, "IsWow64Process") : NULL;
+    is_wow64_process is_wow64 = kernel32 ? (is_wow64_process)(void *)GetProcAddress(kernel32, "IsWow64Process") : NULL;
     BOOL wow64 = FALSE;
     if (is_wow64 && is_wow64(GetCurrentProcess(), &wow64) && wow64) {
         out->wow64 = 1;
@@ -98,16 +96,10 @@ const char *platform_helper_reply(void)
     return helper_replied ? helper_reply : NULL;
 }
 
-#ifndef _WIN64
-
-// The room of a command line of the helper: its path, the word, a window
-// number, an ID of a line text's length and an INF path, each quoted.
-enum { helper_command_size = 3 * MAX_PATH + 2 * 8192 + 64 };
-
 // Appends `arg` to `out` as one argument that the C runtime splits back
 // into the same text: in quotes, a quote as \", backslashes before a quote
 // (or the closing one) doubled. 0 when it does not fit.
-static int append_argument(char *out, size_t size, const char *arg)
+int win32_append_argument(char *out, size_t size, const char *arg)
 {
     size_t n = strlen(out);
     if (n + 2 >= size)
@@ -136,6 +128,12 @@ static int append_argument(char *out, size_t size, const char *arg)
     return 1;
 }
 
+#ifndef _WIN64
+
+// The room of a command line of the helper: its path, the word, a window
+// number, an ID of a line text's length and an INF path, each quoted.
+enum { helper_command_size = 3 * MAX_PATH + 2 * 8192 + 64 };
+
 // Puts the helper into a folder of its own in the user's temporary
 // directory, and returns it held open for reading only, sharing reading
 // alone: from then on nobody can write, rename or delete it (nor rename the
@@ -147,7 +145,7 @@ static int append_argument(char *out, size_t size, const char *arg)
 // for the elevated helper to load.
 static HANDLE helper_put(char *dir, size_t dir_size, char *path, size_t size)
 {
-    HRSRC resource = FindResourceA(NULL, "CORVEXA_DRIVER64", MAKEINTRESOURCEA(10));   // RT_RCDATA
+    HRSRC resource = FindResourceA(NULL, "CORVEXA_DRIVER64", MAKEINTRESOURCEA(10)); // RT_RCDATA
     HGLOBAL loaded = resource ? LoadResource(NULL, resource) : NULL;
     const unsigned char *bytes = loaded ? (const unsigned char *)LockResource(loaded) : NULL;
     DWORD length = resource ? SizeofResource(NULL, resource) : 0;
@@ -192,8 +190,9 @@ static HANDLE helper_put(char *dir, size_t dir_size, char *path, size_t size)
     BOOL ok = WriteFile(file, bytes, length, &written, NULL) && written == length;
     error = GetLastError();
     CloseHandle(file);
-    HANDLE held = ok ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL)
-                     : INVALID_HANDLE_VALUE;
+    HANDLE held =
+        ok ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL)
+           : INVALID_HANDLE_VALUE;
     if (held == INVALID_HANDLE_VALUE) {
         if (ok)
             error = GetLastError();
@@ -293,7 +292,7 @@ static int helper_run(const char *arguments)
     if (sscanf(reply, "failed %lx", &code) == 1 && code != 0)
         SetLastError((DWORD)code);
     else
-        SetLastError(ERROR_PROCESS_ABORTED);   // it ended without an answer
+        SetLastError(ERROR_PROCESS_ABORTED); // it ended without an answer
     return 0;
 }
 
@@ -314,7 +313,7 @@ int platform_inf_store(const char *path)
     if (running_under_wow64()) {
         static char arguments[helper_command_size];
         snprintf(arguments, sizeof arguments, " store");
-        if (!append_argument(arguments, sizeof arguments, path)) {
+        if (!win32_append_argument(arguments, sizeof arguments, path)) {
             SetLastError(ERROR_FILENAME_EXCED_RANGE);
             return 0;
         }
@@ -332,8 +331,8 @@ int platform_driver_update(void *window, const char *id, const char *inf_path)
         static char arguments[helper_command_size];
         // A window handle's value is the same in a 64-bit process.
         snprintf(arguments, sizeof arguments, " update %lu", (unsigned long)(uintptr_t)window);
-        if (!append_argument(arguments, sizeof arguments, id) ||
-            !append_argument(arguments, sizeof arguments, inf_path)) {
+        if (!win32_append_argument(arguments, sizeof arguments, id) ||
+            !win32_append_argument(arguments, sizeof arguments, inf_path)) {
             SetLastError(ERROR_FILENAME_EXCED_RANGE);
             return 0;
         }

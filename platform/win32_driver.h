@@ -11,4 +11,10 @@ int win32_inf_store_here(const char *path);
 // the parent window `window`. 1 on success, else 0 with the error code.
 int win32_driver_update_here(void *window, const char *id, const char *inf_path);
 
+// Appends a blank and `arg` to the command line `out` (of `size` bytes) as
+// one argument that the C runtime splits back into the same text. 0 when
+// it does not fit.
+#include <stddef.h>
+int win32_append_argument(char *out, size_t size, const char *arg);
+
 #endif
