@@ -621,6 +621,32 @@ TEST_F(User, SignedOnlySystemTellsToRunAsAdministratorItsOwnWay)
     EXPECT_TRUE(driver_skip_button->active());
 }
 
+// Windows 10 needs nothing from a user either: Next goes on, and Update
+// Driver is there but, without administrator rights, inactive.
+TEST_F(User, TenSaysNothingIsNeeded)
+{
+    if (!inner_run()) {
+        scratch_store store;
+        std::string user_dir = store.root + "/user";
+        std::filesystem::create_directories(user_dir);
+        run_as_unprivileged_user(store, user_dir, {"CORVEXA_HOST_SYSTEM=10-64"});
+        EXPECT_FALSE(path_exists(user_dir + "/system/inf"));
+        return;
+    }
+    ASSERT_EQ(is_admin(), 0);
+    show_window();
+    enter_from_welcome();
+    EXPECT_EQ(message(), "Windows installs its own USB Serial driver for the board when it is plugged in.\n\n"
+                         "Nothing needs to be installed.");
+    EXPECT_TRUE(driver_next_button->active());
+    EXPECT_FALSE(shown(driver_skip_button));
+    EXPECT_TRUE(shown(driver_update_button));
+    EXPECT_FALSE(driver_update_button->active());
+    click(next_button);
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
+}
+
 // ---- Each Windows, as an administrator ---------------------------------------------
 
 const char vista_text[] =
