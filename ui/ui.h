@@ -191,7 +191,8 @@ extern Fl_Text_Display *finish_summary_scroller;
 extern Fl_Box *finish_next_box;
 extern Fl_Text_Display *finish_next_scroller;
 void show_finish_summary(const struct install_run *run);
-// The driver page's outcome in words: "installed", "present (...)", "skipped".
+// The driver page's outcome in words: "installed", "not needed (...)",
+// "present (...)", "skipped".
 const char *driver_page_outcome_text(void);
 // The library page on a reinstall: the libraries the folder's record names
 // are ticked, and a note says that unticking one does not remove it.

@@ -278,6 +278,54 @@ TEST(Reinstall, TicksTheInstalledLibrariesAndSaysWhatWasDone)
     EXPECT_EQ(folder, std::string(location));
 }
 
+// ---- The finished page's driver line, per system ------------------------------------
+
+struct driver_line_case {
+    const char *system;  // the Windows the host stand-in is
+    const char *words;   // what the finished page says of the driver
+};
+
+void PrintTo(const driver_line_case &c, std::ostream *os) { *os << "Windows " << c.system; }
+
+class DriverLine : public ::testing::TestWithParam<driver_line_case> {};
+
+// Skipped where the page offers it; on Windows 10 and later nothing is needed.
+TEST_P(DriverLine, FinishedPageSaysWhatBecameOfTheDriver)
+{
+    const driver_line_case &c = GetParam();
+    scratch s;
+    ASSERT_TRUE(s.make("arduino-0021"));
+    ASSERT_TRUE(ide(s.docs, "0021"));
+    setenv("CORVEXA_HOST_SYSTEM", c.system, 1);
+    show_window();
+    click(305, 336);
+    ASSERT_TRUE(pump_until([] { return driver_cancel_button->active(); }, 30));
+    test_support::pump(0.2);
+    if (driver_skip_button->visible() && driver_skip_button->active())
+        click(395, 273);
+    else
+        click(305, 336);
+    ASSERT_EQ(folder_page, wizard->value());
+    click(305, 336);
+    click(305, 336);
+    ASSERT_EQ(install_page, wizard->value());
+    click(305, 336);
+    ASSERT_TRUE(pump_until([] { return wizard->value() == finish_page; }, 240));
+    std::string summary = finish_summary_box->visible() ? finish_summary_box->label()
+                                                        : finish_summary_scroller->buffer()->text();
+    EXPECT_NE(std::string::npos, summary.find(std::string("USB serial driver: ") + c.words)) << summary;
+    std::string log = read_file(s.docs + "/.corvexa/install.log");
+    EXPECT_NE(std::string::npos, log.find(std::string("USB serial driver: ") + c.words)) << log;
+    unsetenv("CORVEXA_HOST_SYSTEM");
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, DriverLine,
+                         ::testing::Values(driver_line_case{"7-64", "skipped"},
+                                           driver_line_case{"10-64", "not needed"}),
+                         [](const ::testing::TestParamInfo<driver_line_case> &i) {
+                             return std::string(i.param.system[0] == '7' ? "Windows7" : "Windows10");
+                         });
+
 // ---- The restore, with the keyboard alone ----------------------------------------------
 
 // The restore walked with the keyboard; with `changed_after` a file the
