@@ -42,7 +42,10 @@ int cli_restore_command(const char *program, const char *folder, char *out, size
             if (*c == '"' || *c == '%' || *c < 0x20 || *c == 0x7f) {
                 set_error_text("The path \"%s\" has a character (%s) that the restore command of the list of "
                                "installed programs cannot hold safely.",
-                               part, *c == '"' ? "a quote" : *c == '%' ? "'%'" : "a control character");
+                               part,
+                               *c == '"'   ? "a quote"
+                               : *c == '%' ? "'%'"
+                                           : "a control character");
                 return -1;
             }
     size_t program_length = strlen(program);
@@ -66,7 +69,8 @@ int cli_uninstall_entry_add(const char *folder)
         return -1;
     }
     char command[path_size * 3 + 64];
-    if (cli_restore_command(program, folder, command, sizeof command) != 0) return -1;
+    if (cli_restore_command(program, folder, command, sizeof command) != 0)
+        return -1;
     char key[64];
     cli_uninstall_key(folder, key, sizeof key);
     char name[path_size + 64];
@@ -95,12 +99,14 @@ int cli_forget_installation(const char *folder)
     // keeps its record, and the log and entry that go with it.
     struct install_record_summary record;
     int recorded = install_record_summary(folder, &record);
-    if (recorded != 0) return recorded < 0 ? -1 : 0;
+    if (recorded != 0)
+        return recorded < 0 ? -1 : 0;
     // The wizard's log beside the record is ours; .corvexa/ goes with it
     // when nothing else is left there (the held folder's end removes it).
     if (install_folder_begin(folder) == 0) {
         char path[path_size];
-        if (join_install_path(path, folder, ".corvexa/", "install.log") == 0) held_remove_file(folder, path);
+        if (join_install_path(path, folder, ".corvexa/", "install.log") == 0)
+            held_remove_file(folder, path);
         install_folder_end();
     }
     return cli_uninstall_entry_remove(folder);

@@ -23,21 +23,25 @@ static char *read_manifest(const char *folder, long long *written, int *missing)
 {
     *missing = 0;
     char path[path_size];
-    if (join_install_path(path, folder, install_backup_folder, "manifest.txt") != 0) return nullptr;
+    if (join_install_path(path, folder, install_backup_folder, "manifest.txt") != 0)
+        return nullptr;
     FILE *file = held_open_for_reading(folder, path);
     if (!file) {
         *missing = 1;
         return nullptr;
     }
-    if (!platform_file_modified(path, written)) *written = -1;
+    if (!platform_file_modified(path, written))
+        *written = -1;
     size_t room = 65536, used = 0;
     char *text = (char *)malloc(room);
     while (text) {
         size_t n = fread(text + used, 1, room - used - 1, file);
         used += n;
-        if (n == 0) break;
+        if (n == 0)
+            break;
         if (room - used - 1 == 0) {
-            if (room >= largest_manifest) break;
+            if (room >= largest_manifest)
+                break;
             char *grown = (char *)realloc(text, room * 2);
             if (!grown) {
                 free(text);
@@ -67,20 +71,24 @@ static void each_change(char *text, int (*visit)(const char *word, const char *p
     while (line) {
         char *start = line + 1;
         line = strchr(start, '\n');
-        if (line) *line = '\0';
+        if (line)
+            *line = '\0';
         char *p = start;
         const char *word = p;
         int fields = 0;
         while (*p && fields < 5) {
             char *blank = strchr(p, ' ');
-            if (!blank) break;
+            if (!blank)
+                break;
             *blank = '\0';
             p = blank + 1;
             ++fields;
         }
         int stop = fields == 5 && *p && visit(word, p, context);
-        if (line) *line = '\n';
-        if (stop) return;
+        if (line)
+            *line = '\n';
+        if (stop)
+            return;
     }
 }
 
@@ -98,7 +106,8 @@ int install_record_summary(const char *folder, struct install_record_summary *ou
     out->written = -1;
     int missing = 0;
     char *text = read_manifest(folder, &out->written, &missing);
-    if (!text) return missing ? 0 : -1;
+    if (!text)
+        return missing ? 0 : -1;
     each_change(text, count_file, &out->files);
     free(text);
     return 1;
@@ -112,7 +121,8 @@ struct below_prefix {
 static int names_below(const char *word, const char *path, void *context)
 {
     struct below_prefix *wanted = (struct below_prefix *)context;
-    if (strcmp(word, "folder") == 0 || strncmp(path, wanted->prefix, strlen(wanted->prefix)) != 0) return 0;
+    if (strcmp(word, "folder") == 0 || strncmp(path, wanted->prefix, strlen(wanted->prefix)) != 0)
+        return 0;
     wanted->found = 1;
     return 1;
 }
@@ -127,8 +137,10 @@ int install_library_recorded(const char *folder, const char *release, const char
     struct payload_library library;
     int first = -1;
     for (int n = 0; payload_library(n, &library); ++n)
-        if (strcmp(library.name, name) == 0) first = library.first_entry;
-    if (first < 0) return 0;
+        if (strcmp(library.name, name) == 0)
+            first = library.first_entry;
+    if (first < 0)
+        return 0;
     // Where the library's files go for this release: its own folder.
     char saved[64];
     bounded_copy(saved, sizeof saved, version_prefix());
@@ -137,18 +149,22 @@ int install_library_recorded(const char *folder, const char *release, const char
     int planned = plan_entry(folder, first, every_library, nullptr, &plan);
     use_release(saved);
     size_t folder_length = strlen(folder);
-    if (planned != 0 || plan.kind != entry_write || strncmp(plan.target, folder, folder_length) != 0) return 0;
+    if (planned != 0 || plan.kind != entry_write || strncmp(plan.target, folder, folder_length) != 0)
+        return 0;
     char prefix[path_size];
     bounded_copy(prefix, sizeof prefix, plan.target + folder_length);
     char *own = strstr(prefix, name);
     // "<libraries location><name>/": the library's folder, not a file of it.
-    while (own && !(own[strlen(name)] == '/' && (own == prefix || own[-1] == '/'))) own = strstr(own + 1, name);
-    if (!own) return 0;
+    while (own && !(own[strlen(name)] == '/' && (own == prefix || own[-1] == '/')))
+        own = strstr(own + 1, name);
+    if (!own)
+        return 0;
     own[strlen(name) + 1] = '\0';
     int missing = 0;
     long long written;
     char *text = read_manifest(folder, &written, &missing);
-    if (!text) return 0;
+    if (!text)
+        return 0;
     struct below_prefix wanted = {prefix, 0};
     each_change(text, names_below, &wanted);
     free(text);

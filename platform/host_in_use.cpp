@@ -17,7 +17,8 @@
 int platform_file_in_use(const char *path)
 {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return 0;
+    if (fd < 0)
+        return 0;
     struct stat st;
     int held = 0;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
@@ -34,7 +35,8 @@ int platform_file_in_use(const char *path)
 int platform_path_is_read_only(const char *path)
 {
     struct stat st;
-    if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 

@@ -16,7 +16,8 @@
 // A key is one plain name: no separator, no "." or "..", nothing a path reads.
 static bool plain_key(const char *key)
 {
-    if (!key || !*key || strlen(key) > 200 || strcmp(key, ".") == 0 || strcmp(key, "..") == 0) return false;
+    if (!key || !*key || strlen(key) > 200 || strcmp(key, ".") == 0 || strcmp(key, "..") == 0)
+        return false;
     for (const char *c = key; *c; ++c)
         if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '-' ||
               *c == '_' || *c == '.'))
@@ -31,7 +32,8 @@ static int entry_path(const char *key, std::string *out)
         return 0;
     }
     std::string dir;
-    if (!host_store_dir(&dir)) return 0;
+    if (!host_store_dir(&dir))
+        return 0;
     *out = dir + "/uninstall/" + key;
     return 1;
 }
@@ -46,7 +48,8 @@ int platform_uninstall_entry_write(const char *key, const char *display_name, co
                                    const char *publisher, const char *location, const char *command)
 {
     std::string path;
-    if (!entry_path(key, &path)) return 0;
+    if (!entry_path(key, &path))
+        return 0;
     const char *names[] = {"DisplayName", "DisplayVersion", "Publisher", "InstallLocation", "UninstallString"};
     const char *values[] = {display_name, version, publisher, location, command};
     std::string text;
@@ -59,7 +62,8 @@ int platform_uninstall_entry_write(const char *key, const char *display_name, co
     }
     text += "NoModify=1\nNoRepair=1\n";
     std::string dir = path.substr(0, path.rfind('/'));
-    if (!host_make_dir_levels(dir, 0755)) return 0;
+    if (!host_make_dir_levels(dir, 0755))
+        return 0;
     std::string temp = path + ".new";
     unlink(temp.c_str());
     if (!host_create_new_file(temp.c_str(), text, 0644)) {
@@ -77,7 +81,8 @@ int platform_uninstall_entry_write(const char *key, const char *display_name, co
 int platform_uninstall_entry_remove(const char *key)
 {
     std::string path;
-    if (!entry_path(key, &path)) return 0;
+    if (!entry_path(key, &path))
+        return 0;
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
         host_set_errno_error(errno);
         return 0;
@@ -88,12 +93,14 @@ int platform_uninstall_entry_remove(const char *key)
 int platform_uninstall_entry_read(const char *key, const char *name, char *buffer, size_t size)
 {
     std::string path, text;
-    if (!entry_path(key, &path) || !host_read_file(path.c_str(), &text)) return 0;
+    if (!entry_path(key, &path) || !host_read_file(path.c_str(), &text))
+        return 0;
     std::string wanted = std::string(name) + "=";
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         if (text.compare(start, wanted.size(), wanted) == 0) {
             std::string value = text.substr(start + wanted.size(), end - start - wanted.size());
             if (value.size() + 1 > size) {

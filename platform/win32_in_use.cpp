@@ -11,9 +11,9 @@ int platform_file_in_use(const char *path)
     // The access a replace needs of its target, DELETE, shared with
     // everyone: only a holder whose own share mode leaves out
     // FILE_SHARE_DELETE (the IDE's open of its jar) makes this fail.
-    HANDLE handle = CreateFileA(path, DELETE | FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
-                                FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    HANDLE handle =
+        CreateFileA(path, DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
     if (handle != INVALID_HANDLE_VALUE) {
         CloseHandle(handle);
         return 0;
@@ -32,7 +32,8 @@ int platform_path_is_read_only(const char *path)
 int platform_file_modified(const char *path, long long *seconds)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+        return 0;
     if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
         SetLastError(ERROR_INVALID_DATA);
         return 0;
@@ -51,7 +52,8 @@ int platform_program_path(char *buffer, size_t size)
         return 0;
     }
     DWORD n = GetModuleFileNameA(NULL, buffer, (DWORD)size);
-    if (n == 0) return 0;
+    if (n == 0)
+        return 0;
     if (n >= size) {
         buffer[0] = '\0';
         SetLastError(ERROR_INSUFFICIENT_BUFFER);

@@ -35,14 +35,16 @@ static int key_path(const char *key, char *out, size_t size)
 static int set_text(HKEY key, const char *name, const char *value)
 {
     LONG result = RegSetValueExA(key, name, 0, REG_SZ, (const BYTE *)value, (DWORD)strlen(value) + 1);
-    if (result != ERROR_SUCCESS) SetLastError((DWORD)result);
+    if (result != ERROR_SUCCESS)
+        SetLastError((DWORD)result);
     return result == ERROR_SUCCESS;
 }
 
 static int set_number(HKEY key, const char *name, DWORD value)
 {
     LONG result = RegSetValueExA(key, name, 0, REG_DWORD, (const BYTE *)&value, sizeof value);
-    if (result != ERROR_SUCCESS) SetLastError((DWORD)result);
+    if (result != ERROR_SUCCESS)
+        SetLastError((DWORD)result);
     return result == ERROR_SUCCESS;
 }
 
@@ -50,10 +52,11 @@ int platform_uninstall_entry_write(const char *key, const char *display_name, co
                                    const char *publisher, const char *location, const char *command)
 {
     char path[512];
-    if (!key_path(key, path, sizeof path)) return 0;
+    if (!key_path(key, path, sizeof path))
+        return 0;
     HKEY entry;
-    LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, NULL,
-                                  &entry, NULL);
+    LONG result =
+        RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, NULL, &entry, NULL);
     if (result != ERROR_SUCCESS) {
         SetLastError((DWORD)result);
         return 0;
@@ -65,16 +68,19 @@ int platform_uninstall_entry_write(const char *key, const char *display_name, co
              set_number(entry, "NoRepair", 1);
     DWORD error = GetLastError();
     RegCloseKey(entry);
-    if (!ok) SetLastError(error);
+    if (!ok)
+        SetLastError(error);
     return ok;
 }
 
 int platform_uninstall_entry_remove(const char *key)
 {
     char path[512];
-    if (!key_path(key, path, sizeof path)) return 0;
+    if (!key_path(key, path, sizeof path))
+        return 0;
     LONG result = RegDeleteKeyA(HKEY_CURRENT_USER, path);
-    if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND) return 1;
+    if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND)
+        return 1;
     SetLastError((DWORD)result);
     return 0;
 }
@@ -82,7 +88,8 @@ int platform_uninstall_entry_remove(const char *key)
 int platform_uninstall_entry_read(const char *key, const char *name, char *buffer, size_t size)
 {
     char path[512];
-    if (!key_path(key, path, sizeof path)) return 0;
+    if (!key_path(key, path, sizeof path))
+        return 0;
     if (size == 0 || size > 0x7fffffff) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;

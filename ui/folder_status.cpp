@@ -41,12 +41,15 @@ static void releases_sentence(char *out, size_t size)
 // hundred subfolders at most, so a folder of thousands does not stall.
 static int ide_one_level_down(const char *folder, char *out, size_t size)
 {
-    if (!folder[0]) return 0;
+    if (!folder[0])
+        return 0;
     char utf8[platform_utf8_path_size];
-    if (!platform_utf8_path(folder, utf8, sizeof utf8)) return 0;
+    if (!platform_utf8_path(folder, utf8, sizeof utf8))
+        return 0;
     dirent **names = nullptr;
     int n = fl_filename_list(utf8, &names, fl_casenumericsort);
-    if (n <= 0) return 0;
+    if (n <= 0)
+        return 0;
     char saved[64];
     bounded_copy(saved, sizeof saved, version_prefix());
     int found = 0, looked = 0;
@@ -58,8 +61,10 @@ static int ide_one_level_down(const char *folder, char *out, size_t size)
             continue;
         ++looked;
         char narrow[path_size], below[path_size];
-        if (!platform_entry_name(folder, name, narrow, sizeof narrow)) continue;
-        if (snprintf(below, sizeof below, "%s%s", folder, narrow) >= (int)sizeof below) continue;
+        if (!platform_entry_name(folder, name, narrow, sizeof narrow))
+            continue;
+        if (snprintf(below, sizeof below, "%s%s", folder, narrow) >= (int)sizeof below)
+            continue;
         if (recognise_folder(below)) {
             bounded_copy(out, size, name);
             found = 1;
@@ -77,7 +82,8 @@ static void record_words(const char *release, const struct install_record_summar
     if (record->written >= 0) {
         time_t t = (time_t)record->written;
         struct tm *local = localtime(&t);
-        if (local) strftime(when, sizeof when, " on %Y-%m-%d %H:%M", local);
+        if (local)
+            strftime(when, sizeof when, " on %Y-%m-%d %H:%M", local);
     }
     if (release[0])
         snprintf(out, size, "Installed here%s for %s, %d files.", when, release, record->files);
@@ -92,17 +98,20 @@ static void show_status(const char *text)
     int size = 12;
     for (; size > smallest_text_size; --size) {
         fl_font(folder_status_box->labelfont(), size);
-        if (fl_width(text) <= folder_status_box->w() - 4) break;
+        if (fl_width(text) <= folder_status_box->w() - 4)
+            break;
     }
     folder_status_box->labelsize(size);
     folder_status_box->redraw();
     // The page's background under the old text too.
-    if (folder_status_box->parent()) folder_status_box->parent()->damage(FL_DAMAGE_ALL);
+    if (folder_status_box->parent())
+        folder_status_box->parent()->damage(FL_DAMAGE_ALL);
 }
 
 void show_folder_status(int recognised)
 {
-    if (!folder_status_box) return;
+    if (!folder_status_box)
+        return;
     char text[1024], release[64];
     bounded_copy(release, sizeof release, recognised ? version_prefix() : "");
     if (recognised) {

@@ -43,7 +43,7 @@ static struct {
     int restore_asked;
     unsigned long long started;
     int log_open;
-    int run_begun;  // the run of this Install got past its begin (and its checks)
+    int run_begun; // the run of this Install got past its begin (and its checks)
     char restore_folder[path_size];
 } outcome;
 
@@ -60,10 +60,12 @@ static void chosen_libraries(char *out, size_t size)
     struct payload_library library;
     for (int n = 0; payload_library(n, &library); ++n)
         if (library_is_chosen(library.name)) {
-            if (out[0]) bounded_append(out, size, ", ");
+            if (out[0])
+                bounded_append(out, size, ", ");
             bounded_append(out, size, library.name);
         }
-    if (!out[0]) bounded_copy(out, size, "none");
+    if (!out[0])
+        bounded_copy(out, size, "none");
 }
 
 void install_log_begin(const struct install_run *run)
@@ -230,8 +232,10 @@ void install_restore_pressed(Fl_Widget *, void *)
         cli_forget_installation(outcome.restore_folder);
         snprintf(text, sizeof text, "%s", report.text);
     } else {
-        snprintf(text, sizeof text, "The restore stopped:\n%s\n\nRunning the restore again goes on where it "
-                 "stopped.", error_text);
+        snprintf(text, sizeof text,
+                 "The restore stopped:\n%s\n\nRunning the restore again goes on where it "
+                 "stopped.",
+                 error_text);
     }
     install_progress->redraw();
     install_cancel_button->activate();
@@ -248,14 +252,19 @@ void show_finish_summary(const struct install_run *run)
     char libraries[cli_libraries_size];
     chosen_libraries(libraries, sizeof libraries);
     static char summary[path_size + cli_libraries_size + 256];
-    snprintf(summary, sizeof summary, "Folder: %s\nArduino IDE release: %s\nLibraries installed: %s\n"
-             "USB serial driver: %s", run->folder, run->release, libraries, driver_page_outcome_text());
+    snprintf(summary, sizeof summary,
+             "Folder: %s\nArduino IDE release: %s\nLibraries installed: %s\n"
+             "USB serial driver: %s",
+             run->folder, run->release, libraries, driver_page_outcome_text());
     show_fitted_text(finish_summary_box, finish_summary_scroller, summary, 12);
     // The folder's entry in the list of installed programs, and the log's last line.
-    if (cli_uninstall_entry_add(run->folder) != 0) cli_log("%s", error_text);
+    if (cli_uninstall_entry_add(run->folder) != 0)
+        cli_log("%s", error_text);
     install_log_done();
     static char next[path_size + 256];
-    snprintf(next, sizeof next, "Next: start the Arduino IDE, choose the board in Tools > Board, and plug it in.\n"
-             "The log of this installation is %s.corvexa/install.log", run->folder);
+    snprintf(next, sizeof next,
+             "Next: start the Arduino IDE, choose the board in Tools > Board, and plug it in.\n"
+             "The log of this installation is %s.corvexa/install.log",
+             run->folder);
     show_fitted_text(finish_next_box, finish_next_scroller, next, 12);
 }

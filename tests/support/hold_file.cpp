@@ -18,7 +18,8 @@
 static int exists(const char *path)
 {
     FILE *f = fopen(path, "rb");
-    if (f) fclose(f);
+    if (f)
+        fclose(f);
     return f != nullptr;
 }
 

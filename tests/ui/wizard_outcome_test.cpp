@@ -54,16 +54,19 @@ struct scratch {
     std::string root, home, docs;
     ~scratch()
     {
-        if (!root.empty()) test_support::remove_tree(root);
+        if (!root.empty())
+            test_support::remove_tree(root);
     }
     // A home whose documents folder is `docs_below` (below the home).
     bool make(const std::string &docs_below)
     {
         root = test_support::make_scratch_dir("outcome");
-        if (root.empty()) return false;
+        if (root.empty())
+            return false;
         home = root + "/home";
         docs = home + "/" + docs_below;
-        if (!test_support::make_dirs(docs)) return false;
+        if (!test_support::make_dirs(docs))
+            return false;
         std::string config = home + "/.config";
         test_support::make_dirs(config);
         write_file(config + "/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/" + docs_below + "\"\n");
@@ -85,7 +88,8 @@ const char *const chosen_before[] = {"OneWire", "TinyGPS"};
 int chosen_earlier(const char *name, void *)
 {
     for (const char *c : chosen_before)
-        if (strcmp(c, name) == 0) return 1;
+        if (strcmp(c, name) == 0)
+            return 1;
     return 0;
 }
 
@@ -94,16 +98,19 @@ bool install_earlier(const std::string &folder)
 {
     install_run run;
     int result = install_run_begin(&run, folder.c_str(), chosen_earlier, nullptr);
-    if (result == 0) result = install_run_all(&run);
+    if (result == 0)
+        result = install_run_all(&run);
     install_run_end(&run);
-    if (result != 0) ADD_FAILURE() << "install: " << error_text;
+    if (result != 0)
+        ADD_FAILURE() << "install: " << error_text;
     return result == 0;
 }
 
 void screenshot(const char *name)
 {
     const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS");
-    if (!dir || !*dir) return;
+    if (!dir || !*dir)
+        return;
     std::string file = std::string(dir) + "/outcome_" + name + ".png";
     test_support::run_while_pumping({"import", "-window", test_support::window_id(main_window), file});
 }
@@ -118,8 +125,8 @@ void show_window()
 
 void key(const char *name)
 {
-    int status = test_support::run_while_pumping(
-        {"xdotool", "key", "--window", test_support::window_id(main_window), name});
+    int status =
+        test_support::run_while_pumping({"xdotool", "key", "--window", test_support::window_id(main_window), name});
     EXPECT_EQ(0, status) << name;
     test_support::pump(0.15);
 }
@@ -153,17 +160,22 @@ std::map<std::string, std::string> without_own(std::map<std::string, std::string
 
 struct status_case {
     const char *name;
-    std::function<bool(const std::string &docs)> make;  // fills the documents folder
-    const char *line;  // what the line starts with
+    std::function<bool(const std::string &docs)> make; // fills the documents folder
+    const char *line; // what the line starts with
     bool next_active, restore_shown;
 };
 
-void PrintTo(const status_case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const status_case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const status_case status_cases[] = {
     {"Recognised", [](const std::string &d) { return ide(d, "0022"); }, "Arduino IDE 0022 found.", true, false},
     {"Sketchbook",
-     [](const std::string &d) { return test_support::write_file_making_dirs(d + "/Blink/Blink.pde", "void setup(){}\n"); },
+     [](const std::string &d) {
+         return test_support::write_file_making_dirs(d + "/Blink/Blink.pde", "void setup(){}\n");
+     },
      "Not an Arduino IDE folder of release 0018, 0021 or 0022", false, false},
     {"OneLevelDown",
      [](const std::string &d) { return ide(d + "/arduino-0022", "0022") && test_support::make_dirs(d + "/aaa"); },
@@ -203,7 +215,8 @@ TEST_P(FolderStatus, SaysWhyNextIsGreyOrWhatWasFound)
         std::string manifest = read_file(s.docs + "/.corvexa/backup/manifest.txt");
         int files = 0;
         for (const char *word : {"\ncreated ", "\nreplaced ", "\ndeleted ", "\npatched "})
-            for (size_t at = manifest.find(word); at != std::string::npos; at = manifest.find(word, at + 1)) ++files;
+            for (size_t at = manifest.find(word); at != std::string::npos; at = manifest.find(word, at + 1))
+                ++files;
         EXPECT_NE(std::string::npos, line.find(" for 0021, " + std::to_string(files) + " files.")) << line;
     }
     screenshot(c.name);
@@ -222,7 +235,7 @@ TEST(Reinstall, TicksTheInstalledLibrariesAndSaysWhatWasDone)
     std::string folder = s.docs + "/";
     ASSERT_TRUE(install_earlier(folder));
     show_window();
-    click(305, 336);  // welcome: Next
+    click(305, 336); // welcome: Next
     ASSERT_TRUE(pump_until([] { return driver_cancel_button->active(); }, 30));
     test_support::pump(0.2);
     if (driver_skip_button->visible() && driver_skip_button->active())
@@ -240,17 +253,17 @@ TEST(Reinstall, TicksTheInstalledLibrariesAndSaysWhatWasDone)
     screenshot("reinstall_libraries");
     click(305, 336);
     ASSERT_EQ(install_page, wizard->value());
-    click(305, 336);  // Install
+    click(305, 336); // Install
     ASSERT_TRUE(pump_until([] { return wizard->value() == finish_page; }, 240)) << install_file_box->label();
     test_support::pump(0.3);
-    std::string summary = finish_summary_box->visible() ? finish_summary_box->label()
-                                                        : finish_summary_scroller->buffer()->text();
+    std::string summary =
+        finish_summary_box->visible() ? finish_summary_box->label() : finish_summary_scroller->buffer()->text();
     EXPECT_NE(std::string::npos, test_support::unbroken(summary).find("Folder: " + folder)) << summary;
     EXPECT_NE(std::string::npos, summary.find("Arduino IDE release: 0022")) << summary;
     EXPECT_NE(std::string::npos, summary.find("Libraries installed: OneWire, TinyGPS")) << summary;
     EXPECT_NE(std::string::npos, summary.find("USB serial driver: ")) << summary;
     std::string next = test_support::unbroken(finish_next_box->visible() ? finish_next_box->label()
-                                                                       : finish_next_scroller->buffer()->text());
+                                                                         : finish_next_scroller->buffer()->text());
     EXPECT_NE(std::string::npos, next.find("Tools > Board")) << next;
     EXPECT_NE(std::string::npos, next.find(folder + ".corvexa/install.log")) << next;
     screenshot("finished");
@@ -281,11 +294,14 @@ TEST(Reinstall, TicksTheInstalledLibrariesAndSaysWhatWasDone)
 // ---- The finished page's driver line, per system ------------------------------------
 
 struct driver_line_case {
-    const char *system;  // the Windows the host stand-in is
-    const char *words;   // what the finished page says of the driver
+    const char *system; // the Windows the host stand-in is
+    const char *words; // what the finished page says of the driver
 };
 
-void PrintTo(const driver_line_case &c, std::ostream *os) { *os << "Windows " << c.system; }
+void PrintTo(const driver_line_case &c, std::ostream *os)
+{
+    *os << "Windows " << c.system;
+}
 
 class DriverLine : public ::testing::TestWithParam<driver_line_case> {};
 
@@ -311,8 +327,8 @@ TEST_P(DriverLine, FinishedPageSaysWhatBecameOfTheDriver)
     ASSERT_EQ(install_page, wizard->value());
     click(305, 336);
     ASSERT_TRUE(pump_until([] { return wizard->value() == finish_page; }, 240));
-    std::string summary = finish_summary_box->visible() ? finish_summary_box->label()
-                                                        : finish_summary_scroller->buffer()->text();
+    std::string summary =
+        finish_summary_box->visible() ? finish_summary_box->label() : finish_summary_scroller->buffer()->text();
     EXPECT_NE(std::string::npos, summary.find(std::string("USB serial driver: ") + c.words)) << summary;
     std::string log = read_file(s.docs + "/.corvexa/install.log");
     EXPECT_NE(std::string::npos, log.find(std::string("USB serial driver: ") + c.words)) << log;
@@ -353,20 +369,23 @@ void restore_walk(bool changed_after)
     show_window();
     to_folder_page_by_keys();
     ASSERT_TRUE(folder_restore_button->visible());
-    if (!changed_after) screenshot("folder_with_record");
-    for (int i = 0; i < 8 && Fl::focus() != folder_restore_button; ++i) key("Tab");
+    if (!changed_after)
+        screenshot("folder_with_record");
+    for (int i = 0; i < 8 && Fl::focus() != folder_restore_button; ++i)
+        key("Tab");
     ASSERT_EQ(folder_restore_button, Fl::focus()) << "Tab reaches Restore...";
     key("Return");
     ASSERT_EQ(install_page, wizard->value());
     EXPECT_STREQ("Restore this folder?", install_status_label->label());
     EXPECT_FALSE(install_button->active()) << "the question is no install";
     EXPECT_EQ(install_restore_button, Fl::focus());
-    if (!changed_after) screenshot("restore_question");
+    if (!changed_after)
+        screenshot("restore_question");
     key("Return");
     ASSERT_TRUE(pump_until([] { return wizard->value() == restore_page; }, 60));
     test_support::pump(0.2);
-    std::string report = test_support::unbroken(restore_report_box->visible() ? restore_report_box->label()
-                                                       : restore_report_scroller->buffer()->text());
+    std::string report = test_support::unbroken(
+        restore_report_box->visible() ? restore_report_box->label() : restore_report_scroller->buffer()->text());
     screenshot(changed_after ? "restored_keeping" : "restored");
     bool entry_left = platform_uninstall_entry_read(entry_key, "UninstallString", command, sizeof command);
     if (!changed_after) {
@@ -404,10 +423,12 @@ TEST(Restore, BackFromTheQuestionChangesNothing)
     auto installed = test_support::tree_files(s.docs);
     show_window();
     to_folder_page_by_keys();
-    for (int i = 0; i < 8 && Fl::focus() != folder_restore_button; ++i) key("Tab");
+    for (int i = 0; i < 8 && Fl::focus() != folder_restore_button; ++i)
+        key("Tab");
     key("Return");
     ASSERT_EQ(install_page, wizard->value());
-    for (int i = 0; i < 4 && Fl::focus() != install_back_button; ++i) key("shift+Tab");
+    for (int i = 0; i < 4 && Fl::focus() != install_back_button; ++i)
+        key("shift+Tab");
     ASSERT_EQ(install_back_button, Fl::focus());
     key("Return");
     EXPECT_EQ(folder_page, wizard->value());
@@ -430,7 +451,8 @@ void held_jar_walk(bool reinstall)
     // for a reinstall, installed twice).
     std::string clean = s.root + "/clean/arduino-0022/";
     ASSERT_TRUE(ide(clean.substr(0, clean.size() - 1), "0022"));
-    if (reinstall) ASSERT_TRUE(install_earlier(clean));
+    if (reinstall)
+        ASSERT_TRUE(install_earlier(clean));
     {
         install_run run;
         ASSERT_EQ(0, install_run_begin(&run, clean.c_str(), reinstall ? chosen_earlier : nullptr, nullptr))
@@ -438,7 +460,8 @@ void held_jar_walk(bool reinstall)
         ASSERT_EQ(0, install_run_all(&run)) << error_text;
         install_run_end(&run);
     }
-    if (reinstall) ASSERT_TRUE(install_earlier(folder));
+    if (reinstall)
+        ASSERT_TRUE(install_earlier(folder));
     auto before = test_support::tree_files(s.docs);
     std::string marker = s.root + "/let-go";
     int out = -1;
@@ -456,14 +479,14 @@ void held_jar_walk(bool reinstall)
         click(395, 273);
     else
         click(305, 336);
-    click(305, 336);  // folder: Next
-    click(305, 336);  // libraries: Next
+    click(305, 336); // folder: Next
+    click(305, 336); // libraries: Next
     ASSERT_EQ(install_page, wizard->value());
-    click(305, 336);  // Install
+    click(305, 336); // Install
     ASSERT_TRUE(pump_until([] { return strcmp(install_status_label->label(), "ERROR !!!") == 0; }, 60));
     test_support::pump(0.3);
-    std::string shown = install_file_box->visible() ? install_file_box->label()
-                                                    : install_advice_scroller->buffer()->text();
+    std::string shown =
+        install_file_box->visible() ? install_file_box->label() : install_advice_scroller->buffer()->text();
     EXPECT_EQ(test_support::unbroken("Close the Arduino IDE (it holds \"lib/pde.jar\"), then press Retry.\n"
                                      "Nothing was changed."),
               test_support::unbroken(shown));
@@ -471,7 +494,8 @@ void held_jar_walk(bool reinstall)
     EXPECT_EQ(before, test_support::tree_files(s.docs)) << "nothing was written";
     EXPECT_TRUE(install_retry_button->visible() && install_retry_button->active());
     EXPECT_FALSE(install_restore_button->visible());
-    if (!reinstall) screenshot("jar_in_use");
+    if (!reinstall)
+        screenshot("jar_in_use");
 
     // The IDE closes; Retry runs the check again and installs.
     ASSERT_TRUE(write_file(marker, "go\n"));
@@ -479,19 +503,22 @@ void held_jar_walk(bool reinstall)
     ASSERT_EQ(holder, waitpid(holder, &status, 0));
     close(out);
     EXPECT_EQ(install_retry_button, Fl::focus()) << "Retry has the focus";
-    key("Return");  // Retry, from the keyboard
+    key("Return"); // Retry, from the keyboard
     ASSERT_TRUE(pump_until([] { return wizard->value() == finish_page; }, 240)) << install_file_box->label();
     auto want = without_own(test_support::tree_files(clean.substr(0, clean.size() - 1)));
     auto got = without_own(test_support::tree_files(s.docs));
     // The jar's members carry the time they were written: compared by members.
-    EXPECT_EQ(test_support::read_zip(clean + "lib/pde.jar").members, test_support::read_zip(folder + "lib/pde.jar").members);
+    EXPECT_EQ(test_support::read_zip(clean + "lib/pde.jar").members,
+              test_support::read_zip(folder + "lib/pde.jar").members);
     want.erase("lib/pde.jar");
     got.erase("lib/pde.jar");
     std::string differ;
     for (auto &w : want)
-        if (!got.count(w.first) || got[w.first] != w.second) differ += w.first + "\n";
+        if (!got.count(w.first) || got[w.first] != w.second)
+            differ += w.first + "\n";
     for (auto &g : got)
-        if (!want.count(g.first)) differ += g.first + " (more)\n";
+        if (!want.count(g.first))
+            differ += g.first + " (more)\n";
     EXPECT_EQ("", differ) << "the folder is as a clean install leaves it";
 }
 
@@ -505,7 +532,7 @@ TEST(InUse, HeldJarOnAReinstallChangesNothingEither)
     held_jar_walk(true);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
