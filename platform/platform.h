@@ -244,6 +244,11 @@ int platform_window_icon_wanted(void);
 // done; 0 on the host, where the toolkit gives the window its picture.
 int platform_window_give_icon(void *window);
 
+// 1 when the native window `window` exists (Windows: IsWindow; the host:
+// the toolkit's window id is not 0). A window the system refused to make
+// has none, and the toolkit does not notice that itself.
+int platform_window_exists(void *window);
+
 // Puts what the program has drawn so far on the screen now, before work
 // that blocks the event loop (Windows hands the drawing on when the program
 // next waits; the host's toolkit has sent it already).
