@@ -14,7 +14,8 @@
 #include <stdio.h>
 #include <string.h>
 
-static const char program_title[] = "Corvexa 0.96-prerelease";
+// The version is the VERSION file's, as the window's title has it.
+static const char program_title[] = "Corvexa " CORVEXA_VERSION;
 
 // The system's command line split as its runtime splits it: the longest
 // command line Windows passes (32767 characters) and its terminators.

@@ -170,31 +170,31 @@ const run_case run_cases[] = {
     {"LogCannotBeWritten", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/no/such/folder/log.txt"}, 1,
      "corvexa-setup: The log file \"{scratch}/no/such/folder/log.txt\" cannot be written", "", 0, 0, 0},
     {"NotAnIde", {"/SILENT", "/DIR={scratch}/empty"}, 2,
-     "Corvexa 0.96-prerelease: unattended install into \"{scratch}/empty/\"",
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{scratch}/empty/\"",
      "Arduino folder of a release this installer knows (0018, 0021, 0022)", 0, 0, 1},
-    {"NoSuchFolder", {"/SILENT", "/DIR={scratch}/missing"}, 2, "Corvexa 0.96-prerelease: unattended install",
+    {"NoSuchFolder", {"/SILENT", "/DIR={scratch}/missing"}, 2, "Corvexa " CORVEXA_VERSION ": unattended install",
      "Arduino folder of a release this installer knows (0018, 0021, 0022)", 0, 0, 0},
     {"Installs", {"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install into \"{ide}/\"", "All 521 entries done", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{ide}/\"", "All 521 entries done", 0, 0, 1},
     {"PathWithSpaces", {"/SILENT", "/DIR={spaces}", "/LIBRARIES=all", "/DRIVER=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install into \"{spaces}/\"", "All 521 entries done", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{spaces}/\"", "All 521 entries done", 0, 0, 1},
     {"PathBeyondAscii", {"/SILENT", "/DIR={accents}/", "/DRIVER=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install into \"{accents}/\"", "All 521 entries done", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{accents}/\"", "All 521 entries done", 0, 0, 1},
     {"DashesStyle", {"--silent", "--dir={ide}", "--libraries=all", "--driver=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install", "Libraries: DmxSimple, DogLcd", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install", "Libraries: DmxSimple, DogLcd", 0, 0, 1},
     {"CaseInsensitive", {"/Silent", "/dir={ide}", "/LIBRARIES=onewire, DOGLCD", "/driver=SKIP"}, 0,
-     "Corvexa 0.96-prerelease: unattended install", "Libraries: DogLcd, OneWire\n", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install", "Libraries: DogLcd, OneWire\n", 0, 0, 1},
     {"LibrariesNone", {"/SILENT", "/DIR={ide}", "/LIBRARIES=None", "/DRIVER=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install", "Libraries: none\n", 0, 0, 1},
-    {"DriverByDefaultAsAdministrator", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa 0.96-prerelease: unattended install",
+     "Corvexa " CORVEXA_VERSION ": unattended install", "Libraries: none\n", 0, 0, 1},
+    {"DriverByDefaultAsAdministrator", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa " CORVEXA_VERSION ": unattended install",
      "USB serial driver: installed\n", 0, 1, 0},
-    {"DriverByDefaultAsUser", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa 0.96-prerelease: unattended install",
+    {"DriverByDefaultAsUser", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa " CORVEXA_VERSION ": unattended install",
      "USB serial driver: left alone (not run as an administrator", 1, 0, 0},
     {"DriverNeedsAdministrator", {"/SILENT", "/DIR={ide}", "/DRIVER=install"}, 5,
-     "Corvexa 0.96-prerelease: unattended install",
+     "Corvexa " CORVEXA_VERSION ": unattended install",
      "The USB serial driver needs an administrator: /DRIVER=install was given", 1, 0, 0},
     {"DriverCannotBeInstalled", {"/SILENT", "/DIR={ide}", "/DRIVER=install", "/LOG={scratch}/log.txt"}, 4,
-     "Corvexa 0.96-prerelease: unattended install", "USB serial driver: could not be", 0, 1, 0},
+     "Corvexa " CORVEXA_VERSION ": unattended install", "USB serial driver: could not be", 0, 1, 0},
     // The toolkit's own options still reach the wizard, which then needs a
     // display: without one it stops as FLTK does.
     {"WindowOptionsGoToTheWizard", {"-title", "/SILENT"}, 1, "Can't open display", "", 0, 0, 0},
@@ -463,7 +463,7 @@ TEST_F(Unattended, RestoreGivesBackTheFolderOrNamesWhatItKept)
     test_support::command_result restore = run({"/RESTORE", "/DIR={ide}", "/LOG={scratch}/restore.log"}, false);
     EXPECT_EQ(0, restore.status) << restore.output;
     EXPECT_EQ(restore.output, read_file(root + "/restore.log"));
-    EXPECT_TRUE(starts_with(restore.output, "Corvexa 0.96-prerelease: restore of \"" + ide + "/\"\n")) << restore.output;
+    EXPECT_TRUE(starts_with(restore.output, "Corvexa " CORVEXA_VERSION ": restore of \"" + ide + "/\"\n")) << restore.output;
     EXPECT_TRUE(test_support::tree_files(ide) == original) << "the restored folder differs:\n" << restore.output;
 
     // Again, with lib/keywords.txt (replaced by the install) edited afterwards.
@@ -521,7 +521,7 @@ TEST_F(Unattended, LogOfAKilledRunHoldsEveryLineBeforeTheKill)
         if (!WIFSIGNALED(status) || log.find("All 521 entries done") != std::string::npos)
             continue;  // the run ended before the kill reached it
         ASSERT_TRUE(seen) << log;
-        EXPECT_TRUE(starts_with(log, "Corvexa 0.96-prerelease: unattended install into")) << log;
+        EXPECT_TRUE(starts_with(log, "Corvexa " CORVEXA_VERSION ": unattended install into")) << log;
         EXPECT_NE(std::string::npos, log.find("\nRelease: 0022\n")) << log;
         EXPECT_EQ('\n', log.back()) << "the log ends inside a line";
         size_t last = log.rfind("\nEntry ");
