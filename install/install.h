@@ -16,13 +16,17 @@ typedef struct platform_dir platform_dir;
 
 // The folder a run installs into, held from here to install_folder_end:
 // opened once, so that every entry is written below the folder that was
-// chosen whatever its name comes to mean; locked (its own .corvexa/lock),
-// so a second run into it says "Another installation is working on this
-// folder."; and cleared of the temporaries a killed run left. The engine
-// works below it while it is held, and below a base it opens for the one
-// call otherwise.
+// chosen whatever its name comes to mean; locked (the folder itself, with
+// nothing written into it), so a second run into it says "Another
+// installation is working on this folder."; and cleared of the temporaries
+// a killed run left. The engine works below it while it is held, and below
+// a base it opens for the one call otherwise.
 int install_folder_begin(const char *arduino_folder);
 void install_folder_end(void);
+// Makes the held folder's own .corvexa/ (for the record) when it is not
+// there: 1 when it is there, 0 when this user may not make it (the run then
+// keeps no record), -1 with error_text otherwise (a link there, say).
+int install_folder_own(void);
 
 // The levels from a base down to one folder below it, each opened relative
 // to the one above, never through a link.
@@ -110,6 +114,8 @@ int carry_out_entry(const char *arduino_folder, int index, const struct entry_pl
 
 // The run's preflight, record and backup (preflight.cpp, record.cpp).
 int preflight_run(struct install_run *run);
+// What the preflight of `run` checked, in one line for the log.
+const char *preflight_summary(const struct install_run *run);
 int record_open(struct install_run *run);
 int record_entry(struct install_run *run, int index);
 // The checksums of the files as installed, into the backup's manifest.

@@ -79,11 +79,12 @@ static platform_dir *held(int fd)
 
 platform_dir *platform_dir_open(const char *path)
 {
-    if (!path || path[0] == '\0') {
+    if (!path) {
         host_set_error(HOST_ERROR_PATH_NOT_FOUND);
         return nullptr;
     }
-    int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The empty path is the current folder, as relative paths below it are.
+    int fd = open(path[0] ? path : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         fail_errno();
         return nullptr;
@@ -409,13 +410,49 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
     return nullptr;
 }
 
+platform_lock *platform_dir_lock_folder(platform_dir *dir)
+{
+    if (!dir) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    // An open file of its own: flock belongs to the open file, so two
+    // holds of the same folder (in one process or two) exclude each other,
+    // and the lock ends with the process however that ends. Nothing is
+    // written into the folder.
+    int fd = openat(dir->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        fail_errno();
+        return nullptr;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        close(fd);
+        if (error == EWOULDBLOCK)
+            host_set_error(HOST_ERROR_LOCK_VIOLATION);
+        else
+            host_set_errno_error(error);
+        return nullptr;
+    }
+    platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
+    if (!lock) {
+        close(fd);
+        host_set_error(HOST_ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    lock->fd = fd;
+    lock->dir_fd = -1;
+    lock->name[0] = '\0';
+    return lock;
+}
+
 void platform_dir_unlock(platform_lock *lock)
 {
     if (!lock) return;
     // Removed while still held, so no other run can hold the file of that name meanwhile.
-    unlinkat(lock->dir_fd, lock->name, 0);
+    if (lock->dir_fd >= 0) unlinkat(lock->dir_fd, lock->name, 0);
     close(lock->fd);
-    close(lock->dir_fd);
+    if (lock->dir_fd >= 0) close(lock->dir_fd);
     free(lock);
 }
 

@@ -19,6 +19,7 @@
 // for platform_last_error(): no failing path leaves the code of an earlier
 // one. Documented exceptions, each for a reason of its own:
 //   - predicates (platform_path_is_*, platform_path_opens_as_*,
+//     platform_path_may_add,
 //     platform_user_is_admin, platform_window_icon_wanted) and
 //     platform_dir_entry answer a question: 0 is an answer, not a
 //     failure, and the error code is left undefined;
@@ -128,6 +129,12 @@ FILE *platform_file_open_for_writing(const char *path);
 // Nothing is changed.
 int platform_file_may_replace(const char *path);
 
+// 1 when this process may make files and folders in the existing directory
+// `path` (the empty path: the current one): write and search access for its
+// own user (the host: its effective ids; Windows: the folder opened for
+// adding files and subfolders). Nothing is changed. A predicate.
+int platform_path_may_add(const char *path);
+
 // Removes the empty directory `path`. 1 on success, else 0 (not empty, no
 // directory, or a link: a link is never followed to remove what it names).
 int platform_directory_remove(const char *path);
@@ -150,7 +157,8 @@ int platform_free_space(const char *path, unsigned long long *bytes);
 typedef struct platform_dir platform_dir;
 
 // Opens the folder `path` (with or without a final separator; links on the
-// way to it are followed: it is the folder the user chose). Null on failure.
+// way to it are followed: it is the folder the user chose; the empty path is
+// the current folder). Null on failure.
 platform_dir *platform_dir_open(const char *path);
 
 // Opens the level `name` (one name, no separator) of `parent`, never through
@@ -219,6 +227,15 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name);
 // ERROR_LOCK_VIOLATION (33) when another process holds it; null on failure.
 typedef struct platform_lock platform_lock;
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name);
+// Takes, without waiting, the exclusive lock of the held folder `dir`
+// itself, writing nothing into it (the host: flock on a descriptor of the
+// folder; Windows: a lock file in the user's own temporary directory named
+// by the folder's volume serial number and file index). Lasts as
+// platform_dir_lock's. Null with ERROR_LOCK_VIOLATION (33) when another
+// process holds it; null on failure (on Windows ERROR_DIRECTORY (267) when
+// a folder, ERROR_CANT_RESOLVE_FILENAME (1921) when a link, stands at the
+// lock file's name).
+platform_lock *platform_dir_lock_folder(platform_dir *dir);
 // Lets go of the lock and removes its file (a run leaves no lock file).
 void platform_dir_unlock(platform_lock *lock);
 
