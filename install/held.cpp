@@ -158,12 +158,28 @@ int held_temp_create(struct held_temp *t, const char *base, const char *path, in
     return 0;
 }
 
+int held_rename_landed(platform_dir *level, const char *temp, const char *name, const struct platform_file_id *wrote)
+{
+    if (!platform_dir_replace(level, temp, name)) return 0;
+    // The folder's owner may have put a link (or a file of theirs) at the
+    // temporary's name before the rename: that is what landed then.
+    struct platform_file_id landed;
+    if (platform_dir_entry_id(level, name, &landed) && landed.volume == wrote->volume &&
+        landed.index == wrote->index)
+        return 1;
+    return -1;
+}
+
 int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
 {
     platform_dir *level = install_dir_last(&t->walk);
     int result = 0;
+    struct platform_file_id wrote;
     if (fflush(t->file) != 0) {
         set_error_text("Error after writing to file \"%s\".", shown);
+        result = -1;
+    } else if (!platform_file_id_of(t->file, &wrote)) {
+        set_error_text("Unable to write file \"%s\".", shown);
         result = -1;
     }
     // A file of its own otherwise: the folder's owner, a new file's mode.
@@ -173,11 +189,14 @@ int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
         result = -1;
     }
     t->file = nullptr;
-    if (result == 0 && !platform_dir_replace(level, t->temp, t->name)) {
+    int landed = result == 0 ? held_rename_landed(level, t->temp, t->name, &wrote) : 0;
+    if (result == 0 && landed != 1) {
         set_error_text("Unable to replace \"%s\".", shown);
         result = -1;
     }
-    if (result != 0) platform_dir_remove(level, t->temp);
+    // The temporary is removed while it is still ours: once renamed,
+    // whatever has its name is not.
+    if (result != 0 && landed == 0) platform_dir_remove(level, t->temp);
     install_dir_close(&t->walk);
     return result;
 }
@@ -279,6 +298,8 @@ int install_folder_own(void)
     platform_dir *own = platform_dir_open_below(run_folder.root, ".corvexa", 1);
     if (own) {
         platform_dir_close(own);
+        // Ours, and nothing for the user to open (Windows: hidden).
+        platform_dir_hide(run_folder.root, ".corvexa");
         return 1;
     }
     unsigned long code = platform_last_error();

@@ -297,6 +297,29 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     return renameat(dir->fd, from, dir->fd, to) == 0 ? 1 : fail_errno();
 }
 
+int platform_file_id_of(FILE *file, struct platform_file_id *id)
+{
+    struct stat st;
+    if (!file || !id) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (fstat(fileno(file), &st) != 0) return fail_errno();
+    id->volume = (unsigned long long)st.st_dev;
+    id->index = (unsigned long long)st.st_ino;
+    return 1;
+}
+
+int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
+{
+    struct stat st;
+    if (!level_and_name(dir, name) || !id) return 0;
+    if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return fail_errno();
+    id->volume = (unsigned long long)st.st_dev;
+    id->index = (unsigned long long)st.st_ino;
+    return 1;
+}
+
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
     if (!level_and_name(dir, name)) return 0;
@@ -454,6 +477,12 @@ void platform_dir_unlock(platform_lock *lock)
     close(lock->fd);
     if (lock->dir_fd >= 0) close(lock->dir_fd);
     free(lock);
+}
+
+int platform_dir_hide(platform_dir *dir, const char *name)
+{
+    // Listings leave out a name that starts with a dot.
+    return level_and_name(dir, name) ? 1 : 0;
 }
 
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)

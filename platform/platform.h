@@ -210,6 +210,18 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
 // Renames `from` to `to`, both in `dir`, replacing a file already there.
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to);
 
+// What tells one file from every other: the volume (device) and the file's
+// number on it (inode; Windows: volume serial number and file index).
+struct platform_file_id {
+    unsigned long long volume;
+    unsigned long long index;
+};
+// The identity of the open file `file` into `*id`. 1 on success.
+int platform_file_id_of(FILE *file, struct platform_file_id *id);
+// The identity of `name` in `dir` itself (a link's own, never what it points
+// at) into `*id`. 1 on success, 0 when there is nothing of that name.
+int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id);
+
 // Deletes the file `name` in `dir` (never a folder).
 int platform_dir_remove(platform_dir *dir, const char *name);
 
@@ -238,6 +250,11 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name);
 platform_lock *platform_dir_lock_folder(platform_dir *dir);
 // Lets go of the lock and removes its file (a run leaves no lock file).
 void platform_dir_unlock(platform_lock *lock);
+
+// Marks the folder `name` of `dir` (one of the program's own) hidden from
+// the user's listings: the hidden attribute on Windows; on the host a name
+// that starts with a dot is hidden already. 1 on success.
+int platform_dir_hide(platform_dir *dir, const char *name);
 
 // Removes the folder `name` of `dir` when it is empty (never a link's
 // target). 1 when it was removed, else 0.

@@ -779,6 +779,49 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     return MoveFileExA(source, target, 0) ? 1 : 0;
 }
 
+static void id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id)
+{
+    id->volume = info->dwVolumeSerialNumber;
+    id->index = ((unsigned long long)info->nFileIndexHigh << 32) | info->nFileIndexLow;
+}
+
+int platform_file_id_of(FILE *file, struct platform_file_id *id)
+{
+    if (!file || !id) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    HANDLE handle = (HANDLE)_get_osfhandle(_fileno(file));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (handle == INVALID_HANDLE_VALUE) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    if (!GetFileInformationByHandle(handle, &info)) return 0;
+    id_of_information(&info, id);
+    return 1;
+}
+
+int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
+{
+    char path[MAX_PATH];
+    if (!level_and_name(dir, name) || !path_in(dir, name, path) || !id) return 0;
+    // The name itself: a link or junction is opened as what it is.
+    HANDLE handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    int ok = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    DWORD error = ok ? 0 : GetLastError();
+    CloseHandle(handle);
+    if (!ok) {
+        SetLastError(error);
+        return 0;
+    }
+    id_of_information(&info, id);
+    return 1;
+}
+
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
@@ -927,6 +970,22 @@ void platform_dir_unlock(platform_lock *lock)
     if (!lock) return;
     CloseHandle(lock->handle);
     free(lock);
+}
+
+int platform_dir_hide(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    // A real folder only, never a link put at its name (the attribute is
+    // all that would change, on the link itself).
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+        return 0;
+    }
+    if (attributes & FILE_ATTRIBUTE_HIDDEN) return 1;
+    return SetFileAttributesA(path, attributes | FILE_ATTRIBUTE_HIDDEN) ? 1 : 0;
 }
 
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)

@@ -6,6 +6,7 @@
 #include "ui/ui.h"
 
 #include "detect/detect.h"
+#include "install/run.h"
 #include "platform/platform.h"
 
 #include <FL/Fl.H>
@@ -83,13 +84,25 @@ void cut_to_parent(char *path)
 
 // The toolkit takes and gives names in UTF-8; the paths here are in the
 // system's code page (on Windows, ANSI, as the file calls take them).
+// The installer's own folder in an installed IDE, which is no folder to
+// choose: left out of the list.
+static const char own_folder_line[] = ".corvexa/";
+
+// Lines of the page's message that say the candidate's path is too long
+// (at the top of the list, above any other message), or 0.
+static int too_long_lines;
+
 static void load_listing(const char *dir)
 {
     char name[platform_utf8_path_size];
     if (!platform_utf8_path(dir, name, sizeof name))
         name[0] = '\0';
     message_lines = 0;
+    too_long_lines = 0;
     folder_browser->load(name, fl_casenumericsort);
+    for (int line = folder_browser->size(); line >= 1; --line)
+        if (strcmp(folder_browser->text(line), own_folder_line) == 0)
+            folder_browser->remove(line);
 }
 
 // `text` as lines of the list from line `at` on (1 = the top), laid out to
@@ -137,6 +150,7 @@ static void show_unusable_folder(const char *listed)
              "Rename it, or choose another folder with the menu above.", name);
     folder_browser->clear();
     message_lines = 0;
+    too_long_lines = 0;
     insert_message(1, text);
     folder_browser->redraw();
 }
@@ -145,6 +159,7 @@ static void show_unusable_folder(const char *listed)
 static void list_browse_dir(void)
 {
     message_lines = 0;
+    too_long_lines = 0;
     if (browse_dir[0] != '\0') {
         load_listing(browse_dir);
         return;
@@ -279,14 +294,43 @@ void fill_path_choice(void)
     folder_path_choice->when(FL_WHEN_RELEASE_ALWAYS);
 }
 
+// Says at the top of the list that the candidate's path is too long, or
+// takes that away again.
+static void show_too_long(const char *text)
+{
+    if (!folder_browser)
+        return;
+    for (; too_long_lines > 0; --too_long_lines, --message_lines)
+        folder_browser->remove(1);
+    if (text) {
+        int before = message_lines;
+        insert_message(1, text);
+        too_long_lines = message_lines - before;
+    }
+    folder_browser->redraw();
+}
+
 void test_folder(void)
 {
     if (!folder_next_button)
         return;
-    if (recognise_folder(arduino_dir))
-        folder_next_button->activate();
-    else
+    // A folder too deep for the installation is named as such before it is
+    // recognised (which would only fail it).
+    if (arduino_dir[0] && install_folder_fits(arduino_dir, nullptr, nullptr, nullptr) != 0) {
+        show_too_long(error_text);
         folder_next_button->deactivate();
+        return;
+    }
+    if (too_long_lines)
+        show_too_long(nullptr);
+    if (recognise_folder(arduino_dir) &&
+        install_folder_fits(arduino_dir, version_prefix(), nullptr, nullptr) == 0) {
+        folder_next_button->activate();
+    } else {
+        if (version_prefix()[0])
+            show_too_long(error_text);
+        folder_next_button->deactivate();
+    }
 }
 
 void path_choice_changed(Fl_Widget *, void *)
