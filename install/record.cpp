@@ -470,7 +470,11 @@ int record_finish(struct install_run *run)
         }
     }
     record->count = left;
-    return changed ? save_manifest(run->folder, record) : 0;
+    // A record that was never written and holds nothing stays unwritten.
+    if (!changed || (!run->record_started && record->count == 0)) return 0;
+    if (save_manifest(run->folder, record) != 0) return -1;
+    run->record_started = 1;
+    return 0;
 }
 
 void record_close(struct install_run *run)
