@@ -35,8 +35,12 @@ static size_t longest_below(const char *release, library_predicate chosen, void 
 {
     // The record: a kept original and the manifest's temporary.
     size_t most = strlen(install_backup_folder) + strlen("manifest.txt.corvexa-XXXXXXXX");
+    // A copy: `release` may be the recognised release's own text, which
+    // entering a release rewrites.
+    char own[64];
+    bounded_copy(own, sizeof own, release);
     struct release_scope scope;
-    enter_release(&scope, release);
+    enter_release(&scope, own);
     char saved[sizeof error_text];
     bounded_copy(saved, sizeof saved, error_text);
     int hint = av_hint;

@@ -88,17 +88,12 @@ void cut_to_parent(char *path)
 // choose: left out of the list.
 static const char own_folder_line[] = ".corvexa/";
 
-// Lines of the page's message that say the candidate's path is too long
-// (at the top of the list, above any other message), or 0.
-static int too_long_lines;
-
 static void load_listing(const char *dir)
 {
     char name[platform_utf8_path_size];
     if (!platform_utf8_path(dir, name, sizeof name))
         name[0] = '\0';
     message_lines = 0;
-    too_long_lines = 0;
     folder_browser->load(name, fl_casenumericsort);
     for (int line = folder_browser->size(); line >= 1; --line)
         if (strcmp(folder_browser->text(line), own_folder_line) == 0)
@@ -150,7 +145,6 @@ static void show_unusable_folder(const char *listed)
              "Rename it, or choose another folder with the menu above.", name);
     folder_browser->clear();
     message_lines = 0;
-    too_long_lines = 0;
     insert_message(1, text);
     folder_browser->redraw();
 }
@@ -159,7 +153,6 @@ static void show_unusable_folder(const char *listed)
 static void list_browse_dir(void)
 {
     message_lines = 0;
-    too_long_lines = 0;
     if (browse_dir[0] != '\0') {
         load_listing(browse_dir);
         return;
@@ -294,43 +287,45 @@ void fill_path_choice(void)
     folder_path_choice->when(FL_WHEN_RELEASE_ALWAYS);
 }
 
-// Says at the top of the list that the candidate's path is too long, or
-// takes that away again.
-static void show_too_long(const char *text)
+// The folder listed, when it is too deep for the installation (for any
+// release, or for its own once recognised): the listing says so above its
+// folders. Only a new listing is given the message: lines put above a list
+// the user is clicking in would move under the pointer.
+static void say_if_too_deep(void)
 {
-    if (!folder_browser)
+    if (!folder_browser || !browse_dir[0])
         return;
-    for (; too_long_lines > 0; --too_long_lines, --message_lines)
-        folder_browser->remove(1);
-    if (text) {
-        int before = message_lines;
-        insert_message(1, text);
-        too_long_lines = message_lines - before;
+    int too_deep = install_folder_fits(browse_dir, nullptr, nullptr, nullptr) != 0;
+    if (!too_deep) {
+        char saved[64];
+        bounded_copy(saved, sizeof saved, version_prefix());
+        too_deep = recognise_folder(browse_dir) &&
+                   install_folder_fits(browse_dir, version_prefix(), nullptr, nullptr) != 0;
+        use_release(saved);
     }
-    folder_browser->redraw();
+    if (too_deep) {
+        insert_message(1, error_text);
+        folder_browser->redraw();
+    }
 }
 
 void test_folder(void)
 {
     if (!folder_next_button)
         return;
-    // A folder too deep for the installation is named as such before it is
-    // recognised (which would only fail it).
+    // A folder too deep for the installation is refused before it is
+    // recognised (which would only fail it), and once it is for its
+    // release's own paths.
     if (arduino_dir[0] && install_folder_fits(arduino_dir, nullptr, nullptr, nullptr) != 0) {
-        show_too_long(error_text);
+        use_release("");  // no release is recognised here
         folder_next_button->deactivate();
         return;
     }
-    if (too_long_lines)
-        show_too_long(nullptr);
     if (recognise_folder(arduino_dir) &&
-        install_folder_fits(arduino_dir, version_prefix(), nullptr, nullptr) == 0) {
+        install_folder_fits(arduino_dir, version_prefix(), nullptr, nullptr) == 0)
         folder_next_button->activate();
-    } else {
-        if (version_prefix()[0])
-            show_too_long(error_text);
+    else
         folder_next_button->deactivate();
-    }
 }
 
 void path_choice_changed(Fl_Widget *, void *)
@@ -343,6 +338,7 @@ void path_choice_changed(Fl_Widget *, void *)
     bounded_copy(browse_dir, path_size, (const char *)item->user_data());
     bounded_copy(arduino_dir, path_size, browse_dir);
     list_browse_dir();
+    say_if_too_deep();
     test_folder();
 }
 
@@ -405,6 +401,7 @@ void list_start_folder(void)
     list_browse_dir();
     if (documents_name_unusable)
         insert_message(1, documents_unusable_text);
+    say_if_too_deep();
 }
 
 static void choose_line(const char *text, int enter)
@@ -425,6 +422,7 @@ static void choose_line(const char *text, int enter)
         Fl::event_clicks(-1);
         bounded_copy(browse_dir, path_size, arduino_dir);
         list_browse_dir();
+        say_if_too_deep();
         folder_browser->redraw();
         fill_path_choice();
     }
