@@ -202,7 +202,7 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
     const char *folder = run->folder;
     size_t folder_length = strlen(folder);
     unsigned long long free_bytes = 0;
-    int know_room = platform_free_space(folder, &free_bytes);
+    int know_room = platform_free_space(folder[0] ? folder : ".", &free_bytes);
     run->room_known = know_room;
     run->room_free = free_bytes;
     // What stays: the files' growth, the originals kept and the manifest

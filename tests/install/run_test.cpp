@@ -342,6 +342,28 @@ TEST_F(Run, FolderTooDeepForTheRunIsRefusedAsSuch)
     }
 }
 
+// The empty folder is the current one (the folder page's "[All Drives]"
+// with nothing chosen gives it): the run installs there, relative to it.
+TEST_F(Run, TheEmptyFolderIsTheCurrentOne)
+{
+    std::string folder = sample(dir, "0022");
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    int result = install("", every_library);
+    std::string message = error_text;
+    ASSERT_EQ(chdir(cwd), 0);
+    EXPECT_EQ(result, 0) << message;
+    EXPECT_TRUE(test_support::path_exists(folder + "hardware/mirubo/boards.txt"));
+    EXPECT_TRUE(same_members(folder + "lib/pde.jar", folder + "lib/pde.jar"));
+    EXPECT_EQ(0, test_support::run_shell("unzip -tqq " + test_support::shell_quote(folder + "lib/pde.jar") +
+                                         " >/dev/null 2>&1"));
+    EXPECT_NE("", tree_difference(before, folder)) << "nothing was installed";
+    EXPECT_TRUE(test_support::path_exists(folder + ".corvexa/backup/manifest.txt")) << "no record in the folder";
+}
+
 // ---- Restore ----------------------------------------------------------------
 
 enum restore_kind {
