@@ -599,23 +599,42 @@ TEST_F(Unattended, FolderNotWritableItselfInstallsWithoutARecord)
     EXPECT_TRUE(test_support::tree_files(ide) == installed);
 }
 
-// A folder the user may not write below (hardware/ is root's): found by the
-// check before the first change, which claims nothing it did not check.
-TEST_F(Unattended, HardwareNotWritableIsFoundBeforeTheFirstChange)
+// A folder below the IDE folder that the user may not write (it is root's):
+// found by the check before the first change, with the message of the
+// entry it stops, and the check claims nothing it did not check.
+TEST_F(Unattended, FolderNotWritableBelowIsFoundBeforeTheFirstChange)
 {
     if (!as_root) GTEST_SKIP() << "needs root to give the folder to another user";
-    test_support::run_command({"chown", "-R", "65534:65534", root});
-    ASSERT_EQ(0, chown((ide + "/hardware").c_str(), 0, 0));
-    ASSERT_EQ(0, chmod((ide + "/hardware").c_str(), 0755));
-    const std::map<std::string, std::string> before = test_support::tree_files(ide);
-    test_support::command_result r = run_keeping_owners({"/SILENT", "/DIR={ide}", "/DRIVER=skip"});
-    EXPECT_EQ(3, r.status) << r.output;
-    EXPECT_NE(std::string::npos, r.output.find("Install failed before the first change, at entry")) << r.output;
-    EXPECT_NE(std::string::npos, r.output.find("Unable to create directory \"" + ide + "/hardware/mirubo/\".")) << r.output;
-    EXPECT_EQ(std::string::npos, r.output.find("nothing is in the way")) << r.output;
-    EXPECT_NE(std::string::npos, r.output.find("The folder was left as it was.")) << r.output;
-    EXPECT_TRUE(test_support::tree_files(ide) == before) << "the folder changed";
-    EXPECT_FALSE(test_support::path_exists(ide + "/.corvexa"));
+    struct {
+        const char *folder;   // made root's, below the IDE folder
+        std::string message;  // with {ide} for the IDE folder
+    } cases[] = {
+        // A level to make in it: hardware/mirubo/.
+        {"hardware", "Unable to create directory \"{ide}/hardware/mirubo/\"."},
+        // A new file to put in it.
+        {"hardware/tools/avr/bin", "Unable to write file \"hardware/tools/avr/bin/mirubo.exe\"."},
+        // A file replaced by a rename in it: the jar.
+        {"lib", "Unable to write changes to \"lib/pde.jar\", replacing object \"processing/app/Base$10.class\"."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        test_support::remove_tree(ide);
+        ASSERT_EQ(0, make_sample_ide(ide.c_str(), "0022")) << sample_ide_error();
+        fs::create_directories(ide + "/src");
+        test_support::run_command({"chown", "-R", "65534:65534", root});
+        ASSERT_EQ(0, chown((ide + "/" + c.folder).c_str(), 0, 0));
+        ASSERT_EQ(0, chmod((ide + "/" + c.folder).c_str(), 0755));
+        const std::map<std::string, std::string> before = test_support::tree_files(ide);
+        test_support::command_result r = run_keeping_owners({"/SILENT", "/DIR={ide}", "/DRIVER=skip"});
+        EXPECT_EQ(3, r.status) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find("Install failed before the first change, at entry")) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find(replace_all(c.message, "{ide}", ide))) << r.output;
+        EXPECT_EQ(std::string::npos, r.output.find("Checked before the first change")) << r.output;
+        EXPECT_EQ(std::string::npos, r.output.find("nothing is in the way")) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find("The folder was left as it was.")) << r.output;
+        EXPECT_TRUE(test_support::tree_files(ide) == before) << "the folder changed";
+        EXPECT_FALSE(test_support::path_exists(ide + "/.corvexa"));
+    }
 }
 
 // A reinstall needs room for what it adds, not for every file it rewrites
