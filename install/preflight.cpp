@@ -139,9 +139,20 @@ static int check_jar(const char *folder, const struct entry_plan *plan, unsigned
         set_error_text("Unable to open file \"%s\".", plan->subdir);
         return -1;
     }
+    const char *action = jar_action(jar, plan->member);
+    // Closed while asking whether it may be replaced: an open reader of the
+    // jar would itself stand in the way on Windows.
+    zip_discard(jar->archive);
+    jar->archive = nullptr;
     if (!platform_file_may_replace(plan->target) || !may_add_beside(plan->target)) {
-        set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", plan->subdir,
-                       jar_action(jar, plan->member), plan->member);
+        set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", plan->subdir, action,
+                       plan->member);
+        return -1;
+    }
+    // Opened again for the sizes of its members.
+    jar->archive = open_jar_for_reading(folder, plan->target);
+    if (!jar->archive) {
+        set_error_text("Unable to open file \"%s\".", plan->subdir);
         return -1;
     }
     return 0;

@@ -216,7 +216,8 @@ struct platform_file_id {
     unsigned long long volume;
     unsigned long long index;
 };
-// The identity of the open file `file` into `*id`. 1 on success.
+// The identity of the open file `file` into `*id` (on Windows of a stream
+// this layer made, such as platform_dir_create_temp's). 1 on success.
 int platform_file_id_of(FILE *file, struct platform_file_id *id);
 // The identity of `name` in `dir` itself (a link's own, never what it points
 // at) into `*id`. 1 on success, 0 when there is nothing of that name.
