@@ -32,6 +32,15 @@ echo $$ >"$STAND_IN_PID_FILE"
 echo "stand-in cannot go on" >&2
 exit 7
 STAND_IN
+# A window of the wizard's title that goes away after a moment (xmessage,
+# of the window tests' x11-utils), its process then gone too.
+version=$(head -n 1 "$here/../../VERSION")
+cat >"$work/window_gone.sh" <<STAND_IN
+#!/usr/bin/env bash
+echo \$\$ >"\$STAND_IN_PID_FILE"
+echo "stand-in window"
+exec xmessage -title "Corvexa $version Installer" -timeout 3 "a window that goes away"
+STAND_IN
 chmod +x "$work"/*.sh
 
 # check <name> <max-seconds> <stand-in> <what the output must hold>...
@@ -72,6 +81,8 @@ check() {
 # wizard's state and output, and stops it, TERM being ignored.
 check no-window 20 never_shows.sh "no window named" "is still running" "stand-in started" \
   "stand-in warning" "did not end on TERM; killing it"
+# The window goes away in the middle of the walk: the walk says so and ends.
+check window-gone 40 window_gone.sh "window went away" "stand-in window"
 # The wizard ends first: its status and its last words.
 check ends-early 20 ends_early.sh "ended before its window appeared (exit status 7)" "stand-in cannot go on"
 
