@@ -89,7 +89,9 @@ const page_case page_cases[] = {
     {"AdminFifoAtATool", "0022", 1, fifo_for_tool, 0, before_the_first_write},
     {"AdminLibrariesIsALink", "0022", 1, link_for_libraries, 0, before_the_first_write},
     {"AdminDeepCoreDirectoryBlocked", "0018", 1, file_for_cores, 1, before_the_first_write},
-    {"UserDeepToolDirectoryBlocked", "0022", 0, file_for_tool_dir, 1, not_recognised},
+    // 0022's own examples need more room below its folder than these deep
+    // folders leave: the deep cases use the releases they fit in.
+    {"UserDeepToolDirectoryBlocked", "0018", 0, file_for_tool_dir, 1, not_recognised},
     {"AdminDeepToolDirectoryBlocked", "0018", 1, file_for_tool_dir, 1, not_recognised},
     {"UserFolderNotWritableItselfInstalls", "0022", 0, folder_locked, 0, at_the_entry},
 };
