@@ -78,6 +78,7 @@ static int replace_file(platform_dir *level, const char *boards, const unsigned 
         int known = platform_file_id_of(file, &wrote);
         if (fclose(file) != 0) {
             set_error_text("Error closing file \"%sboards.txt\".", boards);
+            if (known) platform_file_id_release(&wrote);
         } else if (!known) {
             set_error_text("Unable to write \"%sboards.txt\".", boards);
         } else {

@@ -158,16 +158,22 @@ int held_temp_create(struct held_temp *t, const char *base, const char *path, in
     return 0;
 }
 
-int held_rename_landed(platform_dir *level, const char *temp, const char *name, const struct platform_file_id *wrote)
+int held_rename_landed(platform_dir *level, const char *temp, const char *name, struct platform_file_id *wrote)
 {
-    if (!platform_dir_replace(level, temp, name)) return 0;
-    // The folder's owner may have put a link (or a file of theirs) at the
-    // temporary's name before the rename: that is what landed then.
-    struct platform_file_id landed;
-    if (platform_dir_entry_id(level, name, &landed) && landed.volume == wrote->volume &&
-        landed.index == wrote->index)
-        return 1;
-    return -1;
+    int result = -1;
+    if (!platform_dir_replace(level, temp, name)) {
+        result = 0;
+    } else {
+        // The folder's owner may have put a link (or a file of theirs) at
+        // the temporary's name before the rename: that is what landed then.
+        // The written file's number is still held, so nothing new has it.
+        struct platform_file_id landed;
+        if (platform_dir_entry_id(level, name, &landed) && landed.volume == wrote->volume &&
+            landed.index == wrote->index)
+            result = 1;
+    }
+    platform_file_id_release(wrote);
+    return result;
 }
 
 int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
@@ -186,6 +192,7 @@ int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
     if (result == 0) platform_dir_take_access(level, keep_access ? t->name : nullptr, t->temp, t->file);
     if (fclose(t->file) != 0 && result == 0) {
         set_error_text("Error closing file \"%s\".", shown);
+        platform_file_id_release(&wrote);
         result = -1;
     }
     t->file = nullptr;

@@ -71,10 +71,10 @@ void held_temp_discard(struct held_temp *t);
 struct platform_file_id;
 // Renames `temp` over `name` in `level` (of a held walk) and then checks
 // that the rename landed: that `name` is now the file we wrote (`wrote`,
-// taken from its stream before it was closed), not something put at the
-// temporary's name meanwhile. 1; 0 when the rename failed (the temporary
+// taken from its stream before it was closed, and released here), not
+// something put at the temporary's name meanwhile. 1; 0 when the rename failed (the temporary
 // is still there); -1 when another file landed at `name`.
-int held_rename_landed(platform_dir *level, const char *temp, const char *name, const struct platform_file_id *wrote);
+int held_rename_landed(platform_dir *level, const char *temp, const char *name, struct platform_file_id *wrote);
 
 // Writer.
 int dir_exists(const char *path);

@@ -304,16 +304,29 @@ int platform_file_id_of(FILE *file, struct platform_file_id *id)
         host_set_error(HOST_ERROR_INVALID_PARAMETER);
         return 0;
     }
+    id->pin = -1;
     if (fstat(fileno(file), &st) != 0) return fail_errno();
+    // A descriptor of its own keeps the file, and so its number, alive.
+    int pin = fcntl(fileno(file), F_DUPFD_CLOEXEC, 0);
+    if (pin < 0) return fail_errno();
     id->volume = (unsigned long long)st.st_dev;
     id->index = (unsigned long long)st.st_ino;
+    id->pin = pin;
     return 1;
+}
+
+void platform_file_id_release(struct platform_file_id *id)
+{
+    if (!id || id->pin < 0) return;
+    close(id->pin);
+    id->pin = -1;
 }
 
 int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
 {
     struct stat st;
     if (!level_and_name(dir, name) || !id) return 0;
+    id->pin = -1;
     if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return fail_errno();
     id->volume = (unsigned long long)st.st_dev;
     id->index = (unsigned long long)st.st_ino;

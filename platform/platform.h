@@ -215,10 +215,16 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to);
 struct platform_file_id {
     unsigned long long volume;
     unsigned long long index;
+    int pin;  // the host: a descriptor that keeps the file's number taken
 };
 // The identity of the open file `file` into `*id` (on Windows of a stream
-// this layer made, such as platform_dir_create_temp's). 1 on success.
+// this layer made, such as platform_dir_create_temp's). 1 on success; the
+// identity then stays the file's alone until platform_file_id_release, even
+// after the stream is closed and the file's name is gone (on the host a
+// file's number is given to the next new file once nothing holds it; on
+// Windows a file index is never given again). Release each one taken.
 int platform_file_id_of(FILE *file, struct platform_file_id *id);
+void platform_file_id_release(struct platform_file_id *id);
 // The identity of `name` in `dir` itself (a link's own, never what it points
 // at) into `*id`. 1 on success, 0 when there is nothing of that name.
 int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id);

@@ -813,6 +813,7 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 
 static void id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id)
 {
+    id->pin = -1;
     id->volume = info->dwVolumeSerialNumber;
     id->index = ((unsigned long long)info->nFileIndexHigh << 32) | info->nFileIndexLow;
 }
@@ -823,6 +824,9 @@ int platform_file_id_of(FILE *file, struct platform_file_id *id)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    id->pin = -1;
+    // Nothing to hold: NTFS gives a file index again only with a new
+    // sequence number in its high bits.
     for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
         if (stream_ids[i].file == file) {
             id_of_information(&stream_ids[i].info, id);
@@ -831,6 +835,11 @@ int platform_file_id_of(FILE *file, struct platform_file_id *id)
     // Not a stream of this file's making.
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
+}
+
+void platform_file_id_release(struct platform_file_id *id)
+{
+    if (id) id->pin = -1;
 }
 
 int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
