@@ -175,11 +175,16 @@ walk_window_gone() {
 # walk_import <file>: the window alone into that file; fails at once, saying
 # so, when the window has gone away.
 walk_import() {
+  if ! walk_window_gone && timeout 20 import -window "$walk_wid" "$1" 2>/dev/null; then
+    return 0
+  fi
+  # Gone before the picture, or while it was taken.
   if walk_window_gone; then
     echo "walk: the wizard's window went away (the wizard has ended)" >&2
-    return 1
+  else
+    echo "walk: no picture of the wizard's window could be taken" >&2
   fi
-  timeout 20 import -window "$walk_wid" "$1" 2>/dev/null
+  return 1
 }
 
 # walk_grab: one picture of the window into walk_shot_file.
