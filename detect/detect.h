@@ -12,6 +12,9 @@
 // 1 when a release is recognised in `folder` (a path ending in '/', or empty);
 // sets the version prefix as a side effect, or clears it when nothing passes.
 int recognise_folder(const char *folder);
+// The longest folder path for which some release's criteria paths, joined to
+// it, stay within the path limit: a longer folder is recognised as nothing.
+int recognition_folder_length_max(void);
 
 // For a folder that recognise_folder does not accept: 1 when it is an
 // Arduino IDE folder all the same (lib/pde.jar and a revisions.txt that

@@ -108,10 +108,28 @@ static void show_status(const char *text)
         folder_status_box->parent()->damage(FL_DAMAGE_ALL);
 }
 
+// The line: `text`, and what the candidate's record says when it has one
+// (with Restore... shown), in the box.
+static void show_with_record(char *text, size_t size, const char *release)
+{
+    struct install_record_summary record;
+    int has_record = arduino_dir[0] && install_record_summary(arduino_dir, &record) == 1;
+    if (has_record) {
+        char words[512];
+        record_words(release, &record, words, sizeof words);
+        bounded_append(text, size, " ");
+        bounded_append(text, size, words);
+        folder_restore_button->show();
+        folder_restore_button->activate();
+    } else {
+        folder_restore_button->hide();
+    }
+    show_status(text);
+}
+
 void show_folder_status(int recognised)
 {
-    if (!folder_status_box)
-        return;
+    if (!folder_status_box) return;
     char text[1024], release[64];
     bounded_copy(release, sizeof release, recognised ? version_prefix() : "");
     if (recognised) {
@@ -127,17 +145,13 @@ void show_folder_status(int recognised)
             snprintf(text, sizeof text, "Not an Arduino IDE folder of release %s", releases);
         }
     }
-    struct install_record_summary record;
-    int has_record = arduino_dir[0] && install_record_summary(arduino_dir, &record) == 1;
-    if (has_record) {
-        char words[512];
-        record_words(release, &record, words, sizeof words);
-        bounded_append(text, sizeof text, " ");
-        bounded_append(text, sizeof text, words);
-        folder_restore_button->show();
-        folder_restore_button->activate();
-    } else {
-        folder_restore_button->hide();
-    }
-    show_status(text);
+    show_with_record(text, sizeof text, release);
+}
+
+void show_folder_refused(const char *why)
+{
+    if (!folder_status_box) return;
+    char text[1024];
+    bounded_copy(text, sizeof text, why);
+    show_with_record(text, sizeof text, "");
 }

@@ -110,18 +110,25 @@ void install_log_done(void)
 static const char nothing_changed_text[] = "Nothing was changed.";
 static const char entries_installed_text[] =
     "The entries before it were installed; Restore puts the folder back as it was.";
+static const char entries_unrecorded_text[] =
+    "The entries before it were installed; no undo record of them could be kept.";
 
-const char *install_failure_text(const struct install_run *run, char *out, size_t size)
+int install_failure_text(const struct install_run *run, char *out, size_t size)
 {
     // A run that failed at its start (recognition, the lock, the checks)
     // changed nothing; one that failed at an entry has a record of what it
     // may have done (each change is noted before it is made), which Restore
-    // undoes.
-    struct install_record_summary record;
-    int changed = outcome.run_begun && install_record_summary(run->folder, &record) == 1;
-    snprintf(out, size, "%s\n%s", install_run_advice_for(run, "press Retry"),
-             changed ? entries_installed_text : nothing_changed_text);
-    return changed ? entries_installed_text : nothing_changed_text;
+    // undoes, unless the folder could keep none.
+    int changed = failure_nothing_changed;
+    if (outcome.run_begun && run->record_started)
+        changed = failure_restorable;
+    else if (outcome.run_begun && run->no_record && run->next_entry > 0)
+        changed = failure_unrecorded;
+    const char *line = changed == failure_restorable   ? entries_installed_text
+                       : changed == failure_unrecorded ? entries_unrecorded_text
+                                                       : nothing_changed_text;
+    snprintf(out, size, "%s\n%s", install_run_advice_for(run, "press Retry"), line);
+    return changed;
 }
 
 void install_show_failure_buttons(const struct install_run *run, int changed)
@@ -132,18 +139,26 @@ void install_show_failure_buttons(const struct install_run *run, int changed)
             cli_log("Install failed at entry %d/%d \"%s\":", run->failed_entry + 1, payload_count,
                     payload_names[run->failed_entry]);
             cli_log_block(install_run_advice(run), 2);
-            cli_log("The entries before it are installed; Restore puts the folder back as it was.");
+            cli_log("%s", run->record_started
+                              ? "The entries before it are installed; Restore puts the folder back as it was."
+                              : "The entries before it are installed; no undo record of them could be kept.");
         }
         cli_log("Exit code %d after %.2f s", cli_exit_install_failed, seconds_since_start());
         cli_log_close();
         outcome.log_open = 0;
     }
-    Fl_Button *shown = changed ? install_restore_button : install_retry_button;
-    Fl_Button *hidden = changed ? install_retry_button : install_restore_button;
-    hidden->hide();
-    shown->show();
-    shown->activate();
-    shown->take_focus();
+    // Retry only where nothing was changed, Restore only where there is a
+    // record to put the folder back by.
+    install_retry_button->hide();
+    install_restore_button->hide();
+    Fl_Button *shown = changed == failure_nothing_changed ? install_retry_button
+                       : changed == failure_restorable    ? install_restore_button
+                                                          : nullptr;
+    if (shown) {
+        shown->show();
+        shown->activate();
+        shown->take_focus();
+    }
     install_page->redraw();
 }
 
@@ -257,14 +272,23 @@ void show_finish_summary(const struct install_run *run)
              "USB serial driver: %s",
              run->folder, run->release, libraries, driver_page_outcome_text());
     show_fitted_text(finish_summary_box, finish_summary_scroller, summary, 12);
-    // The folder's entry in the list of installed programs, and the log's last line.
-    if (cli_uninstall_entry_add(run->folder) != 0)
+    // The folder's entry in the list of installed programs (where there is a
+    // record to restore by), and the log's last line.
+    struct install_record_summary record;
+    if (install_record_summary(run->folder, &record) == 1 && cli_uninstall_entry_add(run->folder) != 0)
         cli_log("%s", error_text);
+    int logged = outcome.log_open;
     install_log_done();
+    outcome.log_open = 0;
     static char next[path_size + 256];
-    snprintf(next, sizeof next,
-             "Next: start the Arduino IDE, choose the board in Tools > Board, and plug it in.\n"
-             "The log of this installation is %s.corvexa/install.log",
-             run->folder);
+    if (logged)
+        snprintf(next, sizeof next,
+                 "Next: start the Arduino IDE, choose the board in Tools > Board, and plug it in.\n"
+                 "The log of this installation is %s.corvexa/install.log",
+                 run->folder);
+    else
+        snprintf(next, sizeof next,
+                 "Next: start the Arduino IDE, choose the board in Tools > Board, and plug it in.\n"
+                 "No log or undo record could be kept in this folder.");
     show_fitted_text(finish_next_box, finish_next_scroller, next, 12);
 }

@@ -159,6 +159,8 @@ extern Fl_Box *folder_status_box;
 extern Fl_Button *folder_restore_button;
 // Shows the line for arduino_dir; `recognised` is the test's result.
 void show_folder_status(int recognised);
+// Shows `why` a folder is refused (its path too long, say) on the line.
+void show_folder_refused(const char *why);
 // Restore... on the folder page: the install page asks once.
 void folder_restore_pressed(Fl_Widget *w, void *data);
 // 1 while the install page shows that question.
@@ -182,8 +184,10 @@ struct install_run;
 void install_log_begin(const struct install_run *run);
 void install_log_done(void);
 // The failure page's text into `out`: the advice, then "Nothing was
-// changed." or the line that Restore puts the folder back; returns that line.
-const char *install_failure_text(const struct install_run *run, char *out, size_t size);
+// changed.", the line that Restore puts the folder back, or that no record
+// could be kept; returns which (a failure_change).
+enum failure_change { failure_nothing_changed, failure_restorable, failure_unrecorded };
+int install_failure_text(const struct install_run *run, char *out, size_t size);
 void install_show_failure_buttons(const struct install_run *run, int changed);
 // The finished page's lines: folder, release, libraries, driver, next step, log.
 extern Fl_Box *finish_summary_box;
@@ -204,8 +208,14 @@ void library_mark_installed(const char *folder);
 void build_wizard(void);
 
 // The program: build, show with the command line, record the native handle,
-// run the event loop.
+// run the event loop. When the system made no window, it says "The window
+// could not be created." on stderr and returns wizard_exit_no_window.
 int corvexa_main(int argc, char **argv);
+// The wizard's exit status when its window could not be made (beside the
+// command line's codes 0 to 6).
+enum { wizard_exit_no_window = 7 };
+// 1 when the main window is shown and the system holds a window for it.
+int wizard_window_made(void);
 
 void wizard_next(Fl_Widget *w, void *data);
 void wizard_back(Fl_Widget *w, void *data);
