@@ -291,6 +291,65 @@ TEST(Reinstall, TicksTheInstalledLibrariesAndSaysWhatWasDone)
     EXPECT_EQ(folder, std::string(location));
 }
 
+// ---- A failure at an entry, after changes ---------------------------------------------
+
+// Something in the way that appears while the run goes on (after its checks):
+// the run stops at that entry with the entries before it installed, and the
+// page offers Restore, which puts the folder back (the user's own file that
+// stood in the way is kept).
+TEST(FailureAtAnEntry, OffersRestoreWhichPutsTheFolderBack)
+{
+    scratch s;
+    ASSERT_TRUE(s.make("arduino-0022"));
+    ASSERT_TRUE(ide(s.docs, "0022"));
+    std::string folder = s.docs + "/";
+    auto before = test_support::tree_files(s.docs);
+    int examples = -1;
+    for (int i = 0; i < payload_count && examples < 0; ++i)
+        if (strncmp(payload_names[i], "examples/Mirubo/", 16) == 0) examples = i;
+    ASSERT_GT(examples, 10);
+    ASSERT_FALSE(test_support::path_exists(folder + "examples/Mirubo")) << "the run makes this folder";
+    show_window();
+    click(305, 336);
+    ASSERT_TRUE(pump_until([] { return driver_cancel_button->active(); }, 30));
+    test_support::pump(0.2);
+    if (driver_skip_button->visible() && driver_skip_button->active())
+        click(395, 273);
+    else
+        click(305, 336);
+    click(305, 336);
+    click(305, 336);
+    ASSERT_EQ(install_page, wizard->value());
+    bool planted = false;
+    auto plant = [&] {
+        if (!planted && current_entry > 0 && current_entry < examples) {
+            planted = write_file(folder + "examples/Mirubo", "the user's own file\n");
+        }
+    };
+    click(305, 336);  // Install
+    ASSERT_TRUE(pump_until([] { return strcmp(install_status_label->label(), "ERROR !!!") == 0 ||
+                                       wizard->value() == finish_page; },
+                           240, plant));
+    ASSERT_TRUE(planted);
+    ASSERT_STREQ("ERROR !!!", install_status_label->label());
+    test_support::pump(0.3);
+    std::string shown = test_support::unbroken(install_file_box->visible() ? install_file_box->label()
+                                                                          : install_advice_scroller->buffer()->text());
+    EXPECT_NE(std::string::npos,
+              shown.find("The entries before it were installed; Restore puts the folder back as it was."))
+        << shown;
+    EXPECT_FALSE(install_retry_button->visible()) << "no Retry once something was changed";
+    ASSERT_TRUE(install_restore_button->visible() && install_restore_button->active());
+    EXPECT_EQ(install_restore_button, Fl::focus());
+    screenshot("failed_at_an_entry");
+    key("Return");  // Restore
+    ASSERT_TRUE(pump_until([] { return wizard->value() == restore_page; }, 60));
+    auto after = test_support::tree_files(s.docs);
+    EXPECT_EQ("the user's own file\n", after["examples/Mirubo"]);
+    after.erase("examples/Mirubo");
+    EXPECT_EQ(before, after) << "the folder is not as it was";
+}
+
 // ---- The finished page's driver line, per system ------------------------------------
 
 struct driver_line_case {
