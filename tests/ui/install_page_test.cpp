@@ -460,6 +460,13 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         EXPECT_STREQ(last ? last + 1 : payload_names[payload_count - 1], install_file_box->label());
         pump_for(0.3);
         EXPECT_EQ(finish_page, wizard->value()) << "nothing moves on after the finished page";
+        // The finished page names the log only where one was kept.
+        std::string next = test_support::unbroken(finish_next_box->visible() ? finish_next_box->label()
+                                                                           : finish_next_scroller->buffer()->text());
+        if (c.what == folder_locked)
+            EXPECT_NE(std::string::npos, next.find("No log or undo record could be kept in this folder.")) << next;
+        else
+            EXPECT_NE(std::string::npos, next.find(arduino_folder + ".corvexa/install.log")) << next;
         EXPECT_FALSE(Fl::has_timeout(install_step) || Fl::has_timeout(install_finish) ||
                      Fl::has_timeout(install_failed)) << "no timer left once the run is over";
 
