@@ -4,8 +4,10 @@
 // never through a link.
 #include "install/install.h"
 
+#include "detect/detect.h"
 #include "platform/platform.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 static struct {
@@ -36,7 +38,22 @@ static void say_level_failed(const char *base, const char *below, size_t end, in
         set_error_text("Unable to open folder \"%s%s\".", base, shown);
 }
 
+static int walk_levels(install_dir *walk, const char *base, const char *below, int create, int *absent);
+
 int install_dir_open(install_dir *walk, const char *base, const char *below, int create)
+{
+    return walk_levels(walk, base, below, create, nullptr);
+}
+
+int install_dir_open_existing(install_dir *walk, const char *base, const char *below, int *absent)
+{
+    *absent = 0;
+    return walk_levels(walk, base, below, 0, absent);
+}
+
+// Opens the levels of `below`; with `absent`, stops at the first level that
+// is not there, keeps the levels before it open and counts the rest.
+static int walk_levels(install_dir *walk, const char *base, const char *below, int create, int *absent)
 {
     walk->count = 0;
     walk->owns_root = 0;
@@ -69,6 +86,10 @@ int install_dir_open(install_dir *walk, const char *base, const char *below, int
                 return -1;
             }
             platform_dir *level = platform_dir_open_below(walk->levels[walk->count - 1], name, create);
+            if (!level && absent && (platform_last_error() == 2 || platform_last_error() == 3)) {
+                for (size_t i = start; i < length; ++i) *absent += below[i] == '/';
+                return 0;
+            }
             if (!level) {
                 walk->missing = platform_last_error() == 2 || platform_last_error() == 3;
                 // A level that is not there is news only to a walk that
@@ -98,10 +119,7 @@ void install_dir_close(install_dir *walk)
     walk->owns_root = 0;
 }
 
-// The walk for one file at `path` (base + a path below it): its folder's
-// levels opened (made when `create`), the file's own name into `*name`
-// (pointing into `path`). -1 with error_text.
-static int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name)
+int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name)
 {
     size_t base_length = strlen(base);
     if (strncmp(path, base, base_length) != 0) {
@@ -267,4 +285,116 @@ void install_folder_end(void)
     run_folder.lock = nullptr;
     run_folder.root = nullptr;
     run_folder.path[0] = '\0';
+}
+
+int held_open_entry(platform_dir *level, const char *name, const char *shown, FILE **file,
+                    struct platform_entry_info *info)
+{
+    if (!platform_dir_open_entry(level, name, file, info)) {
+        if (platform_last_error() == 1921)
+            set_error_text("\"%s\" is a link; it was left alone.", shown);
+        else
+            set_error_text("Unable to read \"%s\".", shown);
+        return -1;
+    }
+    if (*file && info->links > 1 && !info->owner_is_folders) {
+        fclose(*file);
+        *file = nullptr;
+        set_error_text("\"%s\" has other names (hard links) and belongs to another user than the folder's "
+                       "owner; it was left alone.",
+                       shown);
+        return -1;
+    }
+    return 0;
+}
+
+int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum)
+{
+    size_t capacity = 64 * 1024, used = 0;
+    unsigned char *data = (unsigned char *)malloc(capacity + 1);
+    int failed = !data;
+    while (!failed) {
+        used += fread(data + used, 1, capacity - used, file);
+        if (used < capacity) {
+            failed = ferror(file);
+            break;
+        }
+        if (capacity >= limit) {
+            set_error_text("\"%s\" is larger than %llu bytes; it was left alone.", shown, (unsigned long long)limit);
+            free(data);
+            return -1;
+        }
+        size_t room = capacity * 2 > limit ? limit : capacity * 2;
+        unsigned char *grown = (unsigned char *)realloc(data, room + 1);
+        if (!grown) {
+            failed = 1;
+            break;
+        }
+        data = grown;
+        capacity = room;
+    }
+    if (failed) {
+        free(data);
+        set_error_text("Error while reading \"%s\".", shown);
+        return -1;
+    }
+    if (cksum) *cksum = cksum_finish(cksum_update(0, data, (uint32_t)used), (uint32_t)used);
+    *bytes = data;
+    *size = used;
+    return 0;
+}
+
+int held_replace(platform_dir *level, const char *name, const unsigned char *bytes, size_t size, int keep_access,
+                 FILE *like, const char *shown, int *stage, unsigned *cksum)
+{
+    char temp[path_size];
+    FILE *file = platform_dir_create_temp(level, name, temp, sizeof temp);
+    if (!file) {
+        *stage = held_stage_create;
+        set_error_text("Unable to write file \"%s\".", shown);
+        return -1;
+    }
+    int result = 0;
+    struct platform_entry_info written;
+    if (size && fwrite(bytes, 1, size, file) != size) {
+        *stage = held_stage_write;
+        set_error_text("Error while writing to file \"%s\".", shown);
+        result = -1;
+    } else if (fflush(file) != 0 || !platform_file_identity(file, &written)) {
+        *stage = held_stage_flush;
+        set_error_text("Error after writing to file \"%s\".", shown);
+        result = -1;
+    } else if (like) {
+        platform_dir_take_access_of(level, temp, file, like);
+    } else {
+        // A file of its own otherwise: the folder's owner, a new file's mode.
+        platform_dir_take_access(level, keep_access ? name : nullptr, temp, file);
+    }
+    if (fclose(file) != 0 && result == 0) {
+        *stage = held_stage_close;
+        set_error_text("Error closing file \"%s\".", shown);
+        result = -1;
+    }
+    if (result == 0 && !platform_dir_replace(level, temp, name)) {
+        *stage = held_stage_rename;
+        set_error_text("Unable to replace \"%s\".", shown);
+        result = -1;
+    }
+    if (result != 0) {
+        platform_dir_remove(level, temp);
+        return -1;
+    }
+    // The name now leads to the file written, or the replace did not do its work.
+    FILE *landed = nullptr;
+    struct platform_entry_info there;
+    int same = platform_dir_open_entry(level, name, &landed, &there) && landed && there.volume == written.volume &&
+               there.index == written.index;
+    if (landed) fclose(landed);
+    if (!same) {
+        *stage = held_stage_rename;
+        set_error_text("\"%s\" was not replaced as written; it changed while it was written.", shown);
+        return -1;
+    }
+    if (cksum) *cksum = cksum_finish(cksum_update(0, bytes, (uint32_t)size), (uint32_t)size);
+    return 0;
 }

@@ -47,44 +47,51 @@ static int read_jar(platform_dir *level, const char *name, unsigned char **bytes
     return 0;
 }
 
-// Copies what `source` now holds (the committed archive) to `file`; 0 or -1.
-static int copy_source(zip_source_t *source, FILE *file)
+// What `source` now holds (the committed archive) into a new allocation; 0 or -1.
+static int source_bytes(zip_source_t *source, unsigned char **bytes, size_t *size)
 {
     if (zip_source_open(source) != 0) return -1;
-    static unsigned char chunk[64 * 1024];
-    int result = 0;
-    for (;;) {
-        zip_int64_t got = zip_source_read(source, chunk, sizeof chunk);
-        if (got < 0) {
-            result = -1;
-            break;
+    size_t capacity = 1 << 20, used = 0;
+    unsigned char *data = (unsigned char *)malloc(capacity);
+    int result = data ? 0 : -1;
+    while (result == 0) {
+        if (used == capacity) {
+            unsigned char *grown = (unsigned char *)realloc(data, capacity * 2);
+            if (!grown) {
+                result = -1;
+                break;
+            }
+            data = grown;
+            capacity *= 2;
         }
-        if (got == 0) break;
-        if (fwrite(chunk, 1, (size_t)got, file) != (size_t)got) {
-            result = -1;
-            break;
-        }
+        zip_int64_t got = zip_source_read(source, data + used, capacity - used);
+        if (got < 0) result = -1;
+        if (got <= 0) break;
+        used += (size_t)got;
     }
     zip_source_close(source);
-    if (result == 0 && fflush(file) != 0) result = -1;
-    return result;
+    if (result != 0) {
+        free(data);
+        return -1;
+    }
+    *bytes = data;
+    *size = used;
+    return 0;
 }
 
 // Writes the committed archive to a temporary file in `level` and renames it
-// over `name`; the temporary file is removed on failure.
-static int replace_jar(platform_dir *level, const char *name, zip_source_t *source)
+// over `name` (the held-file replace); the new jar keeps the owner and access
+// rights of the old one.
+static int replace_jar(platform_dir *level, const char *name, zip_source_t *source, const char *shown,
+                       unsigned *cksum)
 {
-    char temp[path_size];
-    FILE *file = platform_dir_create_temp(level, name, temp, sizeof temp);
-    if (!file) return -1;
-    int ok = copy_source(source, file) == 0;
-    // The new jar keeps the owner and access rights of the old one; one that
-    // cannot take them still replaces it, as the merged boards.txt does.
-    if (ok) platform_dir_take_access(level, name, temp, file);
-    if (fclose(file) != 0) ok = 0;
-    if (ok && !platform_dir_replace(level, temp, name)) ok = 0;
-    if (!ok) platform_dir_remove(level, temp);
-    return ok ? 0 : -1;
+    unsigned char *bytes = nullptr;
+    size_t size = 0;
+    if (source_bytes(source, &bytes, &size) != 0) return -1;
+    int stage = 0;
+    int result = held_replace(level, name, bytes, size, 1, nullptr, shown, &stage, cksum);
+    free(bytes);
+    return result;
 }
 
 zip_t *open_jar_for_reading(const char *folder, const char *path)
@@ -104,6 +111,12 @@ zip_t *open_jar_for_reading(const char *folder, const char *path)
 }
 
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
+{
+    return patch_jar_member_written(arduino_folder, member, index, nullptr);
+}
+
+int patch_jar_member_written(const char *arduino_folder, const char *member, int index,
+                             struct entry_written *written)
 {
     char jar[path_size];
     if (install_location("ARDUINO_JAR_FILE", jar) != 0) return -1;
@@ -167,9 +180,16 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
         goto done;
     }
     archive = nullptr;
-    if (replace_jar(level, name, jar_source) != 0) {
-        set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
-        goto done;
+    {
+        unsigned cksum = 0;
+        if (replace_jar(level, name, jar_source, jar, &cksum) != 0) {
+            set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
+            goto done;
+        }
+        if (written) {
+            written->known = 1;
+            written->cksum = cksum;
+        }
     }
     result = 0;
 done:
