@@ -150,63 +150,6 @@ FILE *held_open_for_reading(const char *base, const char *path)
     return file;
 }
 
-int held_remove_file(const char *base, const char *path)
-{
-    install_dir walk;
-    const char *name;
-    if (install_dir_open_for(&walk, base, path, 0, &name) != 0) return 0;
-    platform_dir *level = install_dir_last(&walk);
-    int ok = platform_dir_entry(level, name) != PLATFORM_ENTRY_DIRECTORY && platform_dir_remove(level, name);
-    install_dir_close(&walk);
-    return ok;
-}
-
-int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown)
-{
-    t->file = nullptr;
-    t->temp[0] = '\0';
-    if (install_dir_open_for(&t->walk, base, path, create_levels, &t->name) != 0) return -1;
-    t->file = platform_dir_create_temp(install_dir_last(&t->walk), t->name, t->temp, sizeof t->temp);
-    if (!t->file) {
-        set_error_text("Unable to write file \"%s\".", shown);
-        install_dir_close(&t->walk);
-        return -1;
-    }
-    return 0;
-}
-
-int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
-{
-    platform_dir *level = install_dir_last(&t->walk);
-    int result = 0;
-    if (fflush(t->file) != 0) {
-        set_error_text("Error after writing to file \"%s\".", shown);
-        result = -1;
-    }
-    // A file of its own otherwise: the folder's owner, a new file's mode.
-    if (result == 0) platform_dir_take_access(level, keep_access ? t->name : nullptr, t->temp, t->file);
-    if (fclose(t->file) != 0 && result == 0) {
-        set_error_text("Error closing file \"%s\".", shown);
-        result = -1;
-    }
-    t->file = nullptr;
-    if (result == 0 && !platform_dir_replace(level, t->temp, t->name)) {
-        set_error_text("Unable to replace \"%s\".", shown);
-        result = -1;
-    }
-    if (result != 0) platform_dir_remove(level, t->temp);
-    install_dir_close(&t->walk);
-    return result;
-}
-
-void held_temp_discard(struct held_temp *t)
-{
-    if (t->file) fclose(t->file);
-    t->file = nullptr;
-    platform_dir_remove(install_dir_last(&t->walk), t->temp);
-    install_dir_close(&t->walk);
-}
-
 // Removes the temporaries a killed run may have left beside the file
 // `file` of location `key` (a folder such as "hardware/mirubo/", or, when
 // `file` is null, a file such as "lib/pde.jar"); quietly, as they are no

@@ -88,27 +88,6 @@ int held_replace(platform_dir *level, const char *name, const unsigned char *byt
 // The regular file `path` below `base` opened for reading through its held
 // folder; null when it is not there or not a regular file.
 FILE *held_open_for_reading(const char *base, const char *path);
-// Deletes the file `path` below `base` in its held folder: 1, or 0.
-int held_remove_file(const char *base, const char *path);
-
-// A file written under a temporary name beside its place, in its held
-// folder, then renamed over it.
-struct held_temp {
-    install_dir walk;
-    const char *name;       // the file's own name
-    char temp[path_size];   // the temporary's name in the same folder
-    FILE *file;             // open for writing after held_temp_create
-};
-// 0, or -1 (error_text names `shown`).
-int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown);
-// Closes the file, gives it the owner and access rights of the file it
-// replaces when `keep_access` (else those of a new file of its folder), and
-// renames it over that file; the temporary
-// is removed on failure. 0, or -1 (error_text names `shown`).
-int held_temp_commit(struct held_temp *t, int keep_access, const char *shown);
-// Gives up: closes and removes the temporary.
-void held_temp_discard(struct held_temp *t);
-
 // Writer.
 int dir_exists(const char *path);
 int make_dirs_within(const char *path, const char *base);

@@ -552,3 +552,46 @@ FILE *platform_file_open_following(const char *path)
     }
     return host_stream_of(host_keep_regular(fd, false), "rb");
 }
+
+FILE *platform_file_open_for_writing(const char *path)
+{
+    if (!path || path[0] == '\0') {
+        host_set_error(HOST_ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    const char *slash = strrchr(path, '/');
+    const char *name = slash ? slash + 1 : path;
+    if (name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+        host_set_error(HOST_ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    // The levels, each relative to the one before it, none through a link.
+    int fd = open(path[0] == '/' ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        fail_errno();
+        return nullptr;
+    }
+    for (const char *at = path; slash && at < slash;) {
+        const char *end = (const char *)memchr(at, '/', (size_t)(slash - at) + 1);
+        size_t n = (size_t)(end - at);
+        if (n >= 256) {
+            close(fd);
+            host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
+            return nullptr;
+        }
+        char level[256];
+        memcpy(level, at, n);
+        level[n] = '\0';
+        at = end + 1;
+        if (n == 0 || strcmp(level, ".") == 0) continue;
+        int next = openat(fd, level, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) set_link_or_errno(fd, level, errno);
+        close(fd);
+        if (next < 0) return nullptr;
+        fd = next;
+    }
+    platform_dir dir = {fd};
+    FILE *file = platform_dir_open_for_writing(&dir, name);
+    close(fd);
+    return file;
+}

@@ -117,10 +117,14 @@ int platform_path_is_link(const char *path);
 // FIFO, a socket or a device): opening one can wait for ever.
 int platform_path_is_special(const char *path);
 
-// Opens `path` for writing in byte mode, creating it or truncating it. Null
-// when `path` is a link (never written through, not even one planted just
-// now), is no regular file, or is read-only (no write permission bit at all
-// on the host, as Windows' read-only attribute stops even an administrator).
+// Opens `path` for writing in byte mode, creating it or truncating it. Each
+// folder on its way is opened relative to the one above without following a
+// link (from the root, a drive, a share, or the current folder for a
+// relative path), and the file by its name in the last of them. Null when a
+// level or `path` itself is a link (ERROR_CANT_RESOLVE_FILENAME, 1921; never
+// written through, not even one planted just now), when it is no regular
+// file, or when it is read-only (no write permission bit at all on the host,
+// as Windows' read-only attribute stops even an administrator).
 FILE *platform_file_open_for_writing(const char *path);
 
 // 1 when the existing regular file `path` may be written and so replaced: it

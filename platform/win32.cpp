@@ -390,15 +390,6 @@ static FILE *stream_of(HANDLE handle, int flags, const char *mode)
     return file;
 }
 
-FILE *platform_file_open_for_writing(const char *path)
-{
-    if (!may_open(path, 1)) return NULL;
-    // FILE_FLAG_OPEN_REPARSE_POINT: a link planted since the test is opened
-    // itself, not followed.
-    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
-    return stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
-}
 
 int platform_file_may_replace(const char *path)
 {
@@ -1035,6 +1026,71 @@ FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
         return NULL;
     }
     return stream_of(handle, _O_WRONLY | _O_APPEND | _O_BINARY, "ab");
+}
+
+FILE *platform_file_open_for_writing(const char *path)
+{
+    size_t length = path ? strlen(path) : 0;
+    if (length == 0 || length >= MAX_PATH) {
+        SetLastError(length ? ERROR_FILENAME_EXCED_RANGE : ERROR_FILE_NOT_FOUND);
+        return NULL;
+    }
+    char copy[MAX_PATH];
+    memcpy(copy, path, length + 1);
+    for (char *p = copy; *p; ++p)
+        if (*p == '/') *p = '\\';
+    // Where the walk starts: a drive's root, a share (\\server\share\), the
+    // current drive's root, or the current folder.
+    size_t start = 0;
+    char root[MAX_PATH];
+    if (copy[0] == '\\' && copy[1] == '\\') {
+        const char *server_end = strchr(copy + 2, '\\');
+        const char *share_end = server_end ? strchr(server_end + 1, '\\') : NULL;
+        if (!share_end) {
+            SetLastError(ERROR_PATH_NOT_FOUND);
+            return NULL;
+        }
+        start = (size_t)(share_end - copy) + 1;
+    } else if (copy[0] && copy[1] == ':') {
+        start = copy[2] == '\\' ? 3 : 2;
+    } else if (copy[0] == '\\') {
+        start = 1;
+    }
+    if (start) {
+        memcpy(root, copy, start);
+        root[start] = '\0';
+    } else {
+        strcpy(root, ".");
+    }
+    char *name = strrchr(copy + start, '\\');
+    name = name ? name + 1 : copy + start;
+    if (name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return NULL;
+    }
+    platform_dir *dir = platform_dir_open(root);
+    if (!dir) return NULL;
+    for (char *at = copy + start; at < name;) {
+        char *end = strchr(at, '\\');
+        *end = '\0';
+        if (at[0] && strcmp(at, ".") != 0) {
+            platform_dir *next = platform_dir_open_below(dir, at, 0);
+            if (!next) {
+                DWORD error = GetLastError();
+                platform_dir_close(dir);
+                SetLastError(error);
+                return NULL;
+            }
+            platform_dir_close(dir);
+            dir = next;
+        }
+        at = end + 1;
+    }
+    FILE *file = platform_dir_open_for_writing(dir, name);
+    DWORD error = file ? 0 : GetLastError();
+    platform_dir_close(dir);
+    if (!file) SetLastError(error);
+    return file;
 }
 
 FILE *platform_file_open_following(const char *path)

@@ -169,6 +169,15 @@ const run_case run_cases[] = {
      "corvexa-setup: /LIBRARIES has no meaning with /RESTORE", "", 0, 0, 0},
     {"LogCannotBeWritten", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/no/such/folder/log.txt"}, 1,
      "corvexa-setup: The log file \"{scratch}/no/such/folder/log.txt\" cannot be written", "", 0, 0, 0},
+    // {scratch}/linked is a link to {scratch}/away, {scratch}/linked.log one to a file there.
+    {"LogThroughALinkedFolder", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/linked/install.log"}, 1,
+     "corvexa-setup: The log file \"{scratch}/linked/install.log\" cannot be written: a folder on its way, or the "
+     "file itself, is a link",
+     "", 0, 0, 0},
+    {"LogAtALink", {"/RESTORE", "/DIR={ide}", "/LOG={scratch}/linked.log"}, 1,
+     "corvexa-setup: The log file \"{scratch}/linked.log\" cannot be written: a folder on its way, or the file "
+     "itself, is a link",
+     "", 0, 0, 0},
     {"NotAnIde", {"/SILENT", "/DIR={scratch}/empty"}, 2,
      "Corvexa 0.96-prerelease: unattended install into \"{scratch}/empty/\"",
      "Arduino folder of a release this installer knows (0018, 0021, 0022)", 0, 0, 1},
@@ -296,6 +305,10 @@ protected:
         for (const std::string &dir : {ide, spaces, accents})
             ASSERT_EQ(0, make_sample_ide(dir.c_str(), "0022")) << sample_ide_error();
         fs::create_directories(root + "/empty");
+        fs::create_directories(root + "/away");
+        test_support::write_file(root + "/away/theirs.log", "not to be emptied\n");
+        fs::create_directory_symlink(root + "/away", root + "/linked");
+        fs::create_symlink(root + "/away/theirs.log", root + "/linked.log");
 #ifdef CORVEXA_WINE_SETUP_EXE
         exe = CORVEXA_WINE_SETUP_EXE;
 #else
@@ -373,6 +386,8 @@ TEST_P(CommandLine, ExitStatusAndFirstLine)
         fs::create_directory_symlink(root + "/elsewhere", root + "/system/inf");
     }
     test_support::command_result r = run(c.args, c.as_user);
+    EXPECT_EQ("not to be emptied\n", read_file(root + "/away/theirs.log")) << "written through a link";
+    EXPECT_FALSE(test_support::path_exists(root + "/away/install.log")) << "made through a link";
     std::string first = r.output.substr(0, r.output.find('\n'));
     EXPECT_EQ(c.status, r.status) << r.output;
     EXPECT_TRUE(starts_with(first, expand(c.first_line))) << "first line: " << first << "\nwanted: "
