@@ -22,7 +22,21 @@ static void report_kept(struct install_restore_report *report, const char *path,
     else report->kept++;
     char line[path_size + 160];
     snprintf(line, sizeof line, "%s (%s)\n", path, why);
-    bounded_append(report->kept_names, sizeof report->kept_names, line);
+    // Whole lines only: what does not fit is counted at the end.
+    if (strlen(report->kept_names) + strlen(line) < sizeof report->kept_names)
+        bounded_append(report->kept_names, sizeof report->kept_names, line);
+}
+
+// The kept paths the names do not show, in a line of their own.
+static void append_unnamed(struct install_restore_report *report)
+{
+    int named = 0;
+    for (const char *p = report->kept_names; *p; ++p) named += *p == '\n';
+    int unnamed = report->kept + report->folders_kept - named;
+    if (unnamed <= 0) return;
+    char line[200];
+    snprintf(line, sizeof line, "... and %d more, each named in %smanifest.txt.\n", unnamed, install_backup_folder);
+    bounded_append(report->text, sizeof report->text, line);
 }
 
 // What is at a recorded file path now, from one open of it.
@@ -241,12 +255,14 @@ static void compose_report(struct install_restore_report *report)
                  report->kept == 1 ? "its original" : "their originals");
         bounded_append(report->text, sizeof report->text, line);
         bounded_append(report->text, sizeof report->text, report->kept_names);
+        append_unnamed(report);
     } else if (report->folders_kept) {
         char line[160];
         snprintf(line, sizeof line, "Kept %d folder%s that the installation had added:\n", report->folders_kept,
                  report->folders_kept == 1 ? "" : "s");
         bounded_append(report->text, sizeof report->text, line);
         bounded_append(report->text, sizeof report->text, report->kept_names);
+        append_unnamed(report);
     } else {
         bounded_append(report->text, sizeof report->text, "The folder is as it was before the installation.\n");
     }
