@@ -171,8 +171,10 @@ static int read_field(const char **cursor, const char *end, unsigned long long m
 // a drive, no control character, no blank at its end.
 static int is_plain_path(const char *path, size_t length)
 {
-    if (length == 0 || length >= path_size || path[0] == '/') return 0;
-    if (path[length - 1] == ' ') return 0;
+    // A leading '/' (an absolute path) is an empty first component, and a
+    // blank at the end is one at the end of the last component: both are
+    // refused below.
+    if (length == 0 || length >= path_size) return 0;
     size_t start = 0;
     for (size_t i = 0; i <= length; ++i) {
         unsigned char c = i < length ? (unsigned char)path[i] : '/';
@@ -180,9 +182,10 @@ static int is_plain_path(const char *path, size_t length)
         if (c != '/') continue;
         size_t n = i - start;
         if (i == length && path[length - 1] == '/') break; // a folder's own '/'
-        if (n == 0) return 0;
+        if (n == 0) return 0; // also a leading '/'
+
         if ((n == 1 && path[start] == '.') || (n == 2 && path[start] == '.' && path[start + 1] == '.')) return 0;
-        if (path[i - 1] == ' ') return 0; // a component's trailing blank, which Windows drops
+        if (path[i - 1] == ' ') return 0; // a component's trailing blank, which Windows drops; the path's too
         start = i + 1;
     }
     return 1;

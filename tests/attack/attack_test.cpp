@@ -94,6 +94,22 @@ std::map<std::string, std::string> snapshot(const std::string &root)
     return out;
 }
 
+// What lies outside the folder, root's: a file of its own (0600), a jar, an
+// empty folder, and a folder `dir` (the links' target) that holds a file and
+// an empty folder of each add-on library's name, as a folder the install
+// makes below libraries/ would be.
+void fill_outside(const std::string &O)
+{
+    make_dirs(O + "dir");
+    make_dirs(O + "emptydir");
+    write_file(O + "victim", precious);
+    chmod((O + "victim").c_str(), 0600);
+    write_file(O + "dir/theirs.txt", precious);
+    write_file(O + "victim.jar", precious);
+    struct payload_library library;
+    for (int n = 0; payload_library(n, &library); ++n) make_dirs(O + "dir/" + library.name);
+}
+
 // Drops this (forked) process to the attacker's user for good.
 void become_attacker(void)
 {
@@ -346,12 +362,7 @@ protected:
         ASSERT_FALSE(dir.empty());
         chmod(dir.c_str(), 0755);
         O = dir + "/outside/";
-        make_dirs(O + "dir");
-        make_dirs(O + "emptydir");
-        write_file(O + "victim", precious);
-        chmod((O + "victim").c_str(), 0600);
-        write_file(O + "dir/theirs.txt", precious);
-        write_file(O + "victim.jar", precious);
+        fill_outside(O);
         template_dir = dir + "/template/";
         ASSERT_EQ(make_sample_ide(template_dir.c_str(), "0022"), 0) << sample_ide_error();
         ASSERT_EQ(recognise_folder(template_dir.c_str()), 1);
@@ -425,11 +436,7 @@ TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
                 if (first_change.empty()) first_change = "a name went missing";
             }
             remove_tree(O);
-            make_dirs(O + "dir");
-            write_file(O + "victim", precious);
-            chmod((O + "victim").c_str(), 0600);
-            write_file(O + "dir/theirs.txt", precious);
-            write_file(O + "victim.jar", precious);
+            fill_outside(O);
         }
         // A run that says it installed leaves a whole jar, never a root-owned
         // setuid one.
@@ -557,6 +564,34 @@ const restore_attack restore_attacks[] = {
      false, 10},
     {"libraries swapped for a link during the restore", nullptr, swapping("libraries"), unswap("libraries"), false, 20},
     {"lib swapped for a link during the restore", nullptr, swapping("lib"), unswap("lib"), false, 20},
+    {"a file the install made, made again once the restore removed it",
+     nullptr,
+     [](const std::string &F, const std::string &) {
+         // The last file the record notes as created in a folder the
+         // install did not make: the restore removes it among the first, and
+         // no folder's removal would tell.
+         std::string manifest = read_file(F + ".corvexa/backup/manifest.txt");
+         std::string path;
+         for (size_t at = manifest.rfind("\ncreated "); at != std::string::npos && at > 0;
+              at = manifest.rfind("\ncreated ", at - 1)) {
+             size_t end = manifest.find('\n', at + 1);
+             std::string line = manifest.substr(at + 1, end - at - 1);
+             size_t field = 0;
+             for (int n = 0; n < 5 && field != std::string::npos; ++n) field = line.find(' ', field) + 1;
+             std::string rel = line.substr(field);
+             std::string parent = rel.substr(0, rel.rfind('/') + 1);
+             if (manifest.find(" " + parent + "\n") == std::string::npos) {
+                 path = F + rel;
+                 break;
+             }
+         }
+         if (path.empty()) return;
+         while (access(path.c_str(), F_OK) == 0) {
+         }
+         write_file(path, "made again\n");
+         for (;;) pause();
+     },
+     nullptr, false, 20},
     {"a FIFO swapped in and out for lib/keywords.txt during the install",
      [](const std::string &, const std::string &) {}, 
      [](const std::string &F, const std::string &) {
@@ -654,12 +689,7 @@ TEST_P(RestoreAttack, NothingOutsideNoUserFileLostNoFalseClaim)
                     }
             if (first_outside.empty()) first_outside = "a new name";
             remove_tree(O);
-            make_dirs(O + "dir");
-            make_dirs(O + "emptydir");
-            write_file(O + "victim", precious);
-            chmod((O + "victim").c_str(), 0600);
-            write_file(O + "dir/theirs.txt", precious);
-            write_file(O + "victim.jar", precious);
+            fill_outside(O);
         }
         // A restore that stopped may run again: it is run once more, quietly,
         // so that what it would finish is judged too.

@@ -518,6 +518,16 @@ void PrintTo(const manifest_case &c, std::ostream *os) { *os << c.name; }
 
 std::string with_line(const std::string &real, const std::string &line) { return real + line + "\n"; }
 
+// A number no line of the real manifest gives an original: the count of
+// its originals (they are numbered from 0).
+std::string free_number(const std::string &real)
+{
+    int count = 0;
+    for (const char *word : {"\nreplaced ", "\npatched ", "\ndeleted "})
+        for (size_t at = real.find(word); at != std::string::npos; at = real.find(word, at + 1)) ++count;
+    return std::to_string(count);
+}
+
 // The first "replaced" line's original number, size and cksum: "N S C".
 std::string first_original(const std::string &real)
 {
@@ -553,10 +563,12 @@ const manifest_case manifest_cases[] = {
     {"EmptyLine", [](const std::string &real, const std::string &) { return with_line(real, ""); }},
     {"NumberOverflow",
      [](const std::string &real, const std::string &) {
-         return with_line(real, "replaced 0 18446744073709551617 1 - lib/other.txt");
+         return with_line(real, "replaced " + free_number(real) + " 18446744073709551617 1 - lib/other.txt");
      }},
     {"CksumTooLarge",
-     [](const std::string &real, const std::string &) { return with_line(real, "replaced 0 1 4294967296 - lib/other.txt"); }},
+     [](const std::string &real, const std::string &) {
+         return with_line(real, "replaced " + free_number(real) + " 1 4294967296 - lib/other.txt");
+     }},
     {"OriginalBeyondTheRecord",
      [](const std::string &real, const std::string &) { return with_line(real, "replaced 1000000 31 1 - lib/other.txt"); }},
     {"OriginalNamedTwice",
@@ -564,7 +576,9 @@ const manifest_case manifest_cases[] = {
          return with_line(real, "replaced " + first_original(real) + " - lib/other.txt");
      }},
     {"LeadingZero",
-     [](const std::string &real, const std::string &) { return with_line(real, "replaced 01 1 1 - lib/other.txt"); }},
+     [](const std::string &real, const std::string &) {
+         return with_line(real, "replaced " + free_number(real) + " 01 1 - lib/other.txt");
+     }},
     {"NegativeNumber",
      [](const std::string &real, const std::string &) { return with_line(real, "replaced -1 1 1 - lib/other.txt"); }},
     {"TwoBlanks", [](const std::string &real, const std::string &) { return with_line(real, "created  - - - - lib/x.txt"); }},
@@ -667,6 +681,31 @@ TEST_F(Run, TheUsersBackupsBesideOurFilesStay)
     ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
     EXPECT_EQ("", tree_difference(before, folder));
     EXPECT_NE(std::string(report.text).find("as it was before"), std::string::npos) << report.text;
+}
+
+// The kept original has the access of the file it keeps: one nobody else
+// could read is no more readable in the backup.
+TEST_F(Run, TheKeptOriginalHasItsFilesAccess)
+{
+    std::string folder = sample(dir, "0022");
+    ASSERT_EQ(chmod((folder + "lib/keywords.txt").c_str(), 0600), 0);
+    std::string sample_keywords = test_support::read_file(folder + "lib/keywords.txt");
+    ASSERT_EQ(install(folder, no_library), 0) << error_text;
+    std::string manifest = test_support::read_file(folder + ".corvexa/backup/manifest.txt");
+    size_t at = manifest.find(" lib/keywords.txt\n");
+    ASSERT_NE(at, std::string::npos) << manifest;
+    std::string line = manifest.substr(manifest.rfind('\n', at) + 1, at - manifest.rfind('\n', at) - 1);
+    unsigned number = 0;
+    ASSERT_EQ(sscanf(line.c_str(), "replaced %u", &number), 1) << line;
+    std::string kept = folder + ".corvexa/backup/original-" + std::to_string(number);
+    struct stat st;
+    ASSERT_EQ(stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(test_support::read_file(kept), sample_keywords);
+    install_restore_report report;
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    ASSERT_EQ(stat((folder + "lib/keywords.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "restored with another access";
 }
 
 // An IDE copied with hard links (cp -al): installing into one copy and
