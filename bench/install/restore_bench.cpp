@@ -1,10 +1,12 @@
 // The restore's time, beside what it is given: a normal restore after an
 // install of 0022 with every library, and records the folder's owner may
 // write: 100 000 valid lines of files that are not there, one line whose
-// original is numbered 1000000, and 100 000 such lines. Each is a fresh
+// original is numbered 1000000 (naming lib/keywords.txt with its own size
+// and cksum, so it is "already back"), and 100 000 such lines. Each is a fresh
 // sample folder (its set-up untimed), taken in turn round by round; prints
 // key=value medians in ms.
-//   restore_bench [rounds] [lines]
+//   restore_bench [rounds] [lines]   (RESTORE_BENCH_SKIP_MANY_NUMBERED=1: not the last)
+#include "detect/detect.h"
 #include "install/run.h"
 #include "platform/platform.h"
 #include "tools/sample_ide.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -80,9 +83,20 @@ int main(int argc, char **argv)
     char pattern[] = "/tmp/corvexa-restore-bench-XXXXXX";
     if (!mkdtemp(pattern)) return 1;
     root = pattern;
+    std::string keywords;
+    {
+        std::string folder = fresh("probe", false);
+        std::ifstream in(folder + "lib/keywords.txt", std::ios::binary);
+        keywords.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    unsigned cksum = cksum_finish(cksum_update(0, (const unsigned char *)keywords.data(), (uint32_t)keywords.size()),
+                                  (uint32_t)keywords.size());
+    std::string line = "replaced 1000000 " + std::to_string(keywords.size()) + " " + std::to_string(cksum) +
+                       " - lib/keywords.txt\n";
     std::string valid, numbered;
     for (int i = 0; i < many; ++i) valid += "created - - - - lib/many/" + std::to_string(i) + ".txt\n";
-    for (int i = 0; i < many; ++i) numbered += "replaced 1000000 1 1 - lib/x" + std::to_string(i % 10) + ".txt\n";
+    for (int i = 0; i < many; ++i) numbered += line;
+    bool skip_numbered = getenv("RESTORE_BENCH_SKIP_MANY_NUMBERED") != nullptr;
     std::vector<double> normal, lines, one, lines_numbered;
     for (int r = 0; r < rounds; ++r) {
         normal.push_back(restore_ms(fresh("normal", true)));
@@ -90,11 +104,13 @@ int main(int argc, char **argv)
         write_manifest(folder, valid);
         lines.push_back(restore_ms(folder));
         folder = fresh("one", false);
-        write_manifest(folder, "replaced 1000000 1 1 - lib/x.txt\n");
+        write_manifest(folder, line);
         one.push_back(restore_ms(folder));
-        folder = fresh("numbered", false);
-        write_manifest(folder, numbered);
-        lines_numbered.push_back(restore_ms(folder));
+        if (!skip_numbered) {
+            folder = fresh("numbered", false);
+            write_manifest(folder, numbered);
+            lines_numbered.push_back(restore_ms(folder));
+        }
     }
     printf("restore_normal_ms=%.2f\n", median(normal));
     printf("restore_%d_lines_ms=%.2f\n", many, median(lines));
