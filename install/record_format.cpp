@@ -185,7 +185,7 @@ static int is_plain_path(const char *path, size_t length)
         if (n == 0) return 0; // also a leading '/'
 
         if ((n == 1 && path[start] == '.') || (n == 2 && path[start] == '.' && path[start + 1] == '.')) return 0;
-        if (path[i - 1] == ' ') return 0; // a component's trailing blank, which Windows drops; the path's too
+        if (n > 0 && path[i - 1] == ' ') return 0; // a component's trailing blank, which Windows drops; the path's too
         start = i + 1;
     }
     return 1;
