@@ -17,34 +17,16 @@
 #include <zip.h>
 
 // The whole of the regular file `name` in `level` into *bytes (malloc'd) and
-// *size; 0, or -1 when it cannot be opened or read.
+// *size, from one open of it (the held-file read); 0, or -1 when it cannot
+// be opened or read.
 static int read_jar(platform_dir *level, const char *name, unsigned char **bytes, size_t *size)
 {
-    FILE *file = platform_dir_open_for_reading(level, name);
-    if (!file) return -1;
-    size_t capacity = 1 << 20, used = 0;
-    unsigned char *data = (unsigned char *)malloc(capacity);
-    while (data) {
-        used += fread(data + used, 1, capacity - used, file);
-        if (used < capacity) break;
-        unsigned char *grown = capacity < ((size_t)1 << 30) ? (unsigned char *)realloc(data, capacity * 2) : nullptr;
-        if (!grown) {
-            free(data);
-            data = nullptr;
-            break;
-        }
-        data = grown;
-        capacity *= 2;
-    }
-    int failed = !data || ferror(file);
+    FILE *file = nullptr;
+    struct platform_entry_info info;
+    if (held_open_entry(level, name, name, &file, &info) != 0 || !file) return -1;
+    int result = held_read_all(file, (size_t)1 << 30, name, bytes, size, nullptr);
     fclose(file);
-    if (failed) {
-        free(data);
-        return -1;
-    }
-    *bytes = data;
-    *size = used;
-    return 0;
+    return result;
 }
 
 // What `source` now holds (the committed archive) into a new allocation; 0 or -1.
