@@ -120,6 +120,7 @@ int install_entry(const char *arduino_folder, int index, library_choice chosen);
 // What an entry's change wrote: the cksum of the bytes of the file it made
 // or replaced, taken from the bytes themselves (not read back).
 struct entry_written {
+    int wanted;       // set by the caller: 0 when the cksum is not needed (a jar patched again next)
     int known;
     unsigned cksum;
 };

@@ -163,12 +163,14 @@ int patch_jar_member_written(const char *arduino_folder, const char *member, int
     }
     archive = nullptr;
     {
+        // The whole jar's cksum only where the record keeps it: after the
+        // run's last member, not after each.
         unsigned cksum = 0;
-        if (replace_jar(level, name, jar_source, jar, &cksum) != 0) {
+        if (replace_jar(level, name, jar_source, jar, written && written->wanted ? &cksum : nullptr) != 0) {
             set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
             goto done;
         }
-        if (written) {
+        if (written && written->wanted) {
             written->known = 1;
             written->cksum = cksum;
         }

@@ -16,6 +16,7 @@
 #include "install/install.h"
 
 #include "detect/detect.h"
+#include "payload/payload.h"
 #include "platform/platform.h"
 
 #include <stdio.h>
@@ -204,6 +205,18 @@ int record_entry(struct install_run *run, int index)
         if (plan.kind != entry_retire) result = note_new_folders(run, plan.target);
         if (result == 0) result = note_target(run, &plan);
         struct entry_written written;
+        written.wanted = 1;
+        if (result == 0 && plan.kind == entry_patch && index + 1 < payload_count) {
+            // The jar is patched once a member: what the record keeps is the
+            // cksum of the last commit, so the one before another patch is
+            // not taken.
+            struct entry_plan next;
+            int saved = av_hint;
+            if (plan_entry(run->folder, index + 1, run->chosen, run->chosen_context, &next) == 0 &&
+                next.kind == entry_patch)
+                written.wanted = 0;
+            av_hint = saved;
+        }
         if (result == 0) result = carry_out_entry(run->folder, index, &plan, &written);
         struct install_change *change = record_find(&run->record, plan.target + strlen(run->folder));
         if (result == 0 && change) {

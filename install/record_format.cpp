@@ -265,10 +265,13 @@ static int check_originals(struct install_record *record, int lines)
 
 static void say_damaged(int line, const char *why)
 {
-    set_error_text("The record of an earlier installation, \"%s%s\", is damaged (line %d: %s). Nothing was "
+    char where[96];
+    if (line > 0) snprintf(where, sizeof where, "line %d: %s", line, why);
+    else snprintf(where, sizeof where, "%s", why);
+    set_error_text("The record of an earlier installation, \"%s%s\", is damaged (%s). Nothing was "
                    "changed. To go on, move the folder \"%s\" aside: an install then starts a new record, and "
                    "that record's restore goes back only to the folder as it is now.",
-                   install_backup_folder, manifest_name, line, why, install_backup_folder);
+                   install_backup_folder, manifest_name, where, install_backup_folder);
 }
 
 int record_load(const char *folder, struct install_record *record)

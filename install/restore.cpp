@@ -283,8 +283,8 @@ static void remove_originals(const char *folder, const int *numbers, int count)
 }
 
 // The backup when nothing in it is needed any more: the manifest, every
-// original it may have named (its numbers are below its count of lines, and
-// one more a killed run may have kept), its temporaries, then the folder.
+// original it may have named (numbered below `lines`, and the one more a
+// killed run may have kept), its temporaries, then the folder.
 static void remove_backup(const char *folder, int lines)
 {
     install_dir walk;
@@ -315,7 +315,9 @@ static int restore_held(const char *folder, struct install_restore_report *repor
                            install_backup_folder);
         return -1;
     }
-    int lines = record.next_original > record.count ? record.next_original : record.count;
+    // The originals are numbered below next_original; a run killed after
+    // keeping one and before its line was written left next_original itself.
+    int lines = record.next_original;
     char *keep = (char *)calloc((size_t)record.count + 1, 1);
     int *dropped = (int *)malloc(sizeof *dropped * ((size_t)record.count + 1));
     if (!keep || !dropped) {

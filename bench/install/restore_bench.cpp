@@ -2,7 +2,8 @@
 // install of 0022 with every library, and records the folder's owner may
 // write: 100 000 valid lines of files that are not there, one line whose
 // original is numbered 1000000 (naming lib/keywords.txt with its own size
-// and cksum, so it is "already back"), and 100 000 such lines. Each is a fresh
+// and cksum, so it is "already back"), and 100 000 lines of 31 bytes numbered
+// so. Each is a fresh
 // sample folder (its set-up untimed), taken in turn round by round; prints
 // key=value medians in ms.
 //   restore_bench [rounds] [lines]   (RESTORE_BENCH_SKIP_MANY_NUMBERED=1: not the last)
@@ -93,9 +94,11 @@ int main(int argc, char **argv)
                                   (uint32_t)keywords.size());
     std::string line = "replaced 1000000 " + std::to_string(keywords.size()) + " " + std::to_string(cksum) +
                        " - lib/keywords.txt\n";
+    // Lines of 31 bytes, so that 100 000 of them fit the record's size limit.
+    std::string short_line = "replaced 1000000 1 1 - lib/k.h\n";
     std::string valid, numbered;
     for (int i = 0; i < many; ++i) valid += "created - - - - lib/many/" + std::to_string(i) + ".txt\n";
-    for (int i = 0; i < many; ++i) numbered += line;
+    for (int i = 0; i < many; ++i) numbered += short_line;
     bool skip_numbered = getenv("RESTORE_BENCH_SKIP_MANY_NUMBERED") != nullptr;
     std::vector<double> normal, lines, one, lines_numbered;
     for (int r = 0; r < rounds; ++r) {
