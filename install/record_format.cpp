@@ -300,7 +300,9 @@ int record_load(const char *folder, struct install_record *record)
     }
     unsigned char *bytes = nullptr;
     size_t size = 0;
-    if (held_read_all(file, record_manifest_limit, shown, &bytes, &size, nullptr) != 0) return -1;
+    int read = held_read_all(file, record_manifest_limit, shown, &bytes, &size, nullptr);
+    fclose(file);
+    if (read != 0) return -1;
     const char *text = (const char *)bytes, *end = text + size;
     size_t heading = sizeof manifest_heading - 1;
     if (size < heading || memcmp(text, manifest_heading, heading) != 0) {
