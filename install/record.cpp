@@ -35,21 +35,26 @@ static int note_new_folders(struct install_run *run, const char *target)
     size_t base_length = strlen(run->folder);
     const char *below = target + base_length;
     const char *last = strrchr(below, '/');
-    if (!last) return 0;
+    if (!last)
+        return 0;
     char levels[path_size];
     size_t length = (size_t)(last - below) + 1;
     memcpy(levels, below, length);
     levels[length] = '\0';
     install_dir walk;
     int absent = 0;
-    if (install_dir_open_existing(&walk, run->folder, levels, &absent) != 0) return -1;
+    if (install_dir_open_existing(&walk, run->folder, levels, &absent) != 0)
+        return -1;
     install_dir_close(&walk);
     // The last `absent` levels are not there yet.
     int seen = 0, total = 0;
-    for (size_t i = 0; i < length; ++i) total += levels[i] == '/';
+    for (size_t i = 0; i < length; ++i)
+        total += levels[i] == '/';
     for (size_t i = 0; i < length; ++i) {
-        if (levels[i] != '/') continue;
-        if (++seen <= total - absent) continue;
+        if (levels[i] != '/')
+            continue;
+        if (++seen <= total - absent)
+            continue;
         char level[path_size];
         memcpy(level, levels, i + 1);
         level[i + 1] = '\0';
@@ -58,9 +63,11 @@ static int note_new_folders(struct install_run *run, const char *target)
             change->touched = 1;
             continue;
         }
-        if (!(change = record_add(&run->record, level, action_folder))) return -1;
+        if (!(change = record_add(&run->record, level, action_folder)))
+            return -1;
         change->touched = 1;
-        if (record_append(run->folder, &run->record, change) != 0) return -1;
+        if (record_append(run->folder, &run->record, change) != 0)
+            return -1;
     }
     return 0;
 }
@@ -75,7 +82,8 @@ static int action_of(const struct entry_plan *plan)
 static int keep_original(struct install_run *run, struct install_change *change, FILE *file, const char *path)
 {
     install_dir walk;
-    if (record_backup_open(&walk, run->folder, 1) != 0) return -1;
+    if (record_backup_open(&walk, run->folder, 1) != 0)
+        return -1;
     int number = run->record.next_original;
     char name[32], shown[path_size];
     record_original_name(name, number);
@@ -84,7 +92,8 @@ static int keep_original(struct install_run *run, struct install_change *change,
     unsigned long long size = 0;
     int result = record_copy(file, install_dir_last(&walk), name, path, shown, &cksum, &size);
     install_dir_close(&walk);
-    if (result != 0) return -1;
+    if (result != 0)
+        return -1;
     change->original = number;
     change->original_size = size;
     change->original_cksum = cksum;
@@ -104,7 +113,8 @@ static int stream_cksum(FILE *file, unsigned *cksum, unsigned long long *size)
         crc = cksum_update(crc, buffer, (uint32_t)n);
         total += n;
     }
-    if (ferror(file)) return -1;
+    if (ferror(file))
+        return -1;
     *cksum = cksum_finish(crc, (uint32_t)total);
     *size = total;
     return 0;
@@ -116,19 +126,22 @@ static int note_target(struct install_run *run, const struct entry_plan *plan)
 {
     const char *path = plan->target + strlen(run->folder);
     struct install_change *change = record_find(&run->record, path);
-    if (change && change->touched) return 0;
+    if (change && change->touched)
+        return 0;
     install_dir walk;
     const char *name;
     FILE *file = nullptr;
     struct platform_entry_info info;
     memset(&info, 0, sizeof info);
     if (install_dir_open_for(&walk, run->folder, plan->target, 0, &name) != 0) {
-        if (!walk.missing) return -1;
+        if (!walk.missing)
+            return -1;
         // Its folder is not there: nor is the file.
     } else {
         int opened = held_open_entry(install_dir_last(&walk), name, path, &file, &info);
         install_dir_close(&walk);
-        if (opened != 0) return -1;
+        if (opened != 0)
+            return -1;
     }
     if (info.kind == PLATFORM_ENTRY_LINK) {
         set_error_text("\"%s\" is a link; it was left alone.", path);
@@ -139,7 +152,8 @@ static int note_target(struct install_run *run, const struct entry_plan *plan)
         return -1;
     }
     // A folder in the way: the entry itself refuses it, with its own message.
-    if (info.kind == PLATFORM_ENTRY_DIRECTORY) return 0;
+    if (info.kind == PLATFORM_ENTRY_DIRECTORY)
+        return 0;
     int result = 0;
     if (!file) {
         // Nothing to keep: a file of ours goes there (a retired core file
@@ -147,7 +161,8 @@ static int note_target(struct install_run *run, const struct entry_plan *plan)
         if (change) {
             change->touched = 1;
         } else if (plan->kind != entry_retire && plan->kind != entry_patch) {
-            if (!(change = record_add(&run->record, path, action_created))) return -1;
+            if (!(change = record_add(&run->record, path, action_created)))
+                return -1;
             change->touched = 1;
             result = record_append(run->folder, &run->record, change);
         }
@@ -170,7 +185,8 @@ static int note_target(struct install_run *run, const struct entry_plan *plan)
         if (changed_since) {
             rewind(file);
             result = keep_original(run, change, file, path);
-            if (result == 0) change->action = action_of(plan);
+            if (result == 0)
+                change->action = action_of(plan);
         } else if (change->installed_known) {
             // To be written again: until the end of the run says what was
             // written, the file is as installed whatever its bytes.
@@ -202,8 +218,10 @@ int record_entry(struct install_run *run, int index)
     int hint = av_hint;
     if (result == 0 && plan.kind != entry_skip) {
         // A retired core file's folder is not made; a write's may be.
-        if (plan.kind != entry_retire) result = note_new_folders(run, plan.target);
-        if (result == 0) result = note_target(run, &plan);
+        if (plan.kind != entry_retire)
+            result = note_new_folders(run, plan.target);
+        if (result == 0)
+            result = note_target(run, &plan);
         struct entry_written written;
         written.wanted = 1;
         if (result == 0 && plan.kind == entry_patch && index + 1 < payload_count) {
@@ -217,7 +235,8 @@ int record_entry(struct install_run *run, int index)
                 written.wanted = 0;
             av_hint = saved;
         }
-        if (result == 0) result = carry_out_entry(run->folder, index, &plan, &written);
+        if (result == 0)
+            result = carry_out_entry(run->folder, index, &plan, &written);
         struct install_change *change = record_find(&run->record, plan.target + strlen(run->folder));
         if (result == 0 && change) {
             change->done = 1;
@@ -235,14 +254,17 @@ int record_finish(struct install_run *run)
 {
     struct install_record *record = &run->record;
     int touched = 0;
-    for (int i = 0; i < record->count; ++i) touched |= record->changes[i].touched;
-    if (!touched) return 0;
+    for (int i = 0; i < record->count; ++i)
+        touched |= record->changes[i].touched;
+    if (!touched)
+        return 0;
     // A file noted as created whose write never happened (the run stopped
     // there) is not the installation's: whatever is put there later is someone's.
     int left = 0;
     for (int i = 0; i < record->count; ++i) {
         struct install_change *c = &record->changes[i];
-        if (c->touched && !c->done && c->action == action_created) continue;
+        if (c->touched && !c->done && c->action == action_created)
+            continue;
         record->changes[left++] = *c;
     }
     record->count = left;

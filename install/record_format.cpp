@@ -41,7 +41,8 @@ static const size_t record_manifest_limit = 4u << 20;
 static unsigned path_hash(const char *path)
 {
     unsigned hash = 2166136261u;
-    for (const unsigned char *p = (const unsigned char *)path; *p; ++p) hash = (hash ^ *p) * 16777619u;
+    for (const unsigned char *p = (const unsigned char *)path; *p; ++p)
+        hash = (hash ^ *p) * 16777619u;
     return hash;
 }
 
@@ -51,13 +52,15 @@ static int *find_slot(const struct install_record *record, const char *path)
     unsigned mask = (unsigned)record->slot_room - 1;
     for (unsigned at = path_hash(path) & mask;; at = (at + 1) & mask) {
         int *slot = &record->slots[at];
-        if (*slot == 0 || strcmp(record->changes[*slot - 1].path, path) == 0) return slot;
+        if (*slot == 0 || strcmp(record->changes[*slot - 1].path, path) == 0)
+            return slot;
     }
 }
 
 struct install_change *record_find(struct install_record *record, const char *path)
 {
-    if (!record->slots) return nullptr;
+    if (!record->slots)
+        return nullptr;
     int slot = *find_slot(record, path);
     return slot ? &record->changes[slot - 1] : nullptr;
 }
@@ -81,23 +84,27 @@ static int make_room(struct install_record *record)
         record->changes = (struct install_change *)grown;
         record->room = room;
     }
-    if (2 * (record->count + 1) < record->slot_room) return 0;
+    if (2 * (record->count + 1) < record->slot_room)
+        return 0;
     int slot_room = record->slot_room ? 2 * record->slot_room : 1024;
     int *slots = (int *)calloc((size_t)slot_room, sizeof *slots);
     if (!slots) {
-        set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)(sizeof *slots * (size_t)slot_room));
+        set_error_text("Unable to allocate memory, %llu bytes",
+                       (unsigned long long)(sizeof *slots * (size_t)slot_room));
         return -1;
     }
     free(record->slots);
     record->slots = slots;
     record->slot_room = slot_room;
-    for (int i = 0; i < record->count; ++i) *find_slot(record, record->changes[i].path) = i + 1;
+    for (int i = 0; i < record->count; ++i)
+        *find_slot(record, record->changes[i].path) = i + 1;
     return 0;
 }
 
 struct install_change *record_add(struct install_record *record, const char *path, int action)
 {
-    if (make_room(record) != 0) return nullptr;
+    if (make_room(record) != 0)
+        return nullptr;
     struct install_change *change = &record->changes[record->count++];
     memset(change, 0, sizeof *change);
     bounded_copy(change->path, sizeof change->path, path);
@@ -109,7 +116,8 @@ struct install_change *record_add(struct install_record *record, const char *pat
 
 void record_drop_last(struct install_record *record)
 {
-    if (record->count == 0) return;
+    if (record->count == 0)
+        return;
     // The last one added: no later change was placed past its slot.
     *find_slot(record, record->changes[record->count - 1].path) = 0;
     record->count--;
@@ -117,14 +125,17 @@ void record_drop_last(struct install_record *record)
 
 void record_rehash(struct install_record *record)
 {
-    if (!record->slots) return;
+    if (!record->slots)
+        return;
     memset(record->slots, 0, sizeof *record->slots * (size_t)record->slot_room);
-    for (int i = 0; i < record->count; ++i) *find_slot(record, record->changes[i].path) = i + 1;
+    for (int i = 0; i < record->count; ++i)
+        *find_slot(record, record->changes[i].path) = i + 1;
 }
 
 void record_free(struct install_record *record)
 {
-    if (record->journal) fclose(record->journal);
+    if (record->journal)
+        fclose(record->journal);
     free(record->changes);
     free(record->slots);
     memset(record, 0, sizeof *record);
@@ -153,15 +164,18 @@ static int read_field(const char **cursor, const char *end, unsigned long long m
     if (p < end && *p == '-') {
         ++p;
     } else {
-        if (p >= end || *p < '0' || *p > '9' || (*p == '0' && p + 1 < end && p[1] >= '0' && p[1] <= '9')) return -1;
+        if (p >= end || *p < '0' || *p > '9' || (*p == '0' && p + 1 < end && p[1] >= '0' && p[1] <= '9'))
+            return -1;
         for (; p < end && *p >= '0' && *p <= '9'; ++p) {
             unsigned digit = (unsigned)(*p - '0');
-            if (*value > (most - digit) / 10) return -1;
+            if (*value > (most - digit) / 10)
+                return -1;
             *value = *value * 10 + digit;
         }
         *present = 1;
     }
-    if (p >= end || *p != ' ') return -1;
+    if (p >= end || *p != ' ')
+        return -1;
     *cursor = p + 1;
     return 0;
 }
@@ -174,18 +188,25 @@ static int is_plain_path(const char *path, size_t length)
     // A leading '/' (an absolute path) is an empty first component, and a
     // blank at the end is one at the end of the last component: both are
     // refused below.
-    if (length == 0 || length >= path_size) return 0;
+    if (length == 0 || length >= path_size)
+        return 0;
     size_t start = 0;
     for (size_t i = 0; i <= length; ++i) {
         unsigned char c = i < length ? (unsigned char)path[i] : '/';
-        if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return 0;
-        if (c != '/') continue;
+        if (c < 0x20 || c == 0x7f || c == '\\' || c == ':')
+            return 0;
+        if (c != '/')
+            continue;
         size_t n = i - start;
-        if (i == length && path[length - 1] == '/') break; // a folder's own '/'
-        if (n == 0) return 0; // also a leading '/'
+        if (i == length && path[length - 1] == '/')
+            break; // a folder's own '/'
+        if (n == 0)
+            return 0; // also a leading '/'
 
-        if ((n == 1 && path[start] == '.') || (n == 2 && path[start] == '.' && path[start + 1] == '.')) return 0;
-        if (n > 0 && path[i - 1] == ' ') return 0; // a component's trailing blank, which Windows drops; the path's too
+        if ((n == 1 && path[start] == '.') || (n == 2 && path[start] == '.' && path[start + 1] == '.'))
+            return 0;
+        if (n > 0 && path[i - 1] == ' ')
+            return 0; // a component's trailing blank, which Windows drops; the path's too
         start = i + 1;
     }
     return 1;
@@ -224,7 +245,8 @@ static int parse_line(const char *line, const char *end, struct install_record *
     int is_folder = cursor[length - 1] == '/';
     int wants_original = action == action_replaced || action == action_deleted || action == action_patched;
     if (has_original != has_size || has_original != has_cksum || has_original != wants_original ||
-        is_folder != (action == action_folder) || (has_installed && (action == action_folder || action == action_deleted))) {
+        is_folder != (action == action_folder) ||
+        (has_installed && (action == action_folder || action == action_deleted))) {
         *why = "fields that do not fit its change";
         return -1;
     }
@@ -232,7 +254,8 @@ static int parse_line(const char *line, const char *end, struct install_record *
     memcpy(path, cursor, length);
     path[length] = '\0';
     struct install_change *change = record_find(record, path);
-    if (!change && !(change = record_add(record, path, action))) return -2;
+    if (!change && !(change = record_add(record, path, action)))
+        return -2;
     change->action = action;
     change->original = has_original ? (int)original : -1;
     change->original_size = size;
@@ -254,10 +277,14 @@ static int check_originals(struct install_record *record, int lines)
     int result = 0;
     for (int i = 0; i < record->count && result == 0; ++i) {
         int number = record->changes[i].original;
-        if (number < 0) continue;
-        if (number >= lines || named[number]) result = -1;
-        else named[number] = 1;
-        if (number >= record->next_original) record->next_original = number + 1;
+        if (number < 0)
+            continue;
+        if (number >= lines || named[number])
+            result = -1;
+        else
+            named[number] = 1;
+        if (number >= record->next_original)
+            record->next_original = number + 1;
     }
     free(named);
     return result;
@@ -266,8 +293,10 @@ static int check_originals(struct install_record *record, int lines)
 static void say_damaged(int line, const char *why)
 {
     char where[96];
-    if (line > 0) snprintf(where, sizeof where, "line %d: %s", line, why);
-    else snprintf(where, sizeof where, "%s", why);
+    if (line > 0)
+        snprintf(where, sizeof where, "line %d: %s", line, why);
+    else
+        snprintf(where, sizeof where, "%s", why);
     set_error_text("The record of an earlier installation, \"%s%s\", is damaged (%s). Nothing was "
                    "changed. To go on, move the folder \"%s\" aside: an install then starts a new record, and "
                    "that record's restore goes back only to the folder as it is now.",
@@ -278,18 +307,22 @@ int record_load(const char *folder, struct install_record *record)
 {
     // No record can lie beyond the path limit: the run that would have
     // written it stopped before its first change.
-    if (strlen(folder) + strlen(install_backup_folder) + strlen(manifest_name) >= path_size) return 0;
+    if (strlen(folder) + strlen(install_backup_folder) + strlen(manifest_name) >= path_size)
+        return 0;
     install_dir walk;
-    if (record_backup_open(&walk, folder, 0) != 0) return walk.missing ? 0 : -1;
+    if (record_backup_open(&walk, folder, 0) != 0)
+        return walk.missing ? 0 : -1;
     char shown[path_size];
     snprintf(shown, sizeof shown, "%s%s", install_backup_folder, manifest_name);
     FILE *file = nullptr;
     struct platform_entry_info info;
     int opened = held_open_entry(install_dir_last(&walk), manifest_name, shown, &file, &info);
     install_dir_close(&walk);
-    if (opened != 0) return -1;
+    if (opened != 0)
+        return -1;
     if (!file) {
-        if (info.kind == PLATFORM_ENTRY_NONE) return 0;
+        if (info.kind == PLATFORM_ENTRY_NONE)
+            return 0;
         set_error_text("\"%s\" is not a regular file; it was left alone.", shown);
         return -1;
     }
@@ -302,7 +335,8 @@ int record_load(const char *folder, struct install_record *record)
     size_t size = 0;
     int read = held_read_all(file, record_manifest_limit, shown, &bytes, &size, nullptr);
     fclose(file);
-    if (read != 0) return -1;
+    if (read != 0)
+        return -1;
     const char *text = (const char *)bytes, *end = text + size;
     size_t heading = sizeof manifest_heading - 1;
     if (size < heading || memcmp(text, manifest_heading, heading) != 0) {
@@ -321,20 +355,24 @@ int record_load(const char *folder, struct install_record *record)
             break;
         }
         int parsed = parse_line(line, stop, record, &why);
-        if (parsed == -2) result = -2;
-        else if (parsed != 0) result = -1;
+        if (parsed == -2)
+            result = -2;
+        else if (parsed != 0)
+            result = -1;
         line = stop + 1;
     }
     free(bytes);
     if (result == 1) {
         int checked = check_originals(record, lines);
-        if (checked == -2) result = -2;
+        if (checked == -2)
+            result = -2;
         else if (checked != 0) {
             why = "an original numbered beyond the record, or named twice";
             result = -1;
         }
     }
-    if (result == -1) say_damaged(lines + 1, why);
+    if (result == -1)
+        say_damaged(lines + 1, why);
     if (result != 1) {
         record_free(record);
         return -1;
@@ -353,9 +391,10 @@ static size_t format_line(char *out, size_t room, const struct install_change *c
         snprintf(size, sizeof size, "%llu", c->original_size);
         snprintf(cksum, sizeof cksum, "%u", c->original_cksum);
     }
-    if (c->installed_known) snprintf(installed, sizeof installed, "%u", c->installed_cksum);
-    int n = snprintf(out, room, "%s %s %s %s %s %s\n", action_words[c->action], original, size, cksum, installed,
-                     c->path);
+    if (c->installed_known)
+        snprintf(installed, sizeof installed, "%u", c->installed_cksum);
+    int n =
+        snprintf(out, room, "%s %s %s %s %s %s\n", action_words[c->action], original, size, cksum, installed, c->path);
     return n < 0 ? 0 : (size_t)n >= room ? room - 1 : (size_t)n;
 }
 
@@ -365,7 +404,8 @@ int record_copy(FILE *from, platform_dir *level, const char *name, const char *f
     unsigned char *bytes = nullptr;
     size_t length = 0;
     // Held whole once, so what is kept is what was checksummed.
-    if (held_read_all(from, (size_t)1 << 30, from_shown, &bytes, &length, cksum) != 0) return -1;
+    if (held_read_all(from, (size_t)1 << 30, from_shown, &bytes, &length, cksum) != 0)
+        return -1;
     *size = length;
     int stage = 0;
     // The copy takes the owner and access of `from`: nobody reads it who
@@ -395,15 +435,19 @@ static int compact_originals(const char *folder, struct install_record *record, 
     }
     for (int i = 0; i < count; ++i) {
         int n = record->changes[i].original;
-        if (n >= 0 && n < count) taken[n] = 1;
+        if (n >= 0 && n < count)
+            taken[n] = 1;
     }
     install_dir walk;
     int result = 0, opened = 0, free_number = 0, next = 0;
     for (int i = 0; i < count && result == 0; ++i) {
         struct install_change *c = &record->changes[i];
-        if (c->original >= next) next = c->original + 1;
-        if (c->original < count) continue;
-        while (taken[free_number]) ++free_number;
+        if (c->original >= next)
+            next = c->original + 1;
+        if (c->original < count)
+            continue;
+        while (taken[free_number])
+            ++free_number;
         if (!opened && record_backup_open(&walk, folder, 0) != 0) {
             result = -1;
             break;
@@ -418,7 +462,8 @@ static int compact_originals(const char *folder, struct install_record *record, 
         FILE *file = nullptr;
         struct platform_entry_info info;
         if (held_open_entry(level, from, from_shown, &file, &info) != 0 || !file) {
-            if (!file && info.kind != PLATFORM_ENTRY_NONE) set_error_text("The kept original \"%s\" is missing.", from_shown);
+            if (!file && info.kind != PLATFORM_ENTRY_NONE)
+                set_error_text("The kept original \"%s\" is missing.", from_shown);
             result = -1;
             break;
         }
@@ -431,12 +476,14 @@ static int compact_originals(const char *folder, struct install_record *record, 
             set_error_text("The kept original \"%s\" is damaged.", from_shown);
             result = -1;
         }
-        if (result != 0) break;
+        if (result != 0)
+            break;
         out[(*moved_count)++] = c->original;
         c->original = free_number;
         taken[free_number] = 1;
     }
-    if (opened) install_dir_close(&walk);
+    if (opened)
+        install_dir_close(&walk);
     free(taken);
     if (result != 0) {
         free(out);
@@ -445,7 +492,8 @@ static int compact_originals(const char *folder, struct install_record *record, 
     }
     next = 0;
     for (int i = 0; i < count; ++i)
-        if (record->changes[i].original >= next) next = record->changes[i].original + 1;
+        if (record->changes[i].original >= next)
+            next = record->changes[i].original + 1;
     record->next_original = next;
     *moved = out;
     return 0;
@@ -454,7 +502,8 @@ static int compact_originals(const char *folder, struct install_record *record, 
 int record_save(const char *folder, struct install_record *record)
 {
     int *moved = nullptr, moved_count = 0;
-    if (compact_originals(folder, record, &moved, &moved_count) != 0) return -1;
+    if (compact_originals(folder, record, &moved, &moved_count) != 0)
+        return -1;
     // A line: the words, the numbers of at most 20 digits, the path, blanks.
     size_t room = sizeof manifest_heading + (size_t)record->count * (path_size + 128);
     char *text = (char *)malloc(room);
@@ -472,7 +521,8 @@ int record_save(const char *folder, struct install_record *record)
     int result = record_backup_open(&walk, folder, 1);
     if (result == 0) {
         // The run appends no more to the file it replaces.
-        if (record->journal) fclose(record->journal);
+        if (record->journal)
+            fclose(record->journal);
         record->journal = nullptr;
         int stage = 0;
         result = held_replace(install_dir_last(&walk), manifest_name, (const unsigned char *)text, used, 0, nullptr,
@@ -496,7 +546,8 @@ int record_append(const char *folder, struct install_record *record, const struc
     snprintf(shown, sizeof shown, "%s%s", install_backup_folder, manifest_name);
     if (!record->journal) {
         install_dir walk;
-        if (record_backup_open(&walk, folder, 1) != 0) return -1;
+        if (record_backup_open(&walk, folder, 1) != 0)
+            return -1;
         record->journal = platform_dir_open_for_appending(install_dir_last(&walk), manifest_name);
         install_dir_close(&walk);
         if (!record->journal) {

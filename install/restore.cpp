@@ -18,8 +18,10 @@
 
 static void report_kept(struct install_restore_report *report, const char *path, const char *why, int folder)
 {
-    if (folder) report->folders_kept++;
-    else report->kept++;
+    if (folder)
+        report->folders_kept++;
+    else
+        report->kept++;
     char line[path_size + 160];
     snprintf(line, sizeof line, "%s (%s)\n", path, why);
     // Whole lines only: what does not fit is counted at the end.
@@ -31,9 +33,11 @@ static void report_kept(struct install_restore_report *report, const char *path,
 static void append_unnamed(struct install_restore_report *report)
 {
     int named = 0;
-    for (const char *p = report->kept_names; *p; ++p) named += *p == '\n';
+    for (const char *p = report->kept_names; *p; ++p)
+        named += *p == '\n';
     int unnamed = report->kept + report->folders_kept - named;
-    if (unnamed <= 0) return;
+    if (unnamed <= 0)
+        return;
     char line[200];
     snprintf(line, sizeof line, "... and %d more, each named in %smanifest.txt.\n", unnamed, install_backup_folder);
     bounded_append(report->text, sizeof report->text, line);
@@ -41,8 +45,8 @@ static void append_unnamed(struct install_restore_report *report)
 
 // What is at a recorded file path now, from one open of it.
 struct found {
-    int kind;                 // PLATFORM_ENTRY_*; NONE also when its folder is gone
-    int unreadable;           // it could not be opened or read (error_text)
+    int kind; // PLATFORM_ENTRY_*; NONE also when its folder is gone
+    int unreadable; // it could not be opened or read (error_text)
     unsigned cksum;
     unsigned long long size;
 };
@@ -58,7 +62,8 @@ static int stream_cksum(FILE *file, unsigned *cksum, unsigned long long *size)
         crc = cksum_update(crc, buffer, (uint32_t)n);
         total += n;
     }
-    if (ferror(file)) return -1;
+    if (ferror(file))
+        return -1;
     *cksum = cksum_finish(crc, (uint32_t)total);
     *size = total;
     return 0;
@@ -78,7 +83,8 @@ static void look_at(const char *folder, const char *path, install_dir *walk, cha
     }
     if (install_dir_open_for(walk, folder, target, 0, name) != 0) {
         walk->count = 0;
-        if (!walk->missing) found->unreadable = 1;
+        if (!walk->missing)
+            found->unreadable = 1;
         return;
     }
     FILE *file = nullptr;
@@ -88,8 +94,10 @@ static void look_at(const char *folder, const char *path, install_dir *walk, cha
         return;
     }
     found->kind = info.kind;
-    if (!file) return;
-    if (stream_cksum(file, &found->cksum, &found->size) != 0) found->unreadable = 1;
+    if (!file)
+        return;
+    if (stream_cksum(file, &found->cksum, &found->size) != 0)
+        found->unreadable = 1;
     fclose(file);
 }
 
@@ -105,7 +113,8 @@ static int restore_change(const char *folder, const struct install_change *c, st
     struct found now;
     look_at(folder, c->path, &walk, target, &name, &now);
     // What a killed restore or run left beside it goes first.
-    if (walk.count) platform_dir_remove_leftovers(install_dir_last(&walk), name);
+    if (walk.count)
+        platform_dir_remove_leftovers(install_dir_last(&walk), name);
     int result = 0;
     if (now.unreadable) {
         report_kept(report, c->path, "cannot be looked at now; left alone", 0);
@@ -129,10 +138,12 @@ static int restore_change(const char *folder, const struct install_change *c, st
         // An original to put back (not again once it is back), over the
         // file as installed only.
         int present = now.kind == PLATFORM_ENTRY_FILE;
-        int as_installed = c->action == action_deleted ? !present
-                                                        : (!c->installed_known || !present || now.cksum == c->installed_cksum);
+        int as_installed = c->action == action_deleted
+                               ? !present
+                               : (!c->installed_known || !present || now.cksum == c->installed_cksum);
         if (!as_installed) {
-            report_kept(report, c->path, "changed after the installation; its original is kept in " install_backup_folder, 0);
+            report_kept(report, c->path,
+                        "changed after the installation; its original is kept in " install_backup_folder, 0);
             *keep = 1;
         } else {
             install_dir backup;
@@ -147,8 +158,9 @@ static int restore_change(const char *folder, const struct install_change *c, st
             result = record_backup_open(&backup, folder, 0);
             if (result == 0) {
                 result = held_open_entry(install_dir_last(&backup), original, original_shown, &kept, &info);
-                if (result == 0 && (!kept || held_read_all(kept, (size_t)1 << 30, original_shown, &bytes, &size, &cksum) != 0 ||
-                                    size != c->original_size || cksum != c->original_cksum))
+                if (result == 0 &&
+                    (!kept || held_read_all(kept, (size_t)1 << 30, original_shown, &bytes, &size, &cksum) != 0 ||
+                     size != c->original_size || cksum != c->original_cksum))
                     result = -1;
                 if (result != 0)
                     set_error_text("The kept original of \"%s\" is missing or damaged; nothing more was restored.",
@@ -158,17 +170,21 @@ static int restore_change(const char *folder, const struct install_change *c, st
             // Its folder may have gone since: made again, level by level.
             if (result == 0 && !walk.count) {
                 result = install_dir_open_for(&walk, folder, target, 1, &name);
-                if (result != 0) walk.count = 0;
+                if (result != 0)
+                    walk.count = 0;
             }
             int stage = 0;
             if (result == 0)
                 result = held_replace(install_dir_last(&walk), name, bytes, size, 0, kept, c->path, &stage, nullptr);
-            if (result == 0) report->restored++;
-            if (kept) fclose(kept);
+            if (result == 0)
+                report->restored++;
+            if (kept)
+                fclose(kept);
             free(bytes);
         }
     }
-    if (walk.count) install_dir_close(&walk);
+    if (walk.count)
+        install_dir_close(&walk);
     return result;
 }
 
@@ -180,13 +196,17 @@ static int folder_parent(const char *folder, const char *path, install_dir *walk
     char parent[path_size];
     bounded_copy(parent, sizeof parent, path);
     size_t length = strlen(parent);
-    if (length) parent[--length] = '\0'; // its own '/'
+    if (length)
+        parent[--length] = '\0'; // its own '/'
     char *slash = strrchr(parent, '/');
     const char *last = slash ? slash + 1 : parent;
     bounded_copy(name, path_size, last);
-    if (slash) slash[1] = '\0';
-    else parent[0] = '\0';
-    if (install_dir_open(walk, folder, parent, 0) == 0) return 0;
+    if (slash)
+        slash[1] = '\0';
+    else
+        parent[0] = '\0';
+    if (install_dir_open(walk, folder, parent, 0) == 0)
+        return 0;
     return walk->missing ? 1 : -1;
 }
 
@@ -197,7 +217,8 @@ static void restore_folder(const char *folder, const struct install_change *c, s
     install_dir walk;
     char name[path_size];
     int opened = folder_parent(folder, c->path, &walk, name);
-    if (opened == 1) return; // gone with its parent
+    if (opened == 1)
+        return; // gone with its parent
     if (opened != 0) {
         report_kept(report, c->path, "a level of it is a link or cannot be opened; left alone", 1);
         *keep = 1;
@@ -225,7 +246,8 @@ static int is_as_before(const char *folder, const struct install_change *c)
         install_dir walk;
         char name[path_size];
         int opened = folder_parent(folder, c->path, &walk, name);
-        if (opened != 0) return opened == 1;
+        if (opened != 0)
+            return opened == 1;
         int gone = platform_dir_entry(install_dir_last(&walk), name) == PLATFORM_ENTRY_NONE;
         install_dir_close(&walk);
         return gone;
@@ -235,9 +257,12 @@ static int is_as_before(const char *folder, const struct install_change *c)
     char target[path_size];
     struct found now;
     look_at(folder, c->path, &walk, target, &name, &now);
-    if (walk.count) install_dir_close(&walk);
-    if (now.unreadable) return 0;
-    if (c->action == action_created) return now.kind == PLATFORM_ENTRY_NONE;
+    if (walk.count)
+        install_dir_close(&walk);
+    if (now.unreadable)
+        return 0;
+    if (c->action == action_created)
+        return now.kind == PLATFORM_ENTRY_NONE;
     return now.kind == PLATFORM_ENTRY_FILE && now.size == c->original_size && now.cksum == c->original_cksum;
 }
 
@@ -272,9 +297,11 @@ static void compose_report(struct install_restore_report *report)
 static void remove_originals(const char *folder, const int *numbers, int count)
 {
     install_dir walk;
-    if (record_backup_open(&walk, folder, 0) != 0) return;
+    if (record_backup_open(&walk, folder, 0) != 0)
+        return;
     for (int i = 0; i < count; ++i) {
-        if (numbers[i] < 0) continue;
+        if (numbers[i] < 0)
+            continue;
         char name[32];
         record_original_name(name, numbers[i]);
         platform_dir_remove(install_dir_last(&walk), name);
@@ -288,7 +315,8 @@ static void remove_originals(const char *folder, const int *numbers, int count)
 static void remove_backup(const char *folder, int lines)
 {
     install_dir walk;
-    if (record_backup_open(&walk, folder, 0) != 0) return;
+    if (record_backup_open(&walk, folder, 0) != 0)
+        return;
     platform_dir *backup = install_dir_last(&walk);
     platform_dir_remove(backup, "manifest.txt");
     for (int number = 0; number <= lines; ++number) {
@@ -331,13 +359,15 @@ static int restore_held(const char *folder, struct install_restore_report *repor
     // Files first, latest change first; then the folders, deepest first
     // (the record notes a folder before anything made in it).
     for (int i = record.count - 1; i >= 0 && result == 0; --i) {
-        if (record.changes[i].action == action_folder) continue;
+        if (record.changes[i].action == action_folder)
+            continue;
         int kept = 0;
         result = restore_change(folder, &record.changes[i], report, &kept);
         keep[i] = (char)kept;
     }
     for (int i = record.count - 1; i >= 0 && result == 0; --i) {
-        if (record.changes[i].action != action_folder) continue;
+        if (record.changes[i].action != action_folder)
+            continue;
         int kept = 0;
         restore_folder(folder, &record.changes[i], report, &kept);
         keep[i] = (char)kept;
@@ -345,7 +375,8 @@ static int restore_held(const char *folder, struct install_restore_report *repor
     // The claim is checked before it is made: a line whose path is not as it
     // was stays, and is named.
     for (int i = 0; i < record.count && result == 0; ++i) {
-        if (keep[i] || is_as_before(folder, &record.changes[i])) continue;
+        if (keep[i] || is_as_before(folder, &record.changes[i]))
+            continue;
         keep[i] = 1;
         report_kept(report, record.changes[i].path, "not as it was before the installation; left as it is",
                     record.changes[i].action == action_folder);
@@ -355,8 +386,10 @@ static int restore_held(const char *folder, struct install_restore_report *repor
         // backup goes, and the backup's folders when nothing is left.
         int left = 0, gone = 0;
         for (int i = 0; i < record.count; ++i) {
-            if (keep[i]) record.changes[left++] = record.changes[i];
-            else dropped[gone++] = record.changes[i].original;
+            if (keep[i])
+                record.changes[left++] = record.changes[i];
+            else
+                dropped[gone++] = record.changes[i].original;
         }
         record.count = left;
         record_rehash(&record);
@@ -385,7 +418,8 @@ int install_restore(const char *folder, struct install_restore_report *report)
         return -1;
     }
     // Held and locked as a run holds it: no install works in it meanwhile.
-    if (install_folder_begin(folder) != 0) return -1;
+    if (install_folder_begin(folder) != 0)
+        return -1;
     int result = restore_held(folder, report);
     install_folder_end();
     return result;

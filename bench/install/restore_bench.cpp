@@ -27,7 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int every_library(const char *, void *) { return 1; }
+int every_library(const char *, void *)
+{
+    return 1;
+}
 
 std::string root;
 
@@ -44,7 +47,8 @@ std::string fresh(const std::string &name, bool install)
     if (install) {
         install_run run;
         int result = install_run_begin(&run, folder.c_str(), every_library, nullptr);
-        if (result == 0) result = install_run_all(&run);
+        if (result == 0)
+            result = install_run_all(&run);
         install_run_end(&run);
         if (result != 0) {
             fprintf(stderr, "install failed\n");
@@ -82,7 +86,8 @@ int main(int argc, char **argv)
     int rounds = argc > 1 ? atoi(argv[1]) : 5;
     int many = argc > 2 ? atoi(argv[2]) : 100000;
     char pattern[] = "/tmp/corvexa-restore-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
+    if (!mkdtemp(pattern))
+        return 1;
     root = pattern;
     std::string keywords;
     {
@@ -92,13 +97,15 @@ int main(int argc, char **argv)
     }
     unsigned cksum = cksum_finish(cksum_update(0, (const unsigned char *)keywords.data(), (uint32_t)keywords.size()),
                                   (uint32_t)keywords.size());
-    std::string line = "replaced 1000000 " + std::to_string(keywords.size()) + " " + std::to_string(cksum) +
-                       " - lib/keywords.txt\n";
+    std::string line =
+        "replaced 1000000 " + std::to_string(keywords.size()) + " " + std::to_string(cksum) + " - lib/keywords.txt\n";
     // Lines of 31 bytes, so that 100 000 of them fit the record's size limit.
     std::string short_line = "replaced 1000000 1 1 - lib/k.h\n";
     std::string valid, numbered;
-    for (int i = 0; i < many; ++i) valid += "created - - - - lib/many/" + std::to_string(i) + ".txt\n";
-    for (int i = 0; i < many; ++i) numbered += short_line;
+    for (int i = 0; i < many; ++i)
+        valid += "created - - - - lib/many/" + std::to_string(i) + ".txt\n";
+    for (int i = 0; i < many; ++i)
+        numbered += short_line;
     bool skip_numbered = getenv("RESTORE_BENCH_SKIP_MANY_NUMBERED") != nullptr;
     std::vector<double> normal, lines, one, lines_numbered;
     for (int r = 0; r < rounds; ++r) {

@@ -21,7 +21,10 @@ struct name_case {
     const char *name;
 };
 
-void PrintTo(const name_case &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const name_case &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 const name_case name_cases[] = {
     {"the parent", ".."},
@@ -33,7 +36,7 @@ const name_case name_cases[] = {
 };
 
 class HeldNames : public ::testing::TestWithParam<name_case> {
-protected:
+  protected:
     void SetUp() override
     {
         char tmpl[] = "/tmp/corvexa-held-names-XXXXXX";
