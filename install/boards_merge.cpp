@@ -138,22 +138,29 @@ int merge_boards_txt_written(const char *arduino_folder, int index, struct entry
     unsigned char *old = nullptr, *merged = nullptr;
     size_t old_size = 0, entry_size = payload_sizes[index];
 
-    if (platform_dir_entry(level, "boards.txt") == PLATFORM_ENTRY_NONE) {
-        install_dir_close(&walk);
-        return write_payload_file_written(arduino_folder, boards, "boards.txt", index, written);
+    {
+        // What is there, from one open of it (the held-file module's).
+        char shown[path_size + 16];
+        snprintf(shown, sizeof shown, "%sboards.txt", boards);
+        struct platform_entry_info info;
+        int opened = held_open_entry(level, "boards.txt", shown, &file, &info);
+        if (opened == 0 && !file && info.kind == PLATFORM_ENTRY_NONE) {
+            install_dir_close(&walk);
+            return write_payload_file_written(arduino_folder, boards, "boards.txt", index, written);
+        }
+        if (opened == 0 && !file) {
+            if (info.kind == PLATFORM_ENTRY_LINK)
+                set_error_text("\"%s\" is a link; it was left alone.", shown);
+            else
+                set_error_text("Unable to read \"%s\".", shown);
+        }
+        if (!file) goto done;
     }
     // The merged copy is written beside the target first, so its name must fit too.
     if (strlen(target) + strlen(temp_suffix) >= path_size) {
         set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
                        path_size - 1 - (int)strlen(temp_suffix));
-        goto done;
-    }
-    file = platform_dir_open_for_reading(level, "boards.txt");
-    if (!file) {
-        if (platform_last_error() == 1921)
-            set_error_text("\"%sboards.txt\" is a link; it was left alone.", boards);
-        else
-            set_error_text("Unable to read \"%sboards.txt\".", boards);
+        fclose(file);
         goto done;
     }
     old = read_all(file, 0, &old_size, boards);
