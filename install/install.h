@@ -171,6 +171,8 @@ int record_save(const char *folder, struct install_record *record);
 // Appends the line of `change` to the manifest, making it (and the backup
 // folder) when there is none yet. 0 or -1.
 int record_append(const char *folder, struct install_record *record, const struct install_change *change);
+// The file in the backup folder that says a run is under way (or was killed).
+extern const char record_unfinished_name[];
 // The backup's kept original `number`: its name in the backup folder.
 void record_original_name(char out[32], int number);
 // The held backup folder of `folder` (made when `create`): 0, or -1 with error_text.

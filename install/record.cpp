@@ -23,10 +23,43 @@
 #include <stdlib.h>
 #include <string.h>
 
+// After a killed run: its temporaries beside every file the record names
+// (each line is written before its file's temporary is made) go.
+static void clear_killed_temporaries(struct install_run *run)
+{
+    install_dir backup;
+    if (record_backup_open(&backup, run->folder, 0) != 0)
+        return;
+    int killed = platform_dir_entry(install_dir_last(&backup), record_unfinished_name) == PLATFORM_ENTRY_FILE;
+    install_dir_close(&backup);
+    if (!killed)
+        return;
+    char saved[sizeof error_text];
+    bounded_copy(saved, sizeof saved, error_text);
+    for (int i = 0; i < run->record.count; ++i) {
+        const struct install_change *c = &run->record.changes[i];
+        if (c->action == action_folder)
+            continue;
+        char target[path_size];
+        const char *name;
+        install_dir walk;
+        if (join_install_path(target, run->folder, c->path, "") != 0 ||
+            install_dir_open_for(&walk, run->folder, target, 0, &name) != 0)
+            continue;
+        platform_dir_remove_leftovers(install_dir_last(&walk), name);
+        install_dir_close(&walk);
+    }
+    // Nothing of the clearing is news to the user.
+    bounded_copy(error_text, sizeof error_text, saved);
+}
+
 int record_open(struct install_run *run)
 {
     memset(&run->record, 0, sizeof run->record);
-    return record_load(run->folder, &run->record) < 0 ? -1 : 0;
+    if (record_load(run->folder, &run->record) < 0)
+        return -1;
+    clear_killed_temporaries(run);
+    return 0;
 }
 
 // Notes the folders below the run's folder that writing `target` will make.
@@ -269,7 +302,15 @@ int record_finish(struct install_run *run)
     }
     record->count = left;
     record_rehash(record);
-    return record_save(run->folder, record);
+    if (record_save(run->folder, record) != 0)
+        return -1;
+    // The run is over: its record is whole.
+    install_dir backup;
+    if (record_backup_open(&backup, run->folder, 0) == 0) {
+        platform_dir_remove(install_dir_last(&backup), record_unfinished_name);
+        install_dir_close(&backup);
+    }
+    return 0;
 }
 
 void record_close(struct install_run *run)

@@ -28,6 +28,7 @@
 #include <string.h>
 
 static const char manifest_name[] = "manifest.txt";
+const char record_unfinished_name[] = "unfinished";
 static const char manifest_heading[] = "corvexa backup 1\n";
 static const char *const action_words[] = {"created", "replaced", "deleted", "patched", "folder"};
 enum { action_count = 5 };
@@ -548,6 +549,12 @@ int record_append(const char *folder, struct install_record *record, const struc
         install_dir walk;
         if (record_backup_open(&walk, folder, 1) != 0)
             return -1;
+        // Marks the record as that of a run under way until its end: a run
+        // killed before it leaves this, and the next one knows to clear our
+        // temporaries beside the files recorded.
+        FILE *mark = platform_dir_open_for_appending(install_dir_last(&walk), record_unfinished_name);
+        if (mark)
+            fclose(mark);
         record->journal = platform_dir_open_for_appending(install_dir_last(&walk), manifest_name);
         install_dir_close(&walk);
         if (!record->journal) {

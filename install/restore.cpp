@@ -319,6 +319,7 @@ static void remove_backup(const char *folder, int lines)
         return;
     platform_dir *backup = install_dir_last(&walk);
     platform_dir_remove(backup, "manifest.txt");
+    platform_dir_remove(backup, record_unfinished_name);
     for (int number = 0; number <= lines; ++number) {
         char name[32];
         record_original_name(name, number);
