@@ -67,6 +67,8 @@ static int replace_file(platform_dir *level, const char *boards, const unsigned 
     case held_stage_write: set_error_text("Error while writing \"%s\".", shown); break;
     case held_stage_flush: set_error_text("Error after writing \"%s\".", shown); break;
     case held_stage_close: set_error_text("Error closing file \"%s\".", shown); break;
+    // Something else was renamed over it: the merge did not land.
+    case held_stage_landed: set_error_text("Unable to write \"%s\".", shown); break;
     default: set_error_text("Unable to replace \"%s\" with its merged copy.", shown); break;
     }
     return -1;

@@ -56,9 +56,22 @@ static void clear_killed_temporaries(struct install_run *run)
 int record_open(struct install_run *run)
 {
     memset(&run->record, 0, sizeof run->record);
-    if (record_load(run->folder, &run->record) < 0)
+    run->no_record = 0;
+    run->record_started = 0;
+    int own = install_folder_own();
+    if (own < 0)
         return -1;
-    clear_killed_temporaries(run);
+    // Not ours to make: the run goes on, keeping no record.
+    if (own == 0) {
+        run->no_record = 1;
+        return 0;
+    }
+    int loaded = record_load(run->folder, &run->record);
+    if (loaded < 0)
+        return -1;
+    run->record_started = loaded == 1;
+    if (loaded == 1)
+        clear_killed_temporaries(run);
     return 0;
 }
 
@@ -249,12 +262,17 @@ int record_entry(struct install_run *run, int index)
     struct entry_plan plan;
     int result = plan_entry(run->folder, index, run->chosen, run->chosen_context, &plan);
     int hint = av_hint;
-    if (result == 0 && plan.kind != entry_skip) {
+    if (result == 0 && plan.kind != entry_skip && run->no_record) {
+        result = carry_out_entry(run->folder, index, &plan, nullptr);
+    } else if (result == 0 && plan.kind != entry_skip) {
         // A retired core file's folder is not made; a write's may be.
         if (plan.kind != entry_retire)
             result = note_new_folders(run, plan.target);
         if (result == 0)
             result = note_target(run, &plan);
+        // The manifest is written from the first line on.
+        if (run->record.journal)
+            run->record_started = 1;
         struct entry_written written;
         written.wanted = 1;
         if (result == 0 && plan.kind == entry_patch && index + 1 < payload_count) {
@@ -285,6 +303,8 @@ int record_entry(struct install_run *run, int index)
 
 int record_finish(struct install_run *run)
 {
+    if (run->no_record)
+        return 0;
     struct install_record *record = &run->record;
     int touched = 0;
     for (int i = 0; i < record->count; ++i)
@@ -302,6 +322,27 @@ int record_finish(struct install_run *run)
     }
     record->count = left;
     record_rehash(record);
+    if (record->count == 0) {
+        // Nothing was changed after all (the first entry failed): no record
+        // is left to restore from, and its folder goes when empty.
+        if (record->journal)
+            fclose(record->journal);
+        record->journal = nullptr;
+        install_dir backup;
+        if (record_backup_open(&backup, run->folder, 0) == 0) {
+            platform_dir *level = install_dir_last(&backup);
+            platform_dir_remove(level, "manifest.txt");
+            for (int number = 0; number <= record->next_original; ++number) {
+                char name[32];
+                record_original_name(name, number);
+                platform_dir_remove(level, name);
+            }
+            platform_dir_remove(level, record_unfinished_name);
+            install_dir_close(&backup);
+        }
+        run->record_started = 0;
+        return 0;
+    }
     if (record_save(run->folder, record) != 0)
         return -1;
     // The run is over: its record is whole.
