@@ -295,9 +295,9 @@ TEST(Reinstall, TicksTheInstalledLibrariesAndSaysWhatWasDone)
 
 // Something in the way that appears while the run goes on (after its checks):
 // the run stops at that entry with the entries before it installed, and the
-// page offers Restore, which puts the folder back (the user's own file that
-// stood in the way is kept).
-TEST(FailureAtAnEntry, OffersRestoreWhichPutsTheFolderBack)
+// page offers Restore, which puts the rest of the folder back (the user's
+// own file that stood in the way is kept, and named).
+TEST(FailureAtAnEntry, OffersRestoreWhichPutsTheRestBack)
 {
     scratch s;
     ASSERT_TRUE(s.make("arduino-0022"));
@@ -344,10 +344,17 @@ TEST(FailureAtAnEntry, OffersRestoreWhichPutsTheFolderBack)
     screenshot("failed_at_an_entry");
     key("Return");  // Restore
     ASSERT_TRUE(pump_until([] { return wizard->value() == restore_page; }, 60));
-    auto after = test_support::tree_files(s.docs);
+    test_support::pump(0.2);
+    std::string report = restore_report_box->visible() ? restore_report_box->label()
+                                                       : restore_report_scroller->buffer()->text();
+    // The user's file stands where the run had noted a folder of its own:
+    // the restore names it kept (and keeps the record for it); everything
+    // else is as it was.
+    EXPECT_NE(std::string::npos, report.find("examples/Mirubo/")) << report;
+    auto after = without_own(test_support::tree_files(s.docs));
     EXPECT_EQ("the user's own file\n", after["examples/Mirubo"]);
     after.erase("examples/Mirubo");
-    EXPECT_EQ(before, after) << "the folder is not as it was";
+    EXPECT_TRUE(before == after) << "the folder is not as it was; the report:\n" << report;
 }
 
 // ---- The finished page's driver line, per system ------------------------------------
