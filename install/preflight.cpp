@@ -7,7 +7,7 @@
 // that the entry itself would have given, and the entry's anti-virus hint.
 //
 // The entries keep their own checks: a file can change between the two.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "payload/payload.h"
 #include "platform/platform.h"
@@ -150,9 +150,10 @@ int preflight_run(struct install_run *run)
     unsigned long long needed = 2 * in_blocks(64 * 1024);
     int jar_checked = 0;
     for (int index = 0; index < payload_count; ++index) {
-        struct entry_plan plan;
-        if (plan_entry(folder, index, run->chosen, run->chosen_context, &plan) != 0) {
-            run->av_hint = av_hint;
+        struct entry_plan &plan = run->plans[index];
+        // Each entry is planned here, once for the run.
+        if (plan_entry(folder, run->release, index, run->chosen, run->chosen_context, &plan) != 0) {
+            run->av_hint = plan.hint;
             run->failed_entry = index;
             return -1;
         }
@@ -184,7 +185,7 @@ int preflight_run(struct install_run *run)
             continue;
         }
         if (result != 0) {
-            run->av_hint = av_hint;
+            run->av_hint = plan.hint;
             run->failed_entry = index;
             return -1;
         }
@@ -193,12 +194,11 @@ int preflight_run(struct install_run *run)
         needed += adds;
         if (know_room && needed > free_bytes) {
             set_no_room(&plan, needed, free_bytes);
-            run->av_hint = av_hint;
+            run->av_hint = plan.hint;
             run->failed_entry = index;
             return -1;
         }
     }
-    av_hint = 0;
     // The backup's own folder takes the same rules as the run's targets;
     // an entry's own problem is named first.
     {

@@ -16,7 +16,7 @@
 //
 // Every write here goes as the engine's do: nothing through a link, new
 // files under a temporary name beside their place and renamed over it.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "detect/detect.h"
 #include "payload/payload.h"
@@ -387,8 +387,7 @@ static int note_created_ahead(struct install_run *run, int index)
 {
     int added = 0;
     for (int j = index + 1; j < payload_count && j <= index + look_ahead; ++j) {
-        struct entry_plan plan;
-        if (plan_entry(run->folder, j, run->chosen, run->chosen_context, &plan) != 0) break;
+        const struct entry_plan &plan = *install_run_plan(run, j);
         if (plan.kind != entry_write && plan.kind != entry_merge) continue;
         const char *path = plan.target + strlen(run->folder);
         if (find_change(&run->record, path) || dir_exists(plan.target) || platform_path_opens_as_file(plan.target) ||
@@ -402,10 +401,9 @@ static int note_created_ahead(struct install_run *run, int index)
 
 int record_entry(struct install_run *run, int index)
 {
-    struct entry_plan plan;
-    int result = plan_entry(run->folder, index, run->chosen, run->chosen_context, &plan);
-    int hint = av_hint;
-    if (result == 0 && plan.kind != entry_skip) {
+    const struct entry_plan &plan = *install_run_plan(run, index);
+    int result = 0;
+    if (plan.kind != entry_skip) {
         int added = 0, known = run->record.count;
         // A retired core file's folder is not made; a write's may be.
         if (plan.kind != entry_retire) result = note_new_folders(run, plan.target, &added);
@@ -419,7 +417,7 @@ int record_entry(struct install_run *run, int index)
         struct install_change *change = find_change(&run->record, plan.target + strlen(run->folder));
         if (change) change->installed_known = 0;
     }
-    run->av_hint = av_hint = hint;
+    run->av_hint = plan.hint;
     return result;
 }
 
@@ -574,9 +572,10 @@ int install_restore(const char *folder, struct install_restore_report *report)
         return -1;
     }
     // Held and locked as a run holds it: no install works in it meanwhile.
-    if (install_folder_begin(folder) != 0) return -1;
+    struct install_folder *held;
+    if (install_folder_begin(&held, folder, version_prefix(), 0) != 0) return -1;
     int result = restore_held(folder, report);
-    install_folder_end();
+    install_folder_end(held);
     return result;
 }
 

@@ -1,37 +1,28 @@
-// The install run: recognises its folder, checks every target before the
-// first change, hands one payload entry at a time to the routing under the
-// run's own release, and records what it changes.
+// The install run: recognises its folder, plans every entry and checks every
+// target before the first change, holds the folder it writes into, hands one
+// payload entry at a time to the routing under the run's own release, and
+// records what it changes. The run owns all of it, from begin to end.
 #include "install/run.h"
 
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "payload/payload.h"
 
 #include <stdlib.h>
 #include <string.h>
 
-// Recognition and the layout lookups read one process-wide release; a run
-// sets its own for each piece of its work and puts back what was there, so
-// that neither the run nor the folder page disturbs the other.
-struct release_scope {
-    char saved[64];
-};
-
-static void enter_release(struct release_scope *scope, const char *release)
+const struct entry_plan *install_run_plan(const struct install_run *run, int index)
 {
-    bounded_copy(scope->saved, sizeof scope->saved, version_prefix());
-    use_release(release);
-}
-
-static void leave_release(const struct release_scope *scope)
-{
-    use_release(scope->saved);
+    if (!run->plans || index < 0 || index >= payload_count) return nullptr;
+    return &run->plans[index];
 }
 
 int install_run_begin(struct install_run *run, const char *folder, library_predicate chosen, void *context)
 {
     memset(run, 0, sizeof *run);
     run->failed_entry = -1;
+    run->done.entry = -1;
+    run->done.member = "";
     // No hint or advice of an earlier run's failure carries over.
     reset_install_state();
     run->chosen = chosen;
@@ -47,26 +38,38 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
         set_error_text("Folder \"%s\" does not end in '/'.", run->folder);
         return -1;
     }
-    struct release_scope scope;
-    enter_release(&scope, "");
-    int recognised = recognise_folder(run->folder);
-    bounded_copy(run->release, sizeof run->release, version_prefix());
-    leave_release(&scope);
-    if (!recognised) {
+    if (!recognise_release(run->folder, run->release)) {
         set_error_text("The folder \"%s\" is not (or is no longer) an Arduino folder of a release this "
                        "installer knows (%s); nothing was installed.",
                        run->folder, supported_versions_text());
         return -1;
     }
     run->began = 1;
-    enter_release(&scope, run->release);
+    size_t plans = sizeof *run->plans * (size_t)(payload_count > 0 ? payload_count : 1);
+    run->plans = (struct entry_plan *)calloc(1, plans);
+    if (!run->plans) {
+        set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)plans);
+        run->failed_entry = 0;
+        return -1;
+    }
     // The folder is held, and locked against a second run, until end.
-    int result = install_folder_begin(run->folder);
+    int result = install_folder_begin(&run->held, run->folder, run->release, 1);
     if (result == 0) result = record_open(run);
     if (result == 0) result = preflight_run(run);
-    leave_release(&scope);
     if (result != 0 && run->failed_entry < 0) run->failed_entry = run->next_entry;
     return result;
+}
+
+// What the step of entry `index` did, from its plan.
+static void note_done(struct install_run *run, int index)
+{
+    const struct entry_plan *plan = &run->plans[index];
+    size_t length = strlen(run->folder);
+    run->done.entry = index;
+    run->done.kind = plan->kind;
+    run->done.member = plan->kind == entry_patch && plan->member ? plan->member : "";
+    const char *target = strlen(plan->target) >= length ? plan->target + length : "";
+    bounded_copy(run->done.target, sizeof run->done.target, plan->kind == entry_skip ? "" : target);
 }
 
 int install_run_step(struct install_run *run)
@@ -76,9 +79,8 @@ int install_run_step(struct install_run *run)
         return -1;
     }
     if (run->next_entry >= payload_count) return 0;
-    struct release_scope scope;
-    enter_release(&scope, run->release);
-    int result = record_entry(run, run->next_entry);
+    int entry = run->next_entry;
+    int result = record_entry(run, entry);
     if (result == 0) run->next_entry++;
     // The installed files' checksums, once the run is over either way.
     if (result != 0 || run->next_entry >= payload_count) {
@@ -91,11 +93,11 @@ int install_run_step(struct install_run *run)
             result = -1;
         }
     }
-    leave_release(&scope);
     if (result != 0) {
         run->failed_entry = run->next_entry;
         return -1;
     }
+    note_done(run, entry);
     return run->next_entry < payload_count ? 1 : 0;
 }
 
@@ -110,12 +112,16 @@ int install_run_all(struct install_run *run)
 void install_run_end(struct install_run *run)
 {
     record_close(run);
-    if (run->began) install_folder_end();
+    install_folder_end(run->held);
+    run->held = nullptr;
+    free(run->plans);
+    run->plans = nullptr;
     run->began = 0;
 }
 
 const char *install_run_advice(const struct install_run *run)
 {
+    // The Parts' flag follows the run's hint for whoever reads it next.
     av_hint = run->av_hint;
-    return failure_advice();
+    return failure_advice_for(run->av_hint);
 }

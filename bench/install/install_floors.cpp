@@ -18,7 +18,7 @@
 // ratio_<name> = median of engine / <name> over the rounds.
 //   install_floors [rounds] [0018|0021|0022]
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "install/run.h"
 #include "payload/payload.h"
 #include "platform/platform.h"

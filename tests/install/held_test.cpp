@@ -5,7 +5,7 @@
 #include "tests/install/test_support.h"
 
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
 #include "tools/sample_ide.h"
@@ -35,10 +35,13 @@ protected:
     }
     void TearDown() override
     {
-        install_folder_end();
+        install_folder_end(held);
         Scratch::TearDown();
     }
+    // Holds F as a run does: 0, or -1 with error_text.
+    int hold() { return install_folder_begin(&held, F.c_str(), "0022", 1); }
     std::string F;
+    install_folder *held = nullptr;
 };
 
 // ---- One run per folder ----------------------------------------------------
@@ -50,7 +53,7 @@ TEST_F(Held, SecondRunIsRefusedWhileTheFirstHoldsTheFolderAndFreedWhenItDies)
     pid_t first = fork();
     if (first == 0) {
         close(ready[0]);
-        char said = install_folder_begin(F.c_str()) == 0 ? 'y' : 'n';
+        char said = hold() == 0 ? 'y' : 'n';
         if (write(ready[1], &said, 1) != 1) _exit(1);
         pause(); // holds the folder until killed
         _exit(0);
@@ -63,17 +66,18 @@ TEST_F(Held, SecondRunIsRefusedWhileTheFirstHoldsTheFolderAndFreedWhenItDies)
 
     write_file_making_dirs(F + "lib/pde.jar.corvexa-abc123", "left by a killed run");
     set_error_text("untouched");
-    EXPECT_EQ(install_folder_begin(F.c_str()), -1);
+    EXPECT_EQ(hold(), -1);
     EXPECT_STREQ(error_text, "Another installation is working on this folder.");
     EXPECT_TRUE(path_exists(F + "lib/pde.jar.corvexa-abc123")) << "the locked-out run changed something";
 
     // Killed, the first run leaves no lock behind.
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
-    EXPECT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
-    install_folder_end();
+    EXPECT_EQ(hold(), 0) << error_text;
+    install_folder_end(held);
+    held = nullptr;
     // And a run that ended lets the next one in, in the same process.
-    EXPECT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    EXPECT_EQ(hold(), 0) << error_text;
 }
 
 TEST_F(Held, ALinkAtTheLockFolderIsRefused)
@@ -81,7 +85,7 @@ TEST_F(Held, ALinkAtTheLockFolderIsRefused)
     std::string outside = dir + "/outside";
     make_dirs(outside);
     ASSERT_EQ(symlink(outside.c_str(), (F + ".corvexa").c_str()), 0);
-    EXPECT_EQ(install_folder_begin(F.c_str()), -1);
+    EXPECT_EQ(hold(), -1);
     EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
     EXPECT_TRUE(tree_files(outside).empty()) << "a lock file was made through the link";
 }
@@ -104,7 +108,7 @@ TEST_P(Leftover, OnlyOurTemporariesGo)
     write_file_making_dirs(F + "hardware/mirubo/boards.txt", "uno.name=Uno\n");
     write_file_making_dirs(F + "lib/pde.jar", "jar");
     write_file_making_dirs(F + c.name, "left over");
-    ASSERT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    ASSERT_EQ(hold(), 0) << error_text;
     EXPECT_EQ(path_exists(F + c.name), !c.removed) << c.what;
     EXPECT_TRUE(path_exists(F + "hardware/mirubo/boards.txt"));
     EXPECT_TRUE(path_exists(F + "lib/pde.jar"));
@@ -127,7 +131,7 @@ TEST_F(Held, AFolderOrLinkNamedLikeATemporaryStays)
 {
     make_dirs(F + "lib/pde.jar.Ab12Cd/inside");
     ASSERT_EQ(symlink("/etc/hostname", (F + "lib/pde.jar.corvexa-qwerty").c_str()), 0);
-    ASSERT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    ASSERT_EQ(hold(), 0) << error_text;
     EXPECT_TRUE(path_exists(F + "lib/pde.jar.Ab12Cd/inside"));
     struct stat st;
     EXPECT_EQ(lstat((F + "lib/pde.jar.corvexa-qwerty").c_str(), &st), 0);

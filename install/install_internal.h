@@ -1,0 +1,140 @@
+// The installation engine's own parts, shared by the files of install/ (and
+// their tests): the held folder and the walk below it, the entry writer's
+// helpers, routing as a plan and its carrying out, the boards.txt merge, jar
+// patching, and the run's preflight and record. Not for the layers above,
+// which use install.h.
+//
+// Operations return 0 on success and -1 on failure; a failing operation has
+// already written error_text, and callers pass the -1 on without adding text.
+#ifndef CORVEXA_INSTALL_INTERNAL_H
+#define CORVEXA_INSTALL_INTERNAL_H
+
+#include "base/base.h"
+#include "install/install.h"
+#include "install/run.h"
+
+#include <stdio.h>
+
+typedef struct platform_dir platform_dir;
+
+// The folder a run installs into, held from install_folder_begin to
+// install_folder_end by its owner (the run, or a restore): opened once, so
+// that every entry is written below the folder that was chosen whatever its
+// name comes to mean; locked (its own .corvexa/lock), so a second run into
+// it says "Another installation is working on this folder."; and cleared of
+// the temporaries a killed run left beside the boards.txt and the jar of
+// `release` (none when it is "") and in the backup. While it is held, the
+// engine's walks below that folder start from it; with `keep_levels` each
+// folder level below it is opened once and kept until the end, so no
+// operation walks down from the top again. Below any other base a walk
+// opens the base for the one call.
+struct install_folder;
+int install_folder_begin(struct install_folder **held, const char *arduino_folder, const char *release,
+                         int keep_levels);
+// Closes what begin opened (a null `held` is nothing to close).
+void install_folder_end(struct install_folder *held);
+
+// The levels from a base down to one folder below it, each opened relative
+// to the one above, never through a link.
+enum { install_dir_levels = 132 };
+struct install_dir {
+    platform_dir *levels[install_dir_levels];
+    unsigned char owned[install_dir_levels]; // closed by install_dir_close (else kept by the held folder)
+    int count;
+    int missing; // the failure was a level that is not there
+};
+// Opens each level of `below` ("a/b/", each level ending in '/'; a last name
+// without one is ignored) from `base`, creating missing levels when `create`.
+// -1 with error_text (a link is named as such, below the base).
+int install_dir_open(install_dir *walk, const char *base, const char *below, int create);
+platform_dir *install_dir_last(install_dir *walk);
+void install_dir_close(install_dir *walk);
+
+// The regular file `path` below `base` opened for reading through its held
+// folder; null when it is not there or not a regular file.
+FILE *held_open_for_reading(const char *base, const char *path);
+// Deletes the file `path` below `base` in its held folder: 1, or 0.
+int held_remove_file(const char *base, const char *path);
+
+// A file written under a temporary name beside its place, in its held
+// folder, then renamed over it.
+struct held_temp {
+    install_dir walk;
+    const char *name;       // the file's own name
+    char temp[path_size];   // the temporary's name in the same folder
+    FILE *file;             // open for writing after held_temp_create
+};
+// 0, or -1 (error_text names `shown`).
+int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown);
+// Closes the file, gives it the owner and access rights of the file it
+// replaces when `keep_access` (else those of a new file of its folder), and
+// renames it over that file; the temporary
+// is removed on failure. 0, or -1 (error_text names `shown`).
+int held_temp_commit(struct held_temp *t, int keep_access, const char *shown);
+// Gives up: closes and removes the temporary.
+void held_temp_discard(struct held_temp *t);
+
+// Writer (write_payload_file is in install.h).
+int dir_exists(const char *path);
+int make_dirs_within(const char *path, const char *base);
+// The location of `key` in the layout of `release`, copied into `out`.
+// When there is none, writes error_text and returns -1, so no entry is
+// written to an unintended place.
+int install_location(const char *release, const char *key, char out[path_size]);
+// base + subdir + rel into `out`; -1 with a message naming subdir + rel when
+// the whole would not fit, so nothing is made at a cut-short path.
+int join_install_path(char out[path_size], const char *base, const char *subdir, const char *rel);
+// Nothing is written through a link: -1 with a message naming the path below
+// the base when a directory level of `path` after its first `base_length`
+// characters, or `path` itself, is a symbolic link (a reparse point on
+// Windows), or when `path` is a FIFO, socket or device. The base itself may
+// be reached through links. 0 when the path may be written.
+int refuse_links(const char *path, size_t base_length);
+
+// What an entry will do, decided before it is done: routing is plan_entry,
+// then carry_out_entry. A run plans every entry once, at its begin; its
+// preflight, record and steps look at the plans.
+struct entry_plan {
+    int kind;                // entry_kind (run.h)
+    char subdir[path_size];  // the location (for the jar: the jar's own path)
+    const char *rel;         // below subdir: a payload name's rest or a fixed text
+    char target[path_size];  // folder + subdir + rel
+    const char *member;      // the jar member of entry_patch
+    int hint;                // a tool executable or a jar class: the anti-virus advice applies
+};
+// Plans entry `index` by the layout of `release`: 0 (kind entry_skip for an
+// entry that is skipped), or -1 with error_text for a path too long or a
+// location that is missing, with the message the entry would give; the
+// plan's hint is set either way, as routing sets av_hint.
+int plan_entry(const char *arduino_folder, const char *release, int index, library_predicate chosen,
+               void *context, struct entry_plan *plan);
+int carry_out_entry(const char *arduino_folder, int index, const struct entry_plan *plan);
+// The run's plan of entry `index` (planned by its begin), or null.
+const struct entry_plan *install_run_plan(const struct install_run *run, int index);
+
+// The run's preflight, record and backup (preflight.cpp, record.cpp).
+int preflight_run(struct install_run *run);
+int record_open(struct install_run *run);
+int record_entry(struct install_run *run, int index);
+// The checksums of the files as installed, into the backup's manifest.
+int record_finish(struct install_run *run);
+void record_close(struct install_run *run);
+// 1 when the record already holds `path` (below the folder).
+int record_has(const struct install_run *run, const char *path);
+
+// boards.txt merge and jar patching by the layout recognised last, as
+// install_entry calls them; the run's plans name the location themselves
+// (`boards`: the boards.txt folder; `jar`: the jar's path below the folder).
+int merge_boards_txt(const char *arduino_folder, int index);
+int patch_jar_member(const char *arduino_folder, const char *member, int index);
+int merge_boards_into(const char *arduino_folder, const char *boards, int index);
+int patch_jar_member_of(const char *arduino_folder, const char *jar, const char *member, int index);
+// The archive `path` (below `folder`) opened read-only from the regular file
+// opened through its held folder; null when it cannot be. zip_discard it.
+struct zip;
+struct zip *open_jar_for_reading(const char *folder, const char *path);
+
+// The failure advice with the anti-virus paragraph when `hint` is set.
+const char *failure_advice_for(int hint);
+
+#endif
