@@ -8,10 +8,12 @@
 //   cp_only/N     `cp -r` of the files the engine writes, no jar change
 //   by_hand/N     that `cp -r` plus one `zip` update of the jar with the same
 //                 classes (one rewrite of the jar instead of one per class)
-//   walk/N        the descriptor walk alone: for every entry the run handles,
-//                 its folder's levels opened one by one from the held folder
-//                 without following links, and closed (what the engine adds
-//                 to each write for acting on what it checked)
+//   walk/N        the descriptor walks alone: for every entry the run handles,
+//                 its folder's levels reached from the held folder without
+//                 following links, as a run holds it (each level opened once
+//                 and kept until the folder is let go), held and let go once
+//                 an iteration (what the engine adds to its writes for acting
+//                 on what it checked)
 //   name_checks/N beside it, the link checks by name every entry makes
 //                 first (one lstat per level)
 // N: 0 = 0018, 1 = 0021, 2 = 0022. main calls platform_init() first, as the
