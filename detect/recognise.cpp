@@ -269,7 +269,8 @@ int recognise_folder(const char *folder)
 
 int release_matches(const char *release, const char *name)
 {
-    size_t length = release ? strlen(release) : 0;
+    if (!release) release = "";
+    size_t length = strlen(release);
     if (!name)
         return length == 0;
     return strncmp(name, release, length) == 0;
