@@ -119,5 +119,5 @@ void cli_choose_libraries(const char *value, struct cli_library_choice *choice, 
 int cli_library_chosen(const struct cli_library_choice *choice, const char *name)
 {
     int n = library_number(name, strlen(name));
-    return choice && n >= 0 && n < cli_library_max && choice->chosen[n];
+    return n >= 0 && n < cli_library_max && choice->chosen[n];
 }

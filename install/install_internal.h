@@ -109,7 +109,7 @@ struct entry_plan {
 int plan_entry(const char *arduino_folder, const char *release, int index, library_predicate chosen,
                void *context, struct entry_plan *plan);
 int carry_out_entry(const char *arduino_folder, int index, const struct entry_plan *plan);
-// The run's plan of entry `index` (planned by its begin), or null.
+// The run's plan of entry `index` (0..payload_count-1), planned by its begin.
 const struct entry_plan *install_run_plan(const struct install_run *run, int index);
 
 // The run's preflight, record and backup (preflight.cpp, record.cpp).

@@ -13,7 +13,6 @@
 
 const struct entry_plan *install_run_plan(const struct install_run *run, int index)
 {
-    if (!run->plans || index < 0 || index >= payload_count) return nullptr;
     return &run->plans[index];
 }
 
@@ -57,6 +56,11 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     if (result == 0) result = record_open(run);
     if (result == 0) result = preflight_run(run);
     if (result != 0 && run->failed_entry < 0) run->failed_entry = run->next_entry;
+    if (result != 0) {
+        // A run that did not begin takes no step; end still lets the folder go.
+        free(run->plans);
+        run->plans = nullptr;
+    }
     return result;
 }
 
@@ -74,7 +78,7 @@ static void note_done(struct install_run *run, int index)
 
 int install_run_step(struct install_run *run)
 {
-    if (!run->began) {
+    if (!run->began || !run->plans) {
         set_error_text("The install run has not begun.");
         return -1;
     }

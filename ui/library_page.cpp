@@ -58,8 +58,6 @@ int library_is_chosen(const char *name)
 
 int library_is_chosen_in(Fl_Check_Browser *list, const char *name)
 {
-    if (!list) return 0;
-    if (list == library_list) return library_is_chosen(name);
     for (int line = 1; line <= list->nitems(); ++line) {
         const char *text = list->text(line);
         if (text && strcmp(text, name) == 0) return list->checked(line) ? 1 : 0;

@@ -625,6 +625,35 @@ TEST_F(Run, LinkAtTheBackupRefused)
     EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
 }
 
+// A run whose begin failed takes no step, whatever failed: the folder is
+// left as it was and each step says the run has not begun.
+TEST_F(Run, NoStepAfterABeginThatFailed)
+{
+    const struct {
+        const char *what;
+        std::function<void(const std::string &folder)> spoil;
+    } cases[] = {
+        {"not an IDE folder", [](const std::string &f) { ASSERT_EQ(unlink((f + "lib/pde.jar").c_str()), 0); }},
+        {"a target in the way", [](const std::string &f) {
+             ASSERT_TRUE(test_support::write_file_making_dirs(f + "hardware/mirubo/boards.txt/x", "a folder"));
+         }},
+    };
+    for (const auto &c : cases) {
+        std::string folder = sample(dir, "0022", c.what);
+        c.spoil(folder);
+        std::string before = dir + "/before";
+        test_support::remove_tree(before);
+        ASSERT_TRUE(copy_exactly(folder, before));
+        install_run run;
+        ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1) << c.what;
+        EXPECT_EQ(install_run_step(&run), -1) << c.what;
+        EXPECT_STREQ(error_text, "The install run has not begun.") << c.what;
+        EXPECT_EQ(install_run_all(&run), -1) << c.what;
+        install_run_end(&run);
+        EXPECT_EQ("", tree_difference(before, folder)) << c.what;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
