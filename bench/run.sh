@@ -59,7 +59,7 @@ silent=$(bash "$root/bench/install/silent_install.sh" "$build" 10 2>>"$log")
 echo "$silent" >>"$log"
 done_step
 
-step "payload at 10x its entries (0022, 5 runs)"
+step "payload at 10x its entries (0022, 5 rounds)"
 scale=$(bash "$root/bench/install/payload_scale.sh" "$build" 5 2>>"$log")
 echo "$scale" >>"$log"
 done_step
@@ -128,7 +128,13 @@ else
 fi
 row "install engine, payload at 10x (5,210 entries)" "$(key "$scale" ten_ms)" \
   "$(awk -v v="$(key "$scale" one_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
-  "10 x the run over the 521 entries" "$(awk -v r="$(key "$scale" ratio)" 'BEGIN { if (r != "") printf "%.2f", r / 10 }')"
+  "10 x the run over the 521 entries"
+row "  its jar commits at 10x (940 classes)" "$(key "$scale" ten_commits_ms)" \
+  "$(awk -v v="$(key "$scale" one_commits_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
+  "10 x those at 1x (each commit rewrites the jar)"
+row "  the rest, engine minus its commits, at 10x" "$(key "$scale" own_ten_ms)" \
+  "$(awk -v v="$(key "$scale" own_one_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
+  "10 x the rest at 1x" "$(awk -v r="$(key "$scale" own_ratio)" 'BEGIN { if (r != "") printf "%.2f", r / 10 }')"
 row "unattended install, 0022, whole program" "$(key "$silent" silent_ms)" "$(key "$silent" engine_ms)" ms \
   "install_work: the engine's run alone"
 row "  beside: unzip -o + one zip, same end state" "$(key "$silent" silent_ms)" "$(key "$silent" unzip_zip_ms)" ms \
