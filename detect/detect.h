@@ -14,10 +14,15 @@ enum { release_size = 64 };
 // 1 when a release is recognised in `folder` (a path ending in '/', or empty);
 // sets the version prefix as a side effect, or clears it when nothing passes.
 int recognise_folder(const char *folder);
+// The longest folder path for which some release's criteria paths, joined to
+// it, stay within the path limit: a longer folder is recognised as nothing.
+int recognition_folder_length_max(void);
 
 // The same recognition with the release into `out` ("" when nothing passes)
 // and the version prefix left alone: an install run keeps its own release.
 int recognise_release(const char *folder, char out[release_size]);
+// Clears the version prefix, as recognising a folder that is no IDE does.
+void forget_release(void);
 
 // 1 when every criterion of the criteria entry at payload index `index` holds
 // for `folder`, else 0.

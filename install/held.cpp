@@ -7,6 +7,7 @@
 #include "detect/detect.h"
 #include "platform/platform.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -235,26 +236,52 @@ int held_temp_create(struct held_temp *t, const char *base, const char *path, in
     return 0;
 }
 
+int held_rename_landed(platform_dir *level, const char *temp, const char *name, struct platform_file_id *wrote)
+{
+    int result = -1;
+    if (!platform_dir_replace(level, temp, name)) {
+        result = 0;
+    } else {
+        // The folder's owner may have put a link (or a file of theirs) at
+        // the temporary's name before the rename: that is what landed then.
+        // The written file's number is still held, so nothing new has it.
+        struct platform_file_id landed;
+        if (platform_dir_entry_id(level, name, &landed) && landed.volume == wrote->volume &&
+            landed.index == wrote->index)
+            result = 1;
+    }
+    platform_file_id_release(wrote);
+    return result;
+}
+
 int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
 {
     platform_dir *level = install_dir_last(&t->walk);
     int result = 0;
+    struct platform_file_id wrote;
     if (fflush(t->file) != 0) {
         set_error_text("Error after writing to file \"%s\".", shown);
+        result = -1;
+    } else if (!platform_file_id_of(t->file, &wrote)) {
+        set_error_text("Unable to write file \"%s\".", shown);
         result = -1;
     }
     // A file of its own otherwise: the folder's owner, a new file's mode.
     if (result == 0) platform_dir_take_access(level, keep_access ? t->name : nullptr, t->temp, t->file);
     if (fclose(t->file) != 0 && result == 0) {
         set_error_text("Error closing file \"%s\".", shown);
+        platform_file_id_release(&wrote);
         result = -1;
     }
     t->file = nullptr;
-    if (result == 0 && !platform_dir_replace(level, t->temp, t->name)) {
+    int landed = result == 0 ? held_rename_landed(level, t->temp, t->name, &wrote) : 0;
+    if (result == 0 && landed != 1) {
         set_error_text("Unable to replace \"%s\".", shown);
         result = -1;
     }
-    if (result != 0) platform_dir_remove(level, t->temp);
+    // The temporary is removed while it is still ours: once renamed,
+    // whatever has its name is not.
+    if (result != 0 && landed == 0) platform_dir_remove(level, t->temp);
     install_dir_close(&t->walk);
     return result;
 }
@@ -290,6 +317,24 @@ static void clear_leftovers(const char *base, const char *release, const char *k
     install_dir_close(&walk);
 }
 
+// Why the folder could not be locked, in words, into error_text.
+static void say_lock_failed(const char *arduino_folder)
+{
+    unsigned long code = platform_last_error();
+    char why[256];
+    if (code == 33) { // ERROR_LOCK_VIOLATION
+        set_error_text("Another installation is working on this folder.");
+        return;
+    }
+    if (code == 267) // ERROR_DIRECTORY
+        bounded_copy(why, sizeof why, "a folder stands at the name of its lock file");
+    else if (code == 1921) // ERROR_CANT_RESOLVE_FILENAME
+        bounded_copy(why, sizeof why, "a link stands at the name of its lock file");
+    else if (!platform_error_text(code, why, sizeof why))
+        snprintf(why, sizeof why, "error %lu", code);
+    set_error_text("Unable to lock the folder \"%s\" against a second installation: %s.", arduino_folder, why);
+}
+
 int install_folder_begin(struct install_folder **held, const char *arduino_folder, const char *release,
                          int keep_levels)
 {
@@ -315,21 +360,12 @@ int install_folder_begin(struct install_folder **held, const char *arduino_folde
         free(f);
         return -1;
     }
-    platform_dir *own = platform_dir_open_below(root, ".corvexa", 1);
-    if (!own) {
-        say_level_failed(arduino_folder, ".corvexa/", 9, 1);
-        platform_dir_close(root);
-        free(f->levels);
-        free(f);
-        return -1;
-    }
-    platform_lock *lock = platform_dir_lock(own, "lock");
-    platform_dir_close(own);
+    // The folder itself is locked, so a second run is kept out even where
+    // nothing may be written into the folder, and a restore of a folder
+    // with no record leaves no trace in it.
+    platform_lock *lock = platform_dir_lock_folder(root);
     if (!lock) {
-        if (platform_last_error() == 33) // ERROR_LOCK_VIOLATION
-            set_error_text("Another installation is working on this folder.");
-        else
-            set_error_text("Unable to lock \"%s.corvexa/lock\".", arduino_folder);
+        say_lock_failed(arduino_folder);
         platform_dir_close(root);
         free(f->levels);
         free(f);
@@ -355,6 +391,22 @@ int install_folder_begin(struct install_folder **held, const char *arduino_folde
     return 0;
 }
 
+int install_folder_own(struct install_folder *held)
+{
+    platform_dir *own = platform_dir_open_below(held->root, ".corvexa", 1);
+    if (own) {
+        platform_dir_close(own);
+        // Ours, and nothing for the user to open (Windows: hidden).
+        platform_dir_hide(held->root, ".corvexa");
+        return 1;
+    }
+    unsigned long code = platform_last_error();
+    // ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT: this user may not make it.
+    if (code == 5 || code == 19) return 0;
+    say_level_failed(held->path, ".corvexa/", 9, 1);
+    return -1;
+}
+
 void install_folder_end(struct install_folder *held)
 {
     if (!held) return;
@@ -366,7 +418,13 @@ void install_folder_end(struct install_folder *held)
     // Innermost first, as a walk closes its levels.
     for (int i = held->count - 1; i >= 0; --i) platform_dir_close(held->levels[i].dir);
     platform_dir_unlock(held->lock);
-    // A run that changed nothing leaves nothing: .corvexa/ goes when empty.
+    // A run that changed nothing leaves nothing: an empty backup folder and
+    // an empty .corvexa/ go (a record that could not be started included).
+    platform_dir *own = platform_dir_open_below(held->root, ".corvexa", 0);
+    if (own) {
+        platform_dir_remove_empty_folder(own, "backup");
+        platform_dir_close(own);
+    }
     platform_dir_remove_empty_folder(held->root, ".corvexa");
     platform_dir_close(held->root);
     free(held->levels);

@@ -25,6 +25,9 @@ typedef int (*library_choice)(const char *name);
 // so (none when it is null). An install run routes by its own release.
 int install_entry(const char *arduino_folder, int index, library_choice chosen);
 
+// What the preflight of `run` checked, in one line for the log.
+const char *preflight_summary(const struct install_run *run);
+
 // Failure advice: error_text followed by the paragraphs on its usual causes,
 // composed into advice_text (with the anti-virus one when av_hint is set).
 extern char advice_text[1024];

@@ -20,10 +20,11 @@ typedef struct platform_dir platform_dir;
 // The folder a run installs into, held from install_folder_begin to
 // install_folder_end by its owner (the run, or a restore): opened once, so
 // that every entry is written below the folder that was chosen whatever its
-// name comes to mean; locked (its own .corvexa/lock), so a second run into
-// it says "Another installation is working on this folder."; and cleared of
-// the temporaries a killed run left beside the boards.txt and the jar of
-// `release` (none when it is "") and in the backup. While it is held, the
+// name comes to mean; locked (the folder itself, with nothing written into
+// it), so a second run into it says "Another installation is working on this
+// folder."; and cleared of the temporaries a killed run left beside the
+// boards.txt and the jar of `release` (none when it is "") and in the
+// backup. While it is held, the
 // engine's walks below that folder start from it; with `keep_levels` each
 // folder level below it is opened once and kept until the end, so no
 // operation walks down from the top again. Below any other base a walk
@@ -33,6 +34,10 @@ int install_folder_begin(struct install_folder **held, const char *arduino_folde
                          int keep_levels);
 // Closes what begin opened (a null `held` is nothing to close).
 void install_folder_end(struct install_folder *held);
+// Makes the held folder's own .corvexa/ (for the record) when it is not
+// there: 1 when it is there, 0 when this user may not make it (the run then
+// keeps no record), -1 with error_text otherwise (a link there, say).
+int install_folder_own(struct install_folder *held);
 
 // The levels from a base down to one folder below it, each opened relative
 // to the one above, never through a link.
@@ -73,6 +78,14 @@ int held_temp_create(struct held_temp *t, const char *base, const char *path, in
 int held_temp_commit(struct held_temp *t, int keep_access, const char *shown);
 // Gives up: closes and removes the temporary.
 void held_temp_discard(struct held_temp *t);
+
+struct platform_file_id;
+// Renames `temp` over `name` in `level` (of a held walk) and then checks
+// that the rename landed: that `name` is now the file we wrote (`wrote`,
+// taken from its stream before it was closed, and released here), not
+// something put at the temporary's name meanwhile. 1; 0 when the rename failed (the temporary
+// is still there); -1 when another file landed at `name`.
+int held_rename_landed(platform_dir *level, const char *temp, const char *name, struct platform_file_id *wrote);
 
 // Writer (write_payload_file is in install.h).
 int dir_exists(const char *path);
