@@ -114,6 +114,7 @@ struct entry_plan {
     char target[path_size];  // folder + subdir + rel
     const char *member;      // the jar member of entry_patch
     int hint;                // a tool executable or a jar class: the anti-virus advice applies
+    int planned;             // plan_entry succeeded (0 in a run's plans: it failed)
 };
 // Plans entry `index` by the layout of `release`: 0 (kind entry_skip for an
 // entry that is skipped), or -1 with error_text for a path too long or a

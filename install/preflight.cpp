@@ -225,8 +225,10 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
     unsigned long long jar_size = 0, jar_grows = 0;
     for (int index = 0; index < payload_count; ++index) {
         struct entry_plan &plan = run->plans[index];
-        // Each entry is planned here, once for the run.
-        if (plan_entry(folder, run->release, index, run->chosen, run->chosen_context, &plan) != 0) {
+        // Planned by begin, once for the run; one that could not be is
+        // planned again only to say why, as it fails the run here.
+        if (!plan.planned) {
+            plan_entry(folder, run->release, index, run->chosen, run->chosen_context, &plan);
             run->av_hint = plan.hint;
             run->failed_entry = index;
             return -1;

@@ -126,6 +126,7 @@ int plan_entry(const char *arduino_folder, const char *release, int index, libra
     plan->target[0] = '\0';
     plan->member = nullptr;
     plan->hint = 0;
+    plan->planned = 0;
     if (index < 0 || index >= payload_count) return -1;
     if (!release) release = "";
     const char *name = payload_names[index];

@@ -42,11 +42,58 @@ static int fits_below(size_t longest)
     return longest >= (size_t)path_size - 1 ? 0 : path_size - 1 - (int)longest;
 }
 
+static int say_too_long(size_t length, int most)
+{
+    set_error_text("The folder's path is too long for this installation (%llu characters; at most %d).",
+                   (unsigned long long)length, most);
+    return -1;
+}
+
+// Plans every entry of the run, once, and checks that the folder is short
+// enough for the longest of its paths, as install_folder_fits does for the
+// run's release and choice. A plan that fails is left for the preflight to
+// report in its turn.
+static int plan_run(struct install_run *run)
+{
+    size_t folder_length = strlen(run->folder);
+    size_t most = strlen(install_backup_folder) + strlen("manifest.txt.corvexa-XXXXXXXX");
+    char saved[sizeof error_text];
+    bounded_copy(saved, sizeof saved, error_text);
+    for (int index = 0; index < payload_count; ++index) {
+        struct entry_plan *plan = &run->plans[index];
+        size_t length;
+        int kind;
+        if (plan_entry(run->folder, run->release, index, run->chosen, run->chosen_context, plan) == 0) {
+            plan->planned = 1;
+            if (plan->kind == entry_skip) continue;
+            length = strlen(plan->target) - folder_length;
+            kind = plan->kind;
+        } else {
+            // Its path below the folder, as a folder of no length would have it
+            // (the run fails: at once here, or at this entry in the preflight).
+            struct entry_plan below;
+            if (plan_entry("", run->release, index, run->chosen, run->chosen_context, &below) != 0 ||
+                below.kind == entry_skip)
+                continue;
+            length = strlen(below.target);
+            kind = below.kind;
+        }
+        // A replaced file's new copy is written beside it first.
+        if (kind == entry_merge || kind == entry_patch) length += strlen(".corvexa-XXXXXXXX");
+        if (length > most) most = length;
+    }
+    bounded_copy(error_text, sizeof error_text, saved);
+    int fits = fits_below(most);
+    return folder_length > (size_t)fits ? say_too_long(folder_length, fits) : 0;
+}
+
 int install_folder_length_max(const char *release, library_predicate chosen, void *context)
 {
     if (release) return fits_below(longest_below(release, chosen, context));
     // Any release: the most that one of them allows without libraries, and
-    // no more than recognition can tell.
+    // no more than recognition can tell. The payload's own number, found once.
+    static int any_release = -1;
+    if (any_release >= 0) return any_release;
     int most = 0;
     char releases[256];
     bounded_copy(releases, sizeof releases, supported_versions_text());
@@ -55,19 +102,15 @@ int install_folder_length_max(const char *release, library_predicate chosen, voi
         if (fits > most) most = fits;
     }
     int recognised = recognition_folder_length_max();
-    return recognised < most ? recognised : most;
+    any_release = recognised < most ? recognised : most;
+    return any_release;
 }
 
 int install_folder_fits(const char *folder, const char *release, library_predicate chosen, void *context)
 {
     size_t length = folder ? strlen(folder) : 0;
     int most = install_folder_length_max(release, chosen, context);
-    if (length > (size_t)most) {
-        set_error_text("The folder's path is too long for this installation (%llu characters; at most %d).",
-                       (unsigned long long)length, most);
-        return -1;
-    }
-    return 0;
+    return length > (size_t)most ? say_too_long(length, most) : 0;
 }
 
 int install_run_begin(struct install_run *run, const char *folder, library_predicate chosen, void *context)
@@ -99,8 +142,6 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
                        run->folder, supported_versions_text());
         return -1;
     }
-    // The release's own paths with the libraries chosen.
-    if (install_folder_fits(run->folder, run->release, chosen, context) != 0) return -1;
     run->began = 1;
     size_t plans = sizeof *run->plans * (size_t)(payload_count > 0 ? payload_count : 1);
     run->plans = (struct entry_plan *)calloc(1, plans);
@@ -108,8 +149,11 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
         set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)plans);
         return -1;
     }
+    // Every entry planned, and the release's own paths with the libraries
+    // chosen checked against the folder's length.
+    int result = plan_run(run);
     // The folder is held, and locked against a second run, until end.
-    int result = install_folder_begin(&run->held, run->folder, run->release, 1);
+    if (result == 0) result = install_folder_begin(&run->held, run->folder, run->release, 1);
     if (result == 0) result = record_open(run);
     if (result == 0) result = preflight_run(run);
     // A problem of the folder itself (its lock, its record) is no entry's:
