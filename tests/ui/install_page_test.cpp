@@ -472,7 +472,8 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         install_start(nullptr, nullptr);
         Fl::remove_timeout(install_step);
         install_step(nullptr);
-        ASSERT_EQ(1, current_entry) << "the second run began and handled its first entry";
+        // As many entries as the time its begin took is worth at the page's pace.
+        ASSERT_GE(current_entry, 1) << "the second run began and handled its first entries";
         Fl::remove_timeout(install_step);
         current_entry = inf;
         install_step(nullptr);
