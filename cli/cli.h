@@ -109,9 +109,9 @@ void cli_log_forget(void);
 // The lines an install run's log has, shared by the command line and the
 // wizard so both logs read the same.
 struct install_run;
-// "Entry <n>/<count> "<name>": <what was done>" for the entry `index` the
-// run has just done.
-void cli_log_entry(const struct install_run *run, int index);
+// "Entry <n>/<count> "<name>": <what was done>" for the entry the run's
+// last step did (its `done`).
+void cli_log_entry(const struct install_run *run);
 
 // ---- The entry in the user's list of installed programs ---------------------
 

@@ -101,18 +101,7 @@ int cli_forget_installation(const char *folder)
     int recorded = install_record_summary(folder, &record);
     if (recorded != 0)
         return recorded < 0 ? -1 : 0;
-    // The wizard's log beside the record is ours; .corvexa/ goes with it
-    // when nothing else is left there (the held folder's end removes it).
-    if (install_folder_begin(folder) == 0) {
-        install_dir walk;
-        if (install_dir_open(&walk, folder, ".corvexa/", 0) == 0) {
-            platform_dir *own = install_dir_last(&walk);
-            // Only a file of that name, never a folder or a link put there.
-            if (platform_dir_entry(own, "install.log") == PLATFORM_ENTRY_FILE)
-                platform_dir_remove(own, "install.log");
-            install_dir_close(&walk);
-        }
-        install_folder_end();
-    }
+    // The wizard's log beside the record is ours, and goes with it.
+    install_log_forget(folder);
     return cli_uninstall_entry_remove(folder);
 }

@@ -1,6 +1,6 @@
 // The failure advice of the install run: the failure message followed by
 // the paragraphs on its usual causes.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "platform/platform.h"
 
@@ -61,8 +61,9 @@ static void advice_append(const char *format, ...)
     va_end(args);
 }
 
-// The advice for a failure of `failure_kind`, with `retry` as the user's way on.
-static const char *advice_for(const char *retry)
+// The advice for a failure of `failure_kind`, with `hint` (a tool or a jar
+// class) and `retry` as the user's way on.
+static const char *advice_with(int hint, const char *retry)
 {
     advice_text[0] = '\0';
     if (failure_kind == failure_in_use) {
@@ -75,7 +76,7 @@ static const char *advice_for(const char *retry)
     }
     if (failure_kind == failure_read_only) {
         advice_append(read_only_paragraph, error_text, failure_path, retry);
-        if (av_hint) advice_append("%s", anti_virus_paragraph);
+        if (hint) advice_append("%s", anti_virus_paragraph);
         return advice_text;
     }
     // The same question as the driver's is_admin, asked of the system here
@@ -85,24 +86,30 @@ static const char *advice_for(const char *retry)
     else
         advice_append(rights_paragraph_user, error_text);
     advice_append("%s", running_ide_paragraph);
-    if (av_hint)
+    if (hint)
         advice_append("%s", anti_virus_paragraph);
     return advice_text;
 }
 
+const char *failure_advice_for(int hint)
+{
+    return advice_with(hint, "try again");
+}
+
 const char *failure_advice(void)
 {
-    return advice_for("try again");
+    return failure_advice_for(av_hint);
 }
 
 const char *install_run_advice_for(const struct install_run *run, const char *retry)
 {
+    // The flag follows the run's hint for whoever reads it next.
     av_hint = run->av_hint;
     int kind = failure_kind;
     char path[path_size];
     bounded_copy(path, sizeof path, failure_path);
     set_failure(run->failure_kind, run->failure_path);
-    advice_for(retry ? retry : "try again");
+    advice_with(run->av_hint, retry ? retry : "try again");
     set_failure(kind, path);
     return advice_text;
 }

@@ -3,6 +3,7 @@
 // installed. Read as the engine reads it (record_load: through the held
 // folders, under its strict grammar).
 #include "install/install.h"
+#include "install/install_internal.h"
 
 #include "detect/detect.h"
 #include "payload/payload.h"
@@ -60,12 +61,8 @@ int install_library_recorded(const char *folder, const char *release, const char
         if (strcmp(library.name, name) == 0) first = library.first_entry;
     if (first < 0) return 0;
     // Where the library's files go for this release: its own folder.
-    char saved[64];
-    bounded_copy(saved, sizeof saved, version_prefix());
-    use_release(release);
     struct entry_plan plan;
-    int planned = plan_entry(folder, first, every_library, nullptr, &plan);
-    use_release(saved);
+    int planned = plan_entry(folder, release, first, every_library, nullptr, &plan);
     size_t folder_length = strlen(folder);
     if (planned != 0 || plan.kind != entry_write || strncmp(plan.target, folder, folder_length) != 0) return 0;
     char prefix[path_size];
@@ -83,4 +80,39 @@ int install_library_recorded(const char *folder, const char *release, const char
         found = is_file_change(record.changes[i].action) && strncmp(record.changes[i].path, prefix, length) == 0;
     record_free(&record);
     return found;
+}
+
+// ---- The wizard's log beside the record ------------------------------------------
+
+static const char log_name[] = "install.log";
+
+FILE *install_log_open(const char *folder)
+{
+    // Through the folder's own .corvexa/ (never made here: a run without a
+    // record keeps no log either), never through a link.
+    install_dir walk;
+    int absent = 0;
+    if (install_dir_open_existing(&walk, folder, ".corvexa/", &absent) != 0) return nullptr;
+    FILE *file = absent ? nullptr : platform_dir_open_for_writing(install_dir_last(&walk), log_name);
+    install_dir_close(&walk);
+    return file;
+}
+
+void install_log_forget(const char *folder)
+{
+    struct install_record_summary record;
+    if (install_record_summary(folder, &record) != 0) return;
+    // Held and locked as a run holds it: only a file of that name goes,
+    // never a folder or a link put there; .corvexa/ goes with it when
+    // nothing else is left in it.
+    struct install_folder *held = nullptr;
+    if (install_folder_begin(&held, folder, "", 0) != 0) return;
+    install_dir walk;
+    int absent = 0;
+    if (install_dir_open_existing(&walk, folder, ".corvexa/", &absent) == 0) {
+        platform_dir *own = install_dir_last(&walk);
+        if (!absent && platform_dir_entry(own, log_name) == PLATFORM_ENTRY_FILE) platform_dir_remove(own, log_name);
+        install_dir_close(&walk);
+    }
+    install_folder_end(held);
 }

@@ -50,8 +50,6 @@ static int ide_one_level_down(const char *folder, char *out, size_t size)
     int n = fl_filename_list(utf8, &names, fl_casenumericsort);
     if (n <= 0)
         return 0;
-    char saved[64];
-    bounded_copy(saved, sizeof saved, version_prefix());
     int found = 0, looked = 0;
     for (int i = 0; i < n && !found && looked < 100; ++i) {
         const char *name = names[i]->d_name;
@@ -65,13 +63,14 @@ static int ide_one_level_down(const char *folder, char *out, size_t size)
             continue;
         if (snprintf(below, sizeof below, "%s%s", folder, narrow) >= (int)sizeof below)
             continue;
-        if (recognise_folder(below)) {
+        char release[release_size];
+        // The page's own recognition (its version prefix) stays as it is.
+        if (recognise_release(below, release)) {
             bounded_copy(out, size, name);
             found = 1;
         }
     }
     fl_filename_free_list(&names, n);
-    use_release(saved);
     return found;
 }
 

@@ -75,15 +75,11 @@ void install_log_begin(const struct install_run *run)
     outcome.started = platform_milliseconds();
     outcome.log_open = 0;
     outcome.run_begun = 1;
-    // Through the folder the run holds, never through a link.
-    install_dir walk;
-    if (install_dir_open(&walk, run->folder, ".corvexa/", 0) == 0) {
-        FILE *file = platform_dir_open_for_writing(install_dir_last(&walk), log_name);
-        install_dir_close(&walk);
-        if (file) {
-            cli_log_use(file);
-            outcome.log_open = 1;
-        }
+    // Through the folder's own .corvexa/, never through a link.
+    FILE *file = install_log_open(run->folder);
+    if (file) {
+        cli_log_use(file);
+        outcome.log_open = 1;
     }
     char libraries[cli_libraries_size];
     chosen_libraries(libraries, sizeof libraries);

@@ -4,7 +4,7 @@
 #include "ui/ui.h"
 
 #include "detect/detect.h"
-#include "install/run.h"
+#include "install/install.h"
 #include "payload/payload.h"
 
 #include <FL/Fl_Box.H>
@@ -55,6 +55,15 @@ int library_is_chosen(const char *name)
     int line = library_line(name);
     if (line == 0) return 0;
     return library_list->checked(line) ? 1 : 0;
+}
+
+int library_is_chosen_in(Fl_Check_Browser *list, const char *name)
+{
+    for (int line = 1; line <= list->nitems(); ++line) {
+        const char *text = list->text(line);
+        if (text && strcmp(text, name) == 0) return list->checked(line) ? 1 : 0;
+    }
+    return 0;
 }
 
 void show_library(int index)
