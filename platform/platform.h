@@ -315,9 +315,12 @@ int platform_inf_line_text(const platform_inf_line *line, char *buffer, unsigned
 
 void platform_inf_close(platform_inf *inf);
 
-// The names of the Windows-4 INF files of the system INF directory, each
-// terminated, the list ended by an empty name. With `buffer` null and `size`
-// 0 it only reports the size needed in `*needed`. 1 on success, else 0.
+// The names of the INF files (*.inf, any letter case) of the system INF
+// directory, each terminated, the list ended by an empty name. Files of a
+// style other than Windows-4 are listed too: platform_inf_open refuses
+// them. With `buffer` null and `size` 0 it only reports the size needed in
+// `*needed`; a `size` too small fails and reports it too. 1 on success,
+// else 0.
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed);
 
 // Puts an INF file into the driver store (the system INF directory, under a

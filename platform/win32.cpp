@@ -1041,48 +1041,66 @@ static int system_inf_directory(char *dir, unsigned size)
     return 1;
 }
 
-// The size of the list, measured with a buffer of our own that grows until
-// the list fits; 0 when it cannot be had.
-static DWORD measured_list_size(const char *where)
+// 1 when `name` ends in ".inf" in any letter case. The pattern "*.inf" also
+// matches a longer extension through its short name ("a.info" is A~1.INF).
+static int inf_file_name(const char *name)
 {
-    for (DWORD room = 64 * 1024; room <= 64 * 1024 * 1024; room *= 2) {
-        char *probe = (char *)malloc(room);
-        if (!probe)
-            return 0;
-        DWORD required = 0;
-        BOOL ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, probe, room, &required);
-        free(probe);
-        if (ok && required > 0 && required <= room)
-            return required;
-    }
-    return 0;
+    size_t n = strlen(name);
+    return n > 4 && lstrcmpiA(name + n - 4, ".inf") == 0;
 }
 
+// The INF files of the system INF directory, listed with FindFirstFile. A
+// file of another style is listed too and then refused by
+// platform_inf_open, as SetupGetInfFileListA would have left it out; that
+// call reads every file to learn its style, so a scan through it reads
+// each file twice (and under Wine, which reports no size for a short
+// buffer, more often still).
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
 {
-    // Named explicitly: Windows lists the same directory for a null one, but
-    // Wine returns no list at all for null.
-    char dir[MAX_PATH + 8];
-    const char *where = system_inf_directory(dir, sizeof dir) ? dir : NULL;
-    DWORD required = 0;
-    BOOL ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, buffer, size, &required);
-    if (ok && required == 0) {
-        // A list always holds at least its final empty name, so this is
-        // Wine, which reports success without a size when the buffer is
-        // null or too short (Windows reports the size). Measure it instead.
-        required = measured_list_size(where);
-        if (required == 0) {
-            ok = FALSE;
-        } else if (buffer && size >= required) {
-            ok = SetupGetInfFileListA(where, INF_STYLE_WIN4, buffer, size, &required);
-        } else if (buffer) {
-            SetLastError(ERROR_INSUFFICIENT_BUFFER);
-            ok = FALSE;
+    static const char all[] = "\\*.inf";
+    char pattern[MAX_PATH + 8];
+    if (!buffer && size != 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!system_inf_directory(pattern, sizeof pattern - (sizeof all - 1))) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    strcat(pattern, all);
+    unsigned used = 0;   // the names' bytes, each with its terminator
+    WIN32_FIND_DATAA found;
+    HANDLE listing = FindFirstFileA(pattern, &found);
+    if (listing == INVALID_HANDLE_VALUE) {
+        // No INF file at all is an empty list, not a failure.
+        if (GetLastError() != ERROR_FILE_NOT_FOUND)
+            return 0;
+    } else {
+        do {
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !inf_file_name(found.cFileName))
+                continue;
+            unsigned n = (unsigned)strlen(found.cFileName) + 1;
+            if (buffer && used + n < size)
+                memcpy(buffer + used, found.cFileName, n);
+            used += n;
+        } while (FindNextFileA(listing, &found));
+        DWORD error = GetLastError();
+        FindClose(listing);
+        if (error != ERROR_NO_MORE_FILES) {
+            SetLastError(error);
+            return 0;
         }
     }
     if (needed)
-        *needed = (unsigned)required;
-    return ok ? 1 : 0;
+        *needed = used + 1;
+    if (!buffer)
+        return 1;
+    if (used + 1 > size) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    buffer[used] = '\0';
+    return 1;
 }
 
 int platform_inf_store(const char *path)
