@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The driver page's first check under Wine, with a system INF directory of
 # the size a real Windows has (a fresh Windows 10 holds over 700 INF files;
-# a used one 1,500 and more), beside reading the same files whole:
+# a used one 1,500 and more, a store that was never cleaned ten times that),
+# beside the least work the check can do: listing the directory once with
+# FindFirstFile and reading each INF file whole:
 #   bash bench/driver/wine_check.sh [sizes] [runs]
-# sizes: a comma list of INF counts (default 700,1500). Fills a private Wine
+# sizes: a comma list of INF counts (default 1500,15000). Fills a private Wine
 # prefix's C:\windows\inf with copies of ../shared/testdata/inf's real INF
 # files up to each size (our INF missing, so every file is read) and runs
 # build-win32/tests/wine/driver_check_work.exe, which the Windows build's
@@ -12,7 +14,7 @@ set -u
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 exe=$root/build-win32/tests/wine/driver_check_work.exe
 corpus=$root/../shared/testdata/inf
-sizes=${1:-700,1500} runs=${2:-5}
+sizes=${1:-1500,15000} runs=${2:-5}
 [ -f "$exe" ] || { echo "no $exe: build the Windows tests first (bash scripts/windows.sh --test)" >&2; exit 2; }
 files=()
 for f in "$corpus"/*; do
