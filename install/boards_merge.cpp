@@ -16,7 +16,7 @@
 #include <string.h>
 
 // The most that platform_dir_create_temp adds to the name of the merged copy.
-static const char temp_suffix[] = ".corvexa-XXXXXXXX";
+static const char temp_suffix[] = PLATFORM_TEMP_SUFFIX_SHAPE;
 
 // Copies the lines of old[0..size) that do not begin with the family prefix
 // "mirubo" or its comment form "#mirubo" to out; returns the bytes copied.
@@ -158,7 +158,7 @@ int merge_boards_txt(const char *arduino_folder, int index)
     }
     file = platform_dir_open_for_reading(level, "boards.txt");
     if (!file) {
-        if (platform_last_error() == 1921)
+        if (platform_last_error_is(PLATFORM_FAILURE_LINK))
             set_error_text("\"%sboards.txt\" is a link; it was left alone.", boards);
         else
             set_error_text("Unable to read \"%sboards.txt\".", boards);

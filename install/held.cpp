@@ -28,7 +28,7 @@ static void say_level_failed(const char *base, const char *below, size_t end, in
 {
     char shown[path_size];
     name_level(shown, below, end);
-    if (platform_last_error() == 1921) // ERROR_CANT_RESOLVE_FILENAME: a link
+    if (platform_last_error_is(PLATFORM_FAILURE_LINK))
         set_error_text("\"%s\" is a link; it was left alone.", shown);
     else if (create)
         set_error_text("Unable to create directory \"%s%s\".", base, shown);
@@ -70,7 +70,7 @@ int install_dir_open(install_dir *walk, const char *base, const char *below, int
             }
             platform_dir *level = platform_dir_open_below(walk->levels[walk->count - 1], name, create);
             if (!level) {
-                walk->missing = platform_last_error() == 2 || platform_last_error() == 3;
+                walk->missing = platform_last_error_is(PLATFORM_FAILURE_MISSING);
                 // A level that is not there is news only to a walk that
                 // makes levels; the others decide what it means.
                 if (!walk->missing || create) say_level_failed(base, below, end + 1, create);
@@ -235,7 +235,7 @@ int install_folder_begin(const char *arduino_folder)
     platform_lock *lock = platform_dir_lock(own, "lock");
     platform_dir_close(own);
     if (!lock) {
-        if (platform_last_error() == 33) // ERROR_LOCK_VIOLATION
+        if (platform_last_error_is(PLATFORM_FAILURE_LOCK_HELD))
             set_error_text("Another installation is working on this folder.");
         else
             set_error_text("Unable to lock \"%s.corvexa/lock\".", arduino_folder);

@@ -96,7 +96,7 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
         file = platform_dir_open_for_writing(level, name);
         if (!file) {
             // A link put there since the test above is named as such.
-            if (platform_last_error() == 1921 || platform_dir_entry(level, name) == PLATFORM_ENTRY_LINK)
+            if (platform_last_error_is(PLATFORM_FAILURE_LINK) || platform_dir_entry(level, name) == PLATFORM_ENTRY_LINK)
                 set_error_text("\"%s\" is a link; it was left alone.", below);
             else
                 set_error_text("Unable to write file \"%s%s\".", subdir, rel);

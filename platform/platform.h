@@ -50,7 +50,7 @@ void platform_init(void);
 // (260 bytes). 1 on success, 0 when it cannot be determined or is no
 // existing folder. On Windows a component whose letters the code page lacks
 // is given by its short (8.3) name; when it has none, 0 with
-// PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE.
+// PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE.
 int platform_documents_folder(char *buffer, size_t size);
 
 // The folder the page starts at when the documents folder is unknown
@@ -144,8 +144,8 @@ int platform_free_space(const char *path, unsigned long long *bytes);
 // handle that refuses symbolic links and junctions and is held so that it
 // cannot be renamed while open). A file is then created, read, replaced or
 // removed by its one name in such a held level, so a name swapped for a link
-// during the run leads nowhere outside. A refused link leaves
-// ERROR_CANT_RESOLVE_FILENAME (1921).
+// during the run leads nowhere outside. A refused link fails with
+// PLATFORM_FAILURE_LINK.
 
 typedef struct platform_dir platform_dir;
 
@@ -184,8 +184,14 @@ FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name);
 // As platform_file_may_replace, for `name` in `dir`.
 int platform_dir_may_replace(platform_dir *dir, const char *name);
 
-// Creates a new, empty file in `dir` named `name` + ".corvexa-" + a suffix
-// nobody can predict, exclusively, never through a link, readable and
+// The temporary names of the folders held open: a file's name, then this
+// mark, then 6 to 8 letters or digits nobody can predict.
+#define PLATFORM_TEMP_MARK ".corvexa-"
+// The longest such suffix: the room a name must leave for its temporary.
+#define PLATFORM_TEMP_SUFFIX_SHAPE PLATFORM_TEMP_MARK "XXXXXXXX"
+
+// Creates a new, empty file in `dir` named `name` + PLATFORM_TEMP_MARK + a
+// suffix nobody can predict (the shape above), exclusively, never through a link, readable and
 // writable by this process alone; its name into `out` (of `size` bytes).
 // Null on failure.
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size);
@@ -216,7 +222,7 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name);
 // Takes, without waiting, the exclusive lock of the file `name` in `dir`
 // (created when missing, never through a link). The lock lasts until
 // platform_dir_unlock or the end of the process. Null with
-// ERROR_LOCK_VIOLATION (33) when another process holds it; null on failure.
+// PLATFORM_FAILURE_LOCK_HELD when another process holds it; null on failure.
 typedef struct platform_lock platform_lock;
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name);
 // Lets go of the lock and removes its file (a run leaves no lock file).
@@ -401,26 +407,34 @@ enum { platform_utf8_path_size = 3 * 260 };
 // cannot be converted or does not fit (the buffer then holds "").
 int platform_utf8_path(const char *path, char *buffer, size_t size);
 
-// A UTF-8 name (from the toolkit) in the system's code page. 1 on success,
-// 0 when a character has no place in the code page or it does not fit
-// (the buffer then holds "").
-int platform_narrow_path(const char *utf8, char *buffer, size_t size);
-
 // The name by which the entry `utf8_name` of the directory `dir` (narrow,
 // ending in '/') can be opened, as the toolkit lists it (UTF-8, perhaps
 // ending in '/'): the name itself in the system's code page, or on Windows,
 // when the code page lacks one of its letters, its short (8.3) name, which
 // is plain ASCII; a final '/' is kept. 1 on success; 0 when it has neither
-// (PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE) or it does not fit.
+// (PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE) or it does not fit.
 int platform_entry_name(const char *dir, const char *utf8_name, char *buffer, size_t size);
 
 // ---- Errors ----------------------------------------------------------------
 
-// A name that the system's code page cannot hold and that has no short name
-// to use instead (Windows' ERROR_NO_UNICODE_TRANSLATION).
-enum { PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE = 1113 };
+// The failures the program acts on, by name: the layers above test these
+// with platform_last_error_is, never the system's numbers behind them.
+enum {
+    PLATFORM_FAILURE_LINK = 1,               // a link or junction met where none is followed
+    PLATFORM_FAILURE_LOCK_HELD,              // another process holds the lock
+    PLATFORM_FAILURE_MISSING,                // no such file or folder, or none on the way to it
+    PLATFORM_FAILURE_NO_ROOM,                // the disk (or the user's quota) is full
+    PLATFORM_FAILURE_ACCESS_DENIED,          // refused: rights, read-only, a folder for a file
+    PLATFORM_FAILURE_NAME_TOO_LONG,          // a path or name longer than the system takes
+    PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE   // a name the code page cannot hold, with no short name
+};
 
-// The code of the last failure of this thread.
+// 1 when the last failure of this thread was `failure` (one of the above),
+// else 0.
+int platform_last_error_is(int failure);
+
+// The code of the last failure of this thread, the system's own number: for
+// the system's text (platform_error_text) and for messages that show it.
 unsigned long platform_last_error(void);
 
 // The system's text for `code` into `buffer`, without the line end Windows

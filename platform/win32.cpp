@@ -31,7 +31,7 @@
 #include <string.h>
 
 #include "platform/platform.h"
-#include "platform/system_text.h"
+#include "platform/shared.h"
 
 static_assert(sizeof(INFCONTEXT) <= sizeof(platform_inf_line), "INF context does not fit");
 static_assert(sizeof(SP_DEVINFO_DATA) <= sizeof(platform_device), "device record does not fit");
@@ -93,7 +93,7 @@ static int short_component(const wchar_t *path, wchar_t *out, int room)
 
 // The wide path `wide` as a narrow one into `buffer`: each component as it
 // is where the code page holds it, else by its short name. 0 when a
-// component has neither (PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE) or the path
+// component has neither (ERROR_NO_UNICODE_TRANSLATION) or the path
 // does not fit.
 static int narrow_of_wide_path(const wchar_t *wide, char *buffer, size_t size)
 {
@@ -118,7 +118,7 @@ static int narrow_of_wide_path(const wchar_t *wide, char *buffer, size_t size)
             written = name_length ? code_page_text(name, name_length, buffer + n, room - 1 - n) : -1;
             if (written < 0) {
                 buffer[0] = '\0';
-                SetLastError(PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE);
+                SetLastError(ERROR_NO_UNICODE_TRANSLATION);
                 return 0;
             }
         }
@@ -202,7 +202,7 @@ int platform_entry_name(const char *dir, const char *utf8_name, char *buffer, si
         written = short_length ? code_page_text(short_name, short_length, buffer, room - 2) : -1;
         if (written < 0) {
             buffer[0] = '\0';
-            SetLastError(PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE);
+            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
             return 0;
         }
     }
@@ -473,25 +473,9 @@ struct platform_lock {
     HANDLE handle;
 };
 
-static int plain_name(const char *name)
-{
-    // No separator, and no wildcard: FindFirstFile would take one as a pattern.
-    if (!name || name[0] == '\0' || strpbrk(name, "/\\:*?") || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    return 1;
-}
-
-// A held level and one plain name in it; 0 with the error set otherwise.
-static int level_and_name(const platform_dir *dir, const char *name)
-{
-    if (!dir) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    return plain_name(name);
-}
+// No separator, no drive, and no wildcard: FindFirstFile would take one as
+// a pattern.
+const char shared_refused_in_name[] = "/\\:*?";
 
 // `dir`'s path, a separator and `name` into `out` (MAX_PATH); 0 when too long.
 static int path_in(const platform_dir *dir, const char *name, char *out)
@@ -591,7 +575,7 @@ platform_dir *platform_dir_open(const char *path)
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
     char path[MAX_PATH];
-    if (!level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
+    if (!shared_level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
     for (int attempt = 0; attempt < 2; ++attempt) {
         HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -616,7 +600,7 @@ void platform_dir_close(platform_dir *dir)
 int platform_dir_entry(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA(path, &data);
     if (find == INVALID_HANDLE_VALUE) return PLATFORM_ENTRY_NONE;
@@ -631,7 +615,7 @@ int platform_dir_entry(platform_dir *dir, const char *name)
 static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, DWORD share, int writable)
 {
     char path[MAX_PATH];
-    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
     HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
     if (handle == INVALID_HANDLE_VALUE) return handle;
     if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
@@ -656,7 +640,7 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     for (int attempt = 0; attempt < 3; ++attempt) {
         HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, 1);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -697,18 +681,14 @@ int platform_dir_may_replace(platform_dir *dir, const char *name)
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
 {
     char path[MAX_PATH];
-    if (!level_and_name(dir, name)) return NULL;
-    if (strlen(name) + 18 > size) {   // ".corvexa-", eight hex digits, terminator
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return NULL;
-    }
+    if (!shared_level_and_name(dir, name)) return NULL;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned long random = 0;
-        if (!RtlGenRandom(&random, sizeof random)) {
+        unsigned char random[8];
+        if (!RtlGenRandom(random, sizeof random)) {
             SetLastError(ERROR_GEN_FAILURE);
             return NULL;
         }
-        snprintf(out, size, "%s.corvexa-%08lx", name, random & 0xFFFFFFFFul);
+        if (!shared_temp_name(out, size, name, random, sizeof random)) return NULL;
         if (!path_in(dir, out, path)) return NULL;
         // CREATE_NEW takes no existing name, a link included; no sharing, so
         // nobody else opens it while it is written.
@@ -733,20 +713,20 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (!level_and_name(dir, temp) || !path_in(dir, temp, to)) return 0;
+    if (!shared_level_and_name(dir, temp) || !path_in(dir, temp, to)) return 0;
     if (fflush(file) != 0) {
         SetLastError(ERROR_WRITE_FAULT);
         return 0;
     }
     if (!like) return 1; // a new file: the folder's inherited security is its own
-    if (!plain_name(like) || !path_in(dir, like, from)) return 0;
+    if (!shared_plain_name(like) || !path_in(dir, like, from)) return 0;
     return copy_access(from, to);
 }
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
     char source[MAX_PATH], target[MAX_PATH];
-    if (!level_and_name(dir, from) || !plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
+    if (!shared_level_and_name(dir, from) || !shared_plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
         return 0;
     // ReplaceFile gives the new file the old one's owner, security and
     // attributes; with no old file there, a rename does.
@@ -759,22 +739,12 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     if (platform_dir_entry(dir, name) == PLATFORM_ENTRY_DIRECTORY) {
         SetLastError(ERROR_ACCESS_DENIED);
         return 0;
     }
     return DeleteFileA(path) ? 1 : 0;
-}
-
-// 1 when `rest` is `from` to `to` letters or digits and nothing more.
-static int random_part(const char *rest, size_t from, size_t to)
-{
-    size_t n = 0;
-    while (rest[n] && ((rest[n] >= 'a' && rest[n] <= 'z') || (rest[n] >= 'A' && rest[n] <= 'Z') ||
-                       (rest[n] >= '0' && rest[n] <= '9')))
-        ++n;
-    return rest[n] == '\0' && n >= from && n <= to;
 }
 
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
@@ -784,7 +754,7 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (name && !plain_name(name)) return 0;
+    if (name && !shared_plain_name(name)) return 0;
     if (snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH) {
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return 0;
@@ -792,22 +762,11 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
     WIN32_FIND_DATAA data;
     HANDLE find = FindFirstFileA(pattern, &data);
     if (find == INVALID_HANDLE_VALUE) return 1;
-    size_t length = name ? strlen(name) : 0;
     int ok = 1;
     do {
         const char *n = data.cFileName;
         if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-        int ours;
-        if (name) {
-            if (strncmp(n, name, length) != 0) continue;
-            const char *rest = n + length;
-            ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
-                   (rest[0] == '.' && random_part(rest + 1, 6, 6));
-        } else {
-            const char *mark = strstr(n, ".corvexa-");
-            ours = mark && mark != n && random_part(mark + 9, 6, 8);
-        }
-        if (ours && path_in(dir, n, path) && !DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND) ok = 0;
+        if (shared_is_leftover(n, name) && path_in(dir, n, path) && !DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND) ok = 0;
     } while (FindNextFileA(find, &data));
     FindClose(find);
     return ok;
@@ -816,7 +775,7 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     // Deleted when the last handle on it closes, however the process ends.
     HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 NULL, OPEN_ALWAYS,
@@ -852,7 +811,7 @@ void platform_dir_unlock(platform_lock *lock)
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
-    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     return RemoveDirectoryA(path) ? 1 : 0;
 }
 
@@ -1041,15 +1000,9 @@ static int system_inf_directory(char *dir, unsigned size)
     return 1;
 }
 
-// 1 when `name` ends in ".inf" in any letter case. The pattern "*.inf" also
-// matches a longer extension through its short name ("a.info" is A~1.INF).
-static int inf_file_name(const char *name)
-{
-    size_t n = strlen(name);
-    return n > 4 && lstrcmpiA(name + n - 4, ".inf") == 0;
-}
-
-// The INF files of the system INF directory, listed with FindFirstFile. A
+// The INF files of the system INF directory, listed with FindFirstFile (the
+// pattern "*.inf" also matches a longer extension through its short name,
+// "a.info" as A~1.INF, so each name is checked again). A
 // file of another style is listed too and then refused by
 // platform_inf_open, as SetupGetInfFileListA would have left it out; that
 // call reads every file to learn its style, so a scan through it reads
@@ -1077,7 +1030,7 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
             return 0;
     } else {
         do {
-            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !inf_file_name(found.cFileName))
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !shared_is_inf_name(found.cFileName))
                 continue;
             unsigned n = (unsigned)strlen(found.cFileName) + 1;
             if (buffer && used + n < size)
@@ -1178,44 +1131,32 @@ int platform_driver_update(void *window, const char *id, const char *inf_path)
 
 // ---- Paths -----------------------------------------------------------------
 
-// From one code page to another through UTF-16, since Windows has no direct
-// conversion. A character the target cannot hold fails it, rather than
-// becoming a '?' that names another file.
-static int convert_path(UINT from, UINT to, const char *path, char *buffer, size_t size)
+int platform_utf8_path(const char *path, char *buffer, size_t size)
 {
+    // Through UTF-16: Windows has no direct conversion between code pages.
     wchar_t wide[MAX_PATH + 1];
     if (!path || !buffer || size == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     buffer[0] = '\0';
-    int n = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, path, -1, wide, MAX_PATH + 1);
+    int n = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path, -1, wide, MAX_PATH + 1);
     if (n <= 0)
         return 0;
-    BOOL lost = FALSE;
     int room = size > 0x7fffffff ? 0x7fffffff : (int)size;
-    int m = to == CP_UTF8 ? WideCharToMultiByte(to, 0, wide, -1, buffer, room, NULL, NULL)
-                          : WideCharToMultiByte(to, WC_NO_BEST_FIT_CHARS, wide, -1, buffer, room, NULL, &lost);
-    if (m <= 0 || lost) {
+    if (WideCharToMultiByte(CP_UTF8, 0, wide, -1, buffer, room, NULL, NULL) <= 0) {
         buffer[0] = '\0';
-        if (lost)
-            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;
     }
     return 1;
 }
 
-int platform_utf8_path(const char *path, char *buffer, size_t size)
-{
-    return convert_path(CP_ACP, CP_UTF8, path, buffer, size);
-}
-
-int platform_narrow_path(const char *utf8, char *buffer, size_t size)
-{
-    return convert_path(CP_UTF8, CP_ACP, utf8, buffer, size);
-}
-
 // ---- Errors ----------------------------------------------------------------
+
+void shared_set_error(unsigned long code)
+{
+    SetLastError((DWORD)code);
+}
 
 unsigned long platform_last_error(void)
 {

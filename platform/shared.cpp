@@ -1,0 +1,132 @@
+// What both implementations of the platform interface share (see shared.h).
+#include "platform/shared.h"
+
+#include <string.h>
+
+// Windows' numbers for the failures named here; the host gives the same.
+enum : unsigned long {
+    code_file_not_found = 2,            // ERROR_FILE_NOT_FOUND
+    code_path_not_found = 3,            // ERROR_PATH_NOT_FOUND
+    code_access_denied = 5,             // ERROR_ACCESS_DENIED
+    code_lock_violation = 33,           // ERROR_LOCK_VIOLATION
+    code_handle_disk_full = 39,         // ERROR_HANDLE_DISK_FULL
+    code_invalid_parameter = 87,        // ERROR_INVALID_PARAMETER
+    code_disk_full = 112,               // ERROR_DISK_FULL
+    code_filename_exced_range = 206,    // ERROR_FILENAME_EXCED_RANGE
+    code_no_unicode_translation = 1113, // ERROR_NO_UNICODE_TRANSLATION
+    code_cant_resolve_filename = 1921   // ERROR_CANT_RESOLVE_FILENAME
+};
+
+int platform_last_error_is(int failure)
+{
+    static const struct {
+        int failure;
+        unsigned long code;
+    } codes[] = {
+        {PLATFORM_FAILURE_LINK, code_cant_resolve_filename},
+        {PLATFORM_FAILURE_LOCK_HELD, code_lock_violation},
+        {PLATFORM_FAILURE_MISSING, code_file_not_found},
+        {PLATFORM_FAILURE_MISSING, code_path_not_found},
+        {PLATFORM_FAILURE_NO_ROOM, code_disk_full},
+        {PLATFORM_FAILURE_NO_ROOM, code_handle_disk_full},
+        {PLATFORM_FAILURE_ACCESS_DENIED, code_access_denied},
+        {PLATFORM_FAILURE_NAME_TOO_LONG, code_filename_exced_range},
+        {PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE, code_no_unicode_translation},
+    };
+    unsigned long code = platform_last_error();
+    for (const auto &c : codes)
+        if (c.failure == failure && c.code == code)
+            return 1;
+    return 0;
+}
+
+int shared_plain_name(const char *name)
+{
+    if (!name || name[0] == '\0' || strpbrk(name, shared_refused_in_name) || strcmp(name, ".") == 0 ||
+        strcmp(name, "..") == 0) {
+        shared_set_error(code_invalid_parameter);
+        return 0;
+    }
+    return 1;
+}
+
+int shared_level_and_name(const platform_dir *dir, const char *name)
+{
+    if (!dir) {
+        shared_set_error(code_invalid_parameter);
+        return 0;
+    }
+    return shared_plain_name(name);
+}
+
+int shared_temp_name(char *out, size_t size, const char *name, const unsigned char *random, size_t count)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static const size_t mark = sizeof PLATFORM_TEMP_MARK - 1;
+    size_t length = strlen(name);
+    if (length + mark + count + 1 > size) {
+        shared_set_error(code_filename_exced_range);
+        return 0;
+    }
+    memcpy(out, name, length);
+    memcpy(out + length, PLATFORM_TEMP_MARK, mark);
+    for (size_t i = 0; i < count; ++i)
+        out[length + mark + i] = letters[random[i] % (sizeof letters - 1)];
+    out[length + mark + count] = '\0';
+    return 1;
+}
+
+// 1 when `rest` is `from` to `to` letters or digits and nothing more.
+static int random_part(const char *rest, size_t from, size_t to)
+{
+    size_t n = 0;
+    while (rest[n] && ((rest[n] >= 'a' && rest[n] <= 'z') || (rest[n] >= 'A' && rest[n] <= 'Z') ||
+                       (rest[n] >= '0' && rest[n] <= '9')))
+        ++n;
+    return rest[n] == '\0' && n >= from && n <= to;
+}
+
+int shared_is_leftover(const char *entry, const char *name)
+{
+    static const size_t mark = sizeof PLATFORM_TEMP_MARK - 1;
+    if (!name) {
+        const char *at = strstr(entry, PLATFORM_TEMP_MARK);
+        return at && at != entry && random_part(at + mark, 6, 8);
+    }
+    size_t length = strlen(name);
+    if (strncmp(entry, name, length) != 0)
+        return 0;
+    const char *rest = entry + length;
+    return (strncmp(rest, PLATFORM_TEMP_MARK, mark) == 0 && random_part(rest + mark, 6, 8)) ||
+           (rest[0] == '.' && random_part(rest + 1, 6, 6));
+}
+
+int shared_is_inf_name(const char *name)
+{
+    static const char suffix[] = ".inf";
+    size_t n = strlen(name);
+    if (n <= 4)
+        return 0;
+    for (size_t i = 0; i < 4; ++i) {
+        char c = name[n - 4 + i];
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+        if (c != suffix[i])
+            return 0;
+    }
+    return 1;
+}
+
+size_t tidy_system_text(char *text)
+{
+    if (!text)
+        return 0;
+    size_t n = 0;
+    for (const char *c = text; *c; c++)
+        if (*c != '\r')
+            text[n++] = *c;
+    while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == ' ' || text[n - 1] == '\t'))
+        n--;
+    text[n] = '\0';
+    return n;
+}

@@ -1,0 +1,52 @@
+// What both implementations of the platform interface share, written once
+// and tested once for both: the checks of a held level's names, the shape
+// of the temporary names and which files are leftovers, INF file names,
+// which failures the layers above act on, and the system's texts made fit
+// to show. Not part of the interface itself.
+//
+// Both systems give failures Windows' own numbers (the host's are listed in
+// host_internal.h), so these rules can name the codes once.
+#ifndef CORVEXA_PLATFORM_SHARED_H
+#define CORVEXA_PLATFORM_SHARED_H
+
+#include <stddef.h>
+
+#include "platform/platform.h"
+
+// ---- Defined by each system ------------------------------------------------
+
+// Makes `code` the last error of this thread (SetLastError on Windows).
+void shared_set_error(unsigned long code);
+
+// The characters a level's name may not hold: the system's separators and,
+// on Windows, what its directory listing would take as a pattern or a drive.
+extern const char shared_refused_in_name[];
+
+// ---- Defined in shared.cpp -------------------------------------------------
+
+// 1 when `name` names one level: not empty, not "." or "..", none of
+// shared_refused_in_name. Else 0, with ERROR_INVALID_PARAMETER set.
+int shared_plain_name(const char *name);
+
+// 1 for a held level and a plain name in it. Else 0, with the error set.
+int shared_level_and_name(const platform_dir *dir, const char *name);
+
+// `name` + PLATFORM_TEMP_MARK + one letter or digit for each of the `count`
+// bytes of `random` into `out` of `size` bytes. 1, or 0 with
+// ERROR_FILENAME_EXCED_RANGE when it does not fit.
+int shared_temp_name(char *out, size_t size, const char *name, const unsigned char *random, size_t count);
+
+// 1 when the file `entry` is a temporary left by a run that was ended: for
+// the file `name`, `name` + PLATFORM_TEMP_MARK + 6 to 8 letters or digits,
+// or `name` + "." + 6 such characters (an archive library's own); with
+// `name` null, any name + PLATFORM_TEMP_MARK + 6 to 8 such characters.
+int shared_is_leftover(const char *entry, const char *name);
+
+// 1 when `name` ends in ".inf" in any letter case (and is more than that).
+int shared_is_inf_name(const char *name);
+
+// Makes a system message fit to show in place: every CR removed (a CR LF
+// becomes LF) and the line ends and blanks at its end cut. The new length.
+size_t tidy_system_text(char *text);
+
+#endif
