@@ -23,7 +23,8 @@ static void name_level(char out[path_size], const char *below, size_t end)
     out[end] = '\0';
 }
 
-// The level `name` of `parent` could not be had: says why.
+// The level of `below` that ends at `end` (below the folder `base`) could not
+// be opened, or made when `create`: says why.
 static void say_level_failed(const char *base, const char *below, size_t end, int create)
 {
     char shown[path_size];

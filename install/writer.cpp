@@ -45,7 +45,7 @@ int make_dirs_within(const char *path, const char *base)
 }
 
 // Writes the whole of `bytes` to `file` and closes it; -1 with the message
-// naming `shown` on failure.
+// naming the file as `subdir` + `rel` on failure.
 static int write_and_close(FILE *file, const unsigned char *bytes, size_t size, const char *subdir,
                            const char *rel)
 {

@@ -2,8 +2,9 @@
 //
 // Each function is one step that a subsystem needs. platform/win32.cpp makes
 // the Windows calls; the platform/host_*.cpp files, one per subject (listed
-// in host_internal.h), are the stand-in used on Linux. No other file of the
-// program tests which system it is built for.
+// in host_internal.h), are the stand-in used on Linux; platform/shared.cpp
+// holds the rules both keep alike. No other file of the program tests which
+// system it is built for.
 //
 // One naming scheme: platform_<what>_<verb>, the thing acted on or asked
 // about first (platform_dir_open, platform_inf_store, platform_path_is_link,
@@ -13,14 +14,16 @@
 // platform_directory_* act on one by its path, platform_dir_* on a folder
 // held open, platform_inf_* on INF files, platform_device_* on devices.
 //
-// One return convention for all of it, that of the Windows calls these stand
-// for. A function that can fail returns 1 (or a handle, a stream) on success
-// and 0 (or null) on failure, and every failure leaves its system error code
-// for platform_last_error(): no failing path leaves the code of an earlier
-// one. Documented exceptions, each for a reason of its own:
+// Return convention: this layer alone keeps that of the Windows calls it
+// stands for, where the rest of the program returns 0 or -1 with error_text
+// (base/base.h). A function here that can fail returns 1 (or a handle, a
+// stream) on success and 0 (or null) on failure, writes no error_text, and
+// every failure leaves its system error code for platform_last_error(): no
+// failing path leaves the code of an earlier one. Documented exceptions,
+// each for a reason of its own:
 //   - predicates (platform_path_is_*, platform_path_opens_as_*,
-//     platform_user_is_admin, platform_window_icon_wanted) and
-//     platform_dir_entry answer a question: 0 is an answer, not a
+//     platform_user_is_admin, platform_window_icon_wanted,
+//     platform_last_error_is) and platform_dir_entry answer a question: 0 is an answer, not a
 //     failure, and the error code is left undefined;
 //   - platform_temp_path and platform_error_text return a length, 0 on
 //     failure, as GetTempPathA and FormatMessageA do (platform_error_text
