@@ -5,11 +5,15 @@
 // INF directory listed once with the system's own listing (FindFirstFile on
 // Windows, readdir on Linux), each *.inf file read whole, nothing parsed.
 // Built for Linux and for Windows, where it runs under Wine over the
-// prefix's INF directory (see wine_check.sh).
+// prefix's INF directory (see wine_check.sh). Beside both, for where the
+// time goes: the same list with each file only opened and closed by the
+// system's INF reader (platform_inf_open, the setup services on Windows),
+// the part of the check that is the system's own.
 //   driver_check_work <system INF directory> [runs]
 // Prints the fastest and the middle run of each, in milliseconds, and the
 // number of INF files in the list.
 #include "driver/driver.h"
+#include "platform/platform.h"
 
 #include <ctype.h>
 #include <stdio.h>
@@ -90,7 +94,7 @@ int main(int argc, char **argv)
     if (runs < 1)
         runs = 1;
 
-    std::vector<double> check, floor;
+    std::vector<double> check, floor, opened;
     int missing = -1;
     size_t files = 0;
     static char chunk[65536];
@@ -117,6 +121,14 @@ int main(int argc, char **argv)
             files++;
         }
         floor.push_back(milliseconds_since(start));
+
+        start = std::chrono::steady_clock::now();
+        for (const std::string &name : inf_names(dir)) {
+            platform_inf *inf = platform_inf_open(name.c_str());
+            if (inf)
+                platform_inf_close(inf);
+        }
+        opened.push_back(milliseconds_since(start));
     }
     if (files == 0) {
         fprintf(stderr, "no INF file of the list could be read in %s\n", dir.c_str());
@@ -124,6 +136,7 @@ int main(int argc, char **argv)
     }
     report("driver_check", check);
     report("read_same_files", floor);
+    report("open_each", opened);
     printf("inf_files=%zu missing=%d runs=%d\n", files, missing, runs);
     return 0;
 }
