@@ -222,6 +222,24 @@ TEST_F(Presence, SystemListNamesItsInfFilesOnly)
         EXPECT_EQ(std::count(names.begin(), names.end(), n), 1) << n << " is listed twice";
 }
 
+// A list longer than the room first asked for (64 KB) is fetched whole: the
+// copy that matches stands after 6,000 other names.
+TEST_F(Presence, FoundAfterALongListOfOtherInfFiles)
+{
+    for (int i = 0; i < 6000; i++)
+        write_file_making_dirs(store.inf_dir() + "/filler-" + std::to_string(10000 + i) + ".inf", "");
+    write_file_making_dirs(store.inf_dir() + "/zzzz-oem.inf", fixture_inf());
+    unsigned needed = 0;
+    ASSERT_EQ(platform_inf_file_list(nullptr, 0, &needed), 1);
+    ASSERT_GT(needed, 64u * 1024) << "the list does not outgrow the first room";
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 0);
+    int missing = -1, list_unread = -1;
+    EXPECT_EQ(check_driver_infs(&missing, &list_unread), 0);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(list_unread, 0);
+}
+
 TEST_F(Presence, UnopenableCopyIsMissing)
 {
     std::string mine = store.root + "/nosig.inf";
