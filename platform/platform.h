@@ -1,8 +1,9 @@
 // The one interface to the operating system's own services.
 //
-// Each function is one step that a subsystem needs. platform/win32.cpp makes
-// the Windows calls; the platform/host_*.cpp files, one per subject (listed
-// in host_internal.h), are the stand-in used on Linux; platform/shared.cpp
+// Each function is one step that a subsystem needs. The platform/win32_*.cpp
+// files, one per subject (listed in win32_internal.h), make the Windows
+// calls; the platform/host_*.cpp files, one per subject (listed in
+// host_internal.h), are the stand-in used on Linux; platform/shared.cpp
 // holds the rules both keep alike. No other file of the program tests which
 // system it is built for.
 //

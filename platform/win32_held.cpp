@@ -1,0 +1,390 @@
+// Windows implementation of the platform interface.
+// Folders held open: the levels of the chosen folder, and the files made,
+// read, renamed and removed in them.
+//
+// Each level is a directory handle opened with FILE_FLAG_OPEN_REPARSE_POINT
+// (a link or junction is opened itself, then refused by its tag, read from
+// the handle) and without FILE_SHARE_DELETE, so that while it is held nobody
+// can rename it, delete it or put a link in its place. Windows XP has no
+// call that opens a name relative to a handle, so files are opened by the
+// held level's path and one name: with every level from the chosen folder
+// down held, that path can lead nowhere else. Each file opened is checked
+// again by its handle.
+//
+// Compiled only for Windows (see platform/CMakeLists.txt; win32_internal.h
+// lists the files of this implementation).
+#ifdef _WIN32
+
+#include "platform/win32_internal.h"
+
+#include <ntsecapi.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+struct platform_dir {
+    HANDLE handle;
+    char path[MAX_PATH];   // no final separator
+};
+
+struct platform_lock {
+    HANDLE handle;
+};
+
+// No separator, no drive, and no wildcard: FindFirstFile would take one as
+// a pattern.
+const char shared_refused_in_name[] = "/\\:*?";
+
+// `dir`'s path, a separator and `name` into `out` (MAX_PATH); 0 when too long.
+static int path_in(const platform_dir *dir, const char *name, char *out)
+{
+    if (snprintf(out, MAX_PATH, "%s\\%s", dir->path, name) >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    return 1;
+}
+
+// 1 when the handle, opened with FILE_FLAG_OPEN_REPARSE_POINT, is a
+// symbolic link or junction itself (a reparse point whose tag cannot be
+// read counts as one).
+static int handle_redirects(HANDLE handle, DWORD attributes)
+{
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+    static union {
+        DWORD tag;
+        BYTE bytes[MAXIMUM_REPARSE_DATA_BUFFER_SIZE];
+    } data;
+    DWORD returned = 0;
+    if (!DeviceIoControl(handle, FSCTL_GET_REPARSE_POINT, NULL, 0, &data, sizeof data, &returned, NULL) ||
+        returned < sizeof(DWORD))
+        return 1;
+    return win32_redirecting_tag(data.tag);
+}
+
+// Checks an opened handle: no link, a directory when `directory`, else no
+// directory and, when `writable`, not read-only. 1, or 0 with the handle
+// closed and the error set.
+static int handle_is(HANDLE handle, int directory, int writable)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    DWORD error = 0;
+    if (!GetFileInformationByHandle(handle, &info))
+        error = GetLastError();
+    else if (handle_redirects(handle, info.dwFileAttributes))
+        error = ERROR_CANT_RESOLVE_FILENAME;
+    else if (directory && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        error = ERROR_DIRECTORY;
+    else if (!directory && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        error = ERROR_ACCESS_DENIED;
+    else if (!directory && writable && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+        error = ERROR_ACCESS_DENIED;
+    if (error == 0) return 1;
+    CloseHandle(handle);
+    SetLastError(error);
+    return 0;
+}
+
+static platform_dir *held(HANDLE handle, const char *path)
+{
+    platform_dir *dir = (platform_dir *)malloc(sizeof *dir);
+    if (!dir) {
+        CloseHandle(handle);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return NULL;
+    }
+    dir->handle = handle;
+    snprintf(dir->path, sizeof dir->path, "%s", path);
+    return dir;
+}
+
+// A directory handle on `path` that keeps it in place: no FILE_SHARE_DELETE.
+static HANDLE open_level(const char *path, DWORD flags)
+{
+    return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | flags, NULL);
+}
+
+platform_dir *platform_dir_open(const char *path)
+{
+    char level[MAX_PATH];
+    size_t length = path ? strlen(path) : 0;
+    while (length > 1 && (path[length - 1] == '/' || path[length - 1] == '\\')) --length;
+    if (length == 0 || length >= sizeof level) {
+        SetLastError(length ? ERROR_FILENAME_EXCED_RANGE : ERROR_PATH_NOT_FOUND);
+        return NULL;
+    }
+    memcpy(level, path, length);
+    level[length] = '\0';
+    if (length == 2 && level[1] == ':') { level[2] = '\\'; level[3] = '\0'; }
+    // The chosen folder is reached as its name leads: it is the user's choice.
+    HANDLE handle = open_level(level, 0);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(handle);
+        SetLastError(ERROR_DIRECTORY);
+        return NULL;
+    }
+    if (length == 3 && level[1] == ':') level[2] = '\0'; // "C:" + "\name"
+    return held(handle, level);
+}
+
+platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
+        if (handle != INVALID_HANDLE_VALUE) {
+            if (!handle_is(handle, 1, 0)) return NULL;
+            return held(handle, path);
+        }
+        DWORD error = GetLastError();
+        if ((error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) || !create) return NULL;
+        if (!CreateDirectoryA(path, NULL) && GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
+    }
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return NULL;
+}
+
+void platform_dir_close(platform_dir *dir)
+{
+    if (!dir) return;
+    CloseHandle(dir->handle);
+    free(dir);
+}
+
+int platform_dir_entry(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(path, &data);
+    if (find == INVALID_HANDLE_VALUE) return PLATFORM_ENTRY_NONE;
+    FindClose(find);
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && win32_redirecting_tag(data.dwReserved0))
+        return PLATFORM_ENTRY_LINK;
+    return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PLATFORM_ENTRY_DIRECTORY : PLATFORM_ENTRY_FILE;
+}
+
+// The existing file `name` of `dir`, opened itself (never through a link)
+// and checked by its handle.
+static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, DWORD share, int writable)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
+    HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return handle;
+    if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION first;
+    if (!GetFileInformationByHandle(handle, &first) || !(first.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return handle;
+    // A file that is a reparse point of another kind (a OneDrive placeholder,
+    // a deduplicated file) is read through its file system's filter: opened
+    // again as such, and kept only when it is the same file as the one checked.
+    HANDLE again = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    BY_HANDLE_FILE_INFORMATION second;
+    int same = again != INVALID_HANDLE_VALUE && GetFileInformationByHandle(again, &second) &&
+               second.dwVolumeSerialNumber == first.dwVolumeSerialNumber &&
+               second.nFileIndexHigh == first.nFileIndexHigh && second.nFileIndexLow == first.nFileIndexLow;
+    CloseHandle(handle);
+    if (same) return again;
+    if (again != INVALID_HANDLE_VALUE) CloseHandle(again);
+    SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+    return INVALID_HANDLE_VALUE;
+}
+
+FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, 1);
+        if (handle != INVALID_HANDLE_VALUE) {
+            // Emptied only once known to be a writable file of its own.
+            if (!SetEndOfFile(handle)) {
+                DWORD error = GetLastError();
+                CloseHandle(handle);
+                SetLastError(error);
+                return NULL;
+            }
+            return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+        }
+        if (GetLastError() != ERROR_FILE_NOT_FOUND) return NULL;
+        // A new file is ours: no read-only rule for it.
+        handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        if (handle != INVALID_HANDLE_VALUE) return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
+    }
+    SetLastError(ERROR_ACCESS_DENIED);
+    return NULL;
+}
+
+FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
+{
+    HANDLE handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
+    return handle == INVALID_HANDLE_VALUE ? NULL : win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+}
+
+int platform_dir_may_replace(platform_dir *dir, const char *name)
+{
+    HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 1);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(handle);
+    return 1;
+}
+
+FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name)) return NULL;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[8];
+        if (!RtlGenRandom(random, sizeof random)) {
+            SetLastError(ERROR_GEN_FAILURE);
+            return NULL;
+        }
+        if (!shared_temp_name(out, size, name, random, sizeof random)) return NULL;
+        if (!path_in(dir, out, path)) return NULL;
+        // CREATE_NEW takes no existing name, a link included; no sharing, so
+        // nobody else opens it while it is written.
+        HANDLE handle = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        if (handle != INVALID_HANDLE_VALUE) {
+            FILE *file = win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+            if (!file) DeleteFileA(path);
+            return file;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
+    }
+    return NULL;
+}
+
+// The read-only attribute of `from` given to `to`.
+static int copy_access(const char *from, const char *to)
+{
+    DWORD attributes = GetFileAttributesA(from);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    DWORD target = GetFileAttributesA(to);
+    if (target == INVALID_FILE_ATTRIBUTES) return 0;
+    target = (target & ~(DWORD)FILE_ATTRIBUTE_READONLY) | (attributes & FILE_ATTRIBUTE_READONLY);
+    return SetFileAttributesA(to, target) ? 1 : 0;
+}
+
+int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
+{
+    // The owner and the rest of the security of the file replaced are kept by
+    // platform_dir_replace (ReplaceFile); the read-only attribute is set here.
+    char from[MAX_PATH], to[MAX_PATH];
+    if (!file) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!shared_level_and_name(dir, temp) || !path_in(dir, temp, to)) return 0;
+    if (fflush(file) != 0) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return 0;
+    }
+    if (!like) return 1; // a new file: the folder's inherited security is its own
+    if (!shared_plain_name(like) || !path_in(dir, like, from)) return 0;
+    return copy_access(from, to);
+}
+
+int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
+{
+    char source[MAX_PATH], target[MAX_PATH];
+    if (!shared_level_and_name(dir, from) || !shared_plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
+        return 0;
+    // ReplaceFile gives the new file the old one's owner, security and
+    // attributes; with no old file there, a rename does.
+    if (ReplaceFileA(target, source, NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL)) return 1;
+    DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) return 0;
+    return MoveFileExA(source, target, 0) ? 1 : 0;
+}
+
+int platform_dir_remove(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    if (platform_dir_entry(dir, name) == PLATFORM_ENTRY_DIRECTORY) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    return DeleteFileA(path) ? 1 : 0;
+}
+
+int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
+{
+    char pattern[MAX_PATH], path[MAX_PATH];
+    if (!dir) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (name && !shared_plain_name(name)) return 0;
+    if (snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(pattern, &data);
+    if (find == INVALID_HANDLE_VALUE) return 1;
+    int ok = 1;
+    do {
+        const char *n = data.cFileName;
+        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+        if (shared_is_leftover(n, name) && path_in(dir, n, path) && !DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND) ok = 0;
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+    return ok;
+}
+
+platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    // Deleted when the last handle on it closes, however the process ends.
+    HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    if (!handle_is(handle, 0, 0)) return NULL;
+    // The lock belongs to the handle: it ends with the process, however that ends.
+    OVERLAPPED at;
+    memset(&at, 0, sizeof at);
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error == ERROR_IO_PENDING ? ERROR_LOCK_VIOLATION : error);
+        return NULL;
+    }
+    platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
+    if (!lock) {
+        CloseHandle(handle);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return NULL;
+    }
+    lock->handle = handle;
+    return lock;
+}
+
+void platform_dir_unlock(platform_lock *lock)
+{
+    if (!lock) return;
+    CloseHandle(lock->handle);
+    free(lock);
+}
+
+int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    return RemoveDirectoryA(path) ? 1 : 0;
+}
+
+#endif
