@@ -15,9 +15,9 @@
 //   win32_driver.cpp   which Windows this is, the driver store and the
 //                      driver update, through the 64-bit helper on 64-bit
 //                      Windows (win32_driver.h; win32_helper.cpp is that
-//                      helper's program, built from both with the x86-64
-//                      toolchain, and so includes neither this header nor
-//                      the files above)
+//                      helper's program, built from the two alone with the
+//                      x86-64 toolchain: what they declare from here they
+//                      do not call)
 // What they share with the host stand-in is in shared.cpp. Compiled only for
 // Windows (see platform/CMakeLists.txt).
 #ifndef CORVEXA_PLATFORM_WIN32_INTERNAL_H
