@@ -24,8 +24,10 @@
 // each for a reason of its own:
 //   - predicates (platform_path_is_*, platform_path_opens_as_*,
 //     platform_user_is_admin, platform_window_icon_wanted,
-//     platform_last_error_is) and platform_dir_entry answer a question: 0 is an answer, not a
-//     failure, and the error code is left undefined;
+//     platform_last_error_is, platform_error_is) and platform_dir_entry
+//     answer a question: 0 is an answer, not a failure, and the error code
+//     is left undefined;
+//   - platform_error_words is a lookup: null is no entry, sets nothing;
 //   - platform_temp_path and platform_error_text return a length, 0 on
 //     failure, as GetTempPathA and FormatMessageA do (platform_error_text
 //     describes a code and sets none);
@@ -460,7 +462,8 @@ int platform_entry_name(const char *dir, const char *utf8_name, char *buffer, si
 // ---- Errors ----------------------------------------------------------------
 
 // The failures the program acts on, by name: the layers above test these
-// with platform_last_error_is, never the system's numbers behind them.
+// with platform_last_error_is (or platform_error_is for a code kept),
+// never the system's numbers behind them.
 enum {
     PLATFORM_FAILURE_LINK = 1,               // a link or junction met where none is followed
     PLATFORM_FAILURE_LOCK_HELD,              // another process holds the lock
@@ -468,12 +471,26 @@ enum {
     PLATFORM_FAILURE_NO_ROOM,                // the disk (or the user's quota) is full
     PLATFORM_FAILURE_ACCESS_DENIED,          // refused: rights, read-only, a folder for a file
     PLATFORM_FAILURE_NAME_TOO_LONG,          // a path or name longer than the system takes
-    PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE   // a name the code page cannot hold, with no short name
+    PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE,  // a name the code page cannot hold, with no short name
+    // Of the driver work:
+    PLATFORM_FAILURE_CANCELLED,              // the user answered no to the system's own question
+    PLATFORM_FAILURE_HELPER,                 // the 64-bit helper is missing, or the work needs it
+    PLATFORM_FAILURE_NO_DEVICE,              // no connected device carries the hardware ID
+    PLATFORM_FAILURE_BLOCKED,                // a policy of the computer blocks the installation
+    PLATFORM_FAILURE_SIGNING                 // a signature is missing or not trusted
 };
 
 // 1 when the last failure of this thread was `failure` (one of the above),
 // else 0.
 int platform_last_error_is(int failure);
+
+// 1 when the error code `code` (from platform_last_error) is `failure`.
+int platform_error_is(unsigned long code, int failure);
+
+// Plain words for `code` where the system may have no text of its own (its
+// setup and signing codes), or null for a code that is not one users meet
+// in the driver work.
+const char *platform_error_words(unsigned long code);
 
 // The code of the last failure of this thread, the system's own number: for
 // the system's text (platform_error_text) and for messages that show it.

@@ -14,30 +14,101 @@ enum : unsigned long {
     code_disk_full = 112,               // ERROR_DISK_FULL
     code_filename_exced_range = 206,    // ERROR_FILENAME_EXCED_RANGE
     code_no_unicode_translation = 1113, // ERROR_NO_UNICODE_TRANSLATION
-    code_cant_resolve_filename = 1921   // ERROR_CANT_RESOLVE_FILENAME
+    code_cancelled = 1223,              // ERROR_CANCELLED
+    code_resource_not_found = 1814,     // ERROR_RESOURCE_NOT_FOUND
+    code_cant_resolve_filename = 1921,  // ERROR_CANT_RESOLVE_FILENAME
+    // The setup services' and driver signing's own codes.
+    code_wrong_inf_style = 0xE0000100ul,
+    code_no_such_devinst = 0xE000020Bul,
+    code_no_catalog_for_oem_inf = 0xE000022Ful,
+    code_in_wow64 = 0xE0000235ul,
+    code_no_authenticode_catalog = 0xE000023Ful,
+    code_authenticode_disallowed = 0xE0000240ul,
+    code_authenticode_trust_not_established = 0xE0000242ul,
+    code_authenticode_publisher_not_trusted = 0xE0000243ul,
+    code_signature_osattribute_mismatch = 0xE0000244ul,
+    code_driver_store_add_failed = 0xE0000247ul,
+    code_driver_install_blocked = 0xE0000248ul,
+    code_trust_subject_not_trusted = 0x800B0004ul,
+    code_trust_no_signature = 0x800B0100ul,
+    code_cert_untrusted_root = 0x800B0109ul
 };
+
+static const struct {
+    int failure;
+    unsigned long code;
+} failures[] = {
+    {PLATFORM_FAILURE_LINK, code_cant_resolve_filename},
+    {PLATFORM_FAILURE_LOCK_HELD, code_lock_violation},
+    {PLATFORM_FAILURE_MISSING, code_file_not_found},
+    {PLATFORM_FAILURE_MISSING, code_path_not_found},
+    {PLATFORM_FAILURE_NO_ROOM, code_disk_full},
+    {PLATFORM_FAILURE_NO_ROOM, code_handle_disk_full},
+    {PLATFORM_FAILURE_ACCESS_DENIED, code_access_denied},
+    {PLATFORM_FAILURE_NAME_TOO_LONG, code_filename_exced_range},
+    {PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE, code_no_unicode_translation},
+    {PLATFORM_FAILURE_CANCELLED, code_cancelled},
+    {PLATFORM_FAILURE_HELPER, code_in_wow64},
+    {PLATFORM_FAILURE_HELPER, code_resource_not_found},
+    {PLATFORM_FAILURE_NO_DEVICE, code_no_such_devinst},
+    {PLATFORM_FAILURE_BLOCKED, code_driver_install_blocked},
+    {PLATFORM_FAILURE_SIGNING, code_no_catalog_for_oem_inf},
+    {PLATFORM_FAILURE_SIGNING, code_no_authenticode_catalog},
+    {PLATFORM_FAILURE_SIGNING, code_authenticode_disallowed},
+    {PLATFORM_FAILURE_SIGNING, code_authenticode_trust_not_established},
+    {PLATFORM_FAILURE_SIGNING, code_authenticode_publisher_not_trusted},
+    {PLATFORM_FAILURE_SIGNING, code_signature_osattribute_mismatch},
+    {PLATFORM_FAILURE_SIGNING, code_trust_subject_not_trusted},
+    {PLATFORM_FAILURE_SIGNING, code_trust_no_signature},
+    {PLATFORM_FAILURE_SIGNING, code_cert_untrusted_root},
+};
+
+int platform_error_is(unsigned long code, int failure)
+{
+    for (const auto &f : failures)
+        if (f.failure == failure && f.code == code)
+            return 1;
+    return 0;
+}
 
 int platform_last_error_is(int failure)
 {
-    static const struct {
-        int failure;
-        unsigned long code;
-    } codes[] = {
-        {PLATFORM_FAILURE_LINK, code_cant_resolve_filename},
-        {PLATFORM_FAILURE_LOCK_HELD, code_lock_violation},
-        {PLATFORM_FAILURE_MISSING, code_file_not_found},
-        {PLATFORM_FAILURE_MISSING, code_path_not_found},
-        {PLATFORM_FAILURE_NO_ROOM, code_disk_full},
-        {PLATFORM_FAILURE_NO_ROOM, code_handle_disk_full},
-        {PLATFORM_FAILURE_ACCESS_DENIED, code_access_denied},
-        {PLATFORM_FAILURE_NAME_TOO_LONG, code_filename_exced_range},
-        {PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE, code_no_unicode_translation},
-    };
-    unsigned long code = platform_last_error();
-    for (const auto &c : codes)
-        if (c.failure == failure && c.code == code)
-            return 1;
-    return 0;
+    return platform_error_is(platform_last_error(), failure);
+}
+
+// Windows' FormatMessage has no text for the setup codes (0xE0000000 and
+// up), so without these a failure would read "Windows error: E000022F = """.
+static const struct {
+    unsigned long code;
+    const char *text;
+} words[] = {
+    {code_file_not_found, "The system cannot find the file specified."},
+    {code_access_denied, "Access is denied."},
+    {code_cancelled, "The operation was canceled by the user."},
+    {code_resource_not_found, "The program's 64-bit helper is missing from it."},
+    {code_wrong_inf_style, "The INF file is not of the kind Windows installs."},
+    {code_no_such_devinst, "No device that is plugged in now carries the driver's hardware ID."},
+    {code_no_catalog_for_oem_inf, "The driver package is not signed (its INF names no catalog file)."},
+    {code_in_wow64, "A 32-bit program may not install drivers for devices on 64-bit Windows."},
+    {code_no_authenticode_catalog, "The driver package has no signed catalog."},
+    {code_authenticode_disallowed, "The driver package's signature is not allowed on this computer."},
+    {code_authenticode_trust_not_established,
+     "The driver package's signature could not be verified: its publisher is not trusted on this computer."},
+    {code_authenticode_publisher_not_trusted, "The publisher of the driver package is not trusted on this computer."},
+    {code_signature_osattribute_mismatch, "The driver package's signature is not valid for this version of Windows."},
+    {code_driver_store_add_failed, "Windows could not add the driver package to its driver store."},
+    {code_driver_install_blocked, "A policy of this computer blocks the installation of this driver."},
+    {code_trust_subject_not_trusted, "The driver package's signature is not trusted."},
+    {code_trust_no_signature, "The driver package is not signed."},
+    {code_cert_untrusted_root, "The driver package's signature ends in a certificate this computer does not trust."},
+};
+
+const char *platform_error_words(unsigned long code)
+{
+    for (const auto &w : words)
+        if (w.code == code)
+            return w.text;
+    return nullptr;
 }
 
 int shared_plain_name(const char *name)

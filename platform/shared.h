@@ -1,8 +1,9 @@
 // What both implementations of the platform interface share, written once
 // and tested once for both: the checks of a held level's names, the shape
 // of the temporary names and which files are leftovers, INF file names,
-// which failures the layers above act on, and the system's texts made fit
-// to show. Not part of the interface itself.
+// which failures the layers above act on (platform_error_is), words for the
+// codes the system has no text for (platform_error_words), and the system's
+// texts made fit to show. Not part of the interface itself.
 //
 // Both systems give failures Windows' own numbers (the host's are listed in
 // host_internal.h), so these rules can name the codes once.

@@ -1,7 +1,8 @@
 // The rules both implementations of the platform layer share (shared.cpp):
 // the names a held level takes, the temporary names and which files are
 // leftovers, INF file names, and the failures named for the layers above,
-// each met through a real failure of the system the test runs on. Built for
+// the common ones met through a real failure of the system the test runs
+// on, and the words for the codes the system has no text for. Built for
 // Linux and for Windows (run under Wine).
 #include "platform/platform.h"
 #include "platform/shared.h"
@@ -131,7 +132,9 @@ TEST(InfName, EndsInInfInAnyLetterCase)
 
 const int every_failure[] = {PLATFORM_FAILURE_LINK, PLATFORM_FAILURE_LOCK_HELD, PLATFORM_FAILURE_MISSING,
                              PLATFORM_FAILURE_NO_ROOM, PLATFORM_FAILURE_ACCESS_DENIED,
-                             PLATFORM_FAILURE_NAME_TOO_LONG, PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE};
+                             PLATFORM_FAILURE_NAME_TOO_LONG, PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE,
+                             PLATFORM_FAILURE_CANCELLED, PLATFORM_FAILURE_HELPER, PLATFORM_FAILURE_NO_DEVICE,
+                             PLATFORM_FAILURE_BLOCKED, PLATFORM_FAILURE_SIGNING};
 
 // The one failure named for the last error, or 0 when none is.
 int named_failure(void)
@@ -228,6 +231,43 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedFailure,
 #endif
         ),
     [](const ::testing::TestParamInfo<failure_case> &i) { return std::string(i.param.label); });
+
+// Each code the program acts on is the one failure it is named, and none
+// other; codes of neither kind are none.
+TEST(NamedFailure, EveryCodeIsItsOneFailure)
+{
+    const struct {
+        unsigned long code;
+        int failure;   // 0: none
+    } cases[] = {
+        {2, PLATFORM_FAILURE_MISSING}, {3, PLATFORM_FAILURE_MISSING}, {5, PLATFORM_FAILURE_ACCESS_DENIED},
+        {33, PLATFORM_FAILURE_LOCK_HELD}, {39, PLATFORM_FAILURE_NO_ROOM}, {112, PLATFORM_FAILURE_NO_ROOM},
+        {206, PLATFORM_FAILURE_NAME_TOO_LONG}, {1113, PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE},
+        {1921, PLATFORM_FAILURE_LINK}, {1223, PLATFORM_FAILURE_CANCELLED}, {1814, PLATFORM_FAILURE_HELPER},
+        {0xE0000235ul, PLATFORM_FAILURE_HELPER}, {0xE000020Bul, PLATFORM_FAILURE_NO_DEVICE},
+        {0xE0000248ul, PLATFORM_FAILURE_BLOCKED}, {0xE000022Ful, PLATFORM_FAILURE_SIGNING},
+        {0xE000023Ful, PLATFORM_FAILURE_SIGNING}, {0xE0000240ul, PLATFORM_FAILURE_SIGNING},
+        {0xE0000242ul, PLATFORM_FAILURE_SIGNING}, {0xE0000243ul, PLATFORM_FAILURE_SIGNING},
+        {0xE0000244ul, PLATFORM_FAILURE_SIGNING}, {0x800B0004ul, PLATFORM_FAILURE_SIGNING},
+        {0x800B0100ul, PLATFORM_FAILURE_SIGNING}, {0x800B0109ul, PLATFORM_FAILURE_SIGNING},
+        {0, 0}, {87, 0}, {0xE0000247ul, 0}, {0xE0000100ul, 0},
+    };
+    for (const auto &c : cases)
+        for (int f : every_failure)
+            EXPECT_EQ(platform_error_is(c.code, f), f == c.failure ? 1 : 0)
+                << "code " << std::hex << c.code << std::dec << ", failure " << f;
+}
+
+// Words for the setup and signing codes the system has no text for, and for
+// the few others the driver work meets; none for the rest.
+TEST(ErrorWords, SetupCodesHaveWords)
+{
+    EXPECT_STREQ(platform_error_words(0xE000022Ful), "The driver package is not signed (its INF names no catalog file).");
+    EXPECT_STREQ(platform_error_words(0xE0000247ul), "Windows could not add the driver package to its driver store.");
+    EXPECT_STREQ(platform_error_words(5), "Access is denied.");
+    EXPECT_EQ(platform_error_words(3), nullptr);
+    EXPECT_EQ(platform_error_words(0xE0000999ul), nullptr);
+}
 
 #ifndef CORVEXA_TEST_NO_PROGRAMS
 // A full disk, as a file size limit gives it: the flush of a temporary fails
