@@ -8,11 +8,13 @@ enum : unsigned long {
     code_file_not_found = 2,            // ERROR_FILE_NOT_FOUND
     code_path_not_found = 3,            // ERROR_PATH_NOT_FOUND
     code_access_denied = 5,             // ERROR_ACCESS_DENIED
+    code_write_protect = 19,            // ERROR_WRITE_PROTECT
     code_lock_violation = 33,           // ERROR_LOCK_VIOLATION
     code_handle_disk_full = 39,         // ERROR_HANDLE_DISK_FULL
     code_invalid_parameter = 87,        // ERROR_INVALID_PARAMETER
     code_disk_full = 112,               // ERROR_DISK_FULL
     code_filename_exced_range = 206,    // ERROR_FILENAME_EXCED_RANGE
+    code_directory = 267,               // ERROR_DIRECTORY
     code_no_unicode_translation = 1113, // ERROR_NO_UNICODE_TRANSLATION
     code_cancelled = 1223,              // ERROR_CANCELLED
     code_resource_not_found = 1814,     // ERROR_RESOURCE_NOT_FOUND
@@ -45,6 +47,8 @@ static const struct {
     {PLATFORM_FAILURE_NO_ROOM, code_disk_full},
     {PLATFORM_FAILURE_NO_ROOM, code_handle_disk_full},
     {PLATFORM_FAILURE_ACCESS_DENIED, code_access_denied},
+    {PLATFORM_FAILURE_ACCESS_DENIED, code_write_protect},
+    {PLATFORM_FAILURE_WRONG_KIND, code_directory},
     {PLATFORM_FAILURE_NAME_TOO_LONG, code_filename_exced_range},
     {PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE, code_no_unicode_translation},
     {PLATFORM_FAILURE_CANCELLED, code_cancelled},

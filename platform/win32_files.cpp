@@ -124,17 +124,39 @@ static int may_open(const char *path, int writing)
     return 1;
 }
 
+// The identity of each stream made here, taken from its handle when it was
+// made (the runtime's way back from a stream to its handle is not in every
+// Windows the program runs on). A stream's place is taken again by the next
+// stream of the same address, which the runtime gives only once the first is
+// closed.
+static struct {
+    FILE *file;
+    BY_HANDLE_FILE_INFORMATION info;
+} stream_ids[64];
+static unsigned stream_ids_next;
+
 // A stream over a handle from CreateFileA; the handle is closed on failure.
 FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
 {
     if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    int known = GetFileInformationByHandle(handle, &info) ? 1 : 0;
     int fd = _open_osfhandle((intptr_t)handle, flags);
     if (fd < 0) {
         CloseHandle(handle);
         return NULL;
     }
     FILE *file = _fdopen(fd, mode);
-    if (!file) _close(fd);
+    if (!file) {
+        _close(fd);
+        return NULL;
+    }
+    unsigned slot = stream_ids_next;
+    for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
+        if (stream_ids[i].file == file) slot = i;
+    if (slot == stream_ids_next) stream_ids_next = (stream_ids_next + 1) % (sizeof stream_ids / sizeof stream_ids[0]);
+    stream_ids[slot].file = known ? file : NULL;
+    stream_ids[slot].info = info;
     return file;
 }
 
@@ -153,6 +175,29 @@ int platform_file_may_replace(const char *path)
     if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || !may_open(path, 1)) return 0;
     HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(handle);
+    return 1;
+}
+
+int platform_path_may_add(const char *path)
+{
+    if (!path) return 0;
+    // The folder's name without its final separator ("C:/" keeps it).
+    char folder[MAX_PATH];
+    size_t length = strlen(path);
+    if (length >= sizeof folder) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    memcpy(folder, path, length + 1);
+    while (length > 1 && (folder[length - 1] == '/' || folder[length - 1] == '\\') && folder[length - 2] != ':')
+        folder[--length] = '\0';
+    // The system checks the access asked for when the folder opens: adding
+    // a file and a subfolder, and passing through it.
+    HANDLE handle = CreateFileA(length ? folder : ".", FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_TRAVERSE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, NULL);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     CloseHandle(handle);
     return 1;
@@ -204,6 +249,37 @@ FILE *platform_file_open_following(const char *path)
         return NULL;
     }
     return win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+}
+
+void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id)
+{
+    id->pin = -1;
+    id->volume = info->dwVolumeSerialNumber;
+    id->index = ((unsigned long long)info->nFileIndexHigh << 32) | info->nFileIndexLow;
+}
+
+int platform_file_id_of(FILE *file, struct platform_file_id *id)
+{
+    if (!file || !id) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    id->pin = -1;
+    // Nothing to hold: NTFS gives a file index again only with a new
+    // sequence number in its high bits.
+    for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
+        if (stream_ids[i].file == file) {
+            win32_id_of_information(&stream_ids[i].info, id);
+            return 1;
+        }
+    // Not a stream of this file's making.
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+}
+
+void platform_file_id_release(struct platform_file_id *id)
+{
+    if (id) id->pin = -1;
 }
 
 #endif

@@ -59,8 +59,11 @@ int win32_short_component(const wchar_t *path, wchar_t *out, int room);
 int win32_redirecting_tag(DWORD tag);
 
 // A stream of `mode` over a handle from CreateFileA; the handle is closed
-// on failure.
+// on failure. The file's identity is kept for platform_file_id_of.
 FILE *win32_stream_of(HANDLE handle, int flags, const char *mode);
+
+// A file's identity from what its handle tells.
+void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id);
 
 #endif
 

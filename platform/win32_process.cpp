@@ -47,6 +47,11 @@ int platform_window_give_icon(void *window)
     return 1;
 }
 
+int platform_window_exists(void *window)
+{
+    return window && IsWindow((HWND)window) ? 1 : 0;
+}
+
 void platform_drawing_show(void)
 {
     // The drawing calls batched in this thread, then a wait that returns at
