@@ -349,6 +349,20 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
     return ok;
 }
 
+// Takes the exclusive flock of `fd` without waiting. 1, or 0 with `fd`
+// closed and the error set (HOST_ERROR_LOCK_VIOLATION when another holds it).
+static int lock_now(int fd)
+{
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 1;
+    int error = errno;
+    close(fd);
+    if (error == EWOULDBLOCK)
+        host_set_error(HOST_ERROR_LOCK_VIOLATION);
+    else
+        host_set_errno_error(error);
+    return 0;
+}
+
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
     if (!shared_level_and_name(dir, name)) return nullptr;
@@ -370,15 +384,7 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
         }
         // flock belongs to the open file, so it ends with the process however
         // that ends: a killed run leaves no lock behind.
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            int error = errno;
-            close(fd);
-            if (error == EWOULDBLOCK)
-                host_set_error(HOST_ERROR_LOCK_VIOLATION);
-            else
-                host_set_errno_error(error);
-            return nullptr;
-        }
+        if (!lock_now(fd)) return nullptr;
         // The file locked must still be the one of that name: a run that
         // ended removes its lock file, and a file opened just before that
         // would lock nothing.
@@ -420,15 +426,7 @@ platform_lock *platform_dir_lock_folder(platform_dir *dir)
         fail_errno();
         return nullptr;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
-        close(fd);
-        if (error == EWOULDBLOCK)
-            host_set_error(HOST_ERROR_LOCK_VIOLATION);
-        else
-            host_set_errno_error(error);
-        return nullptr;
-    }
+    if (!lock_now(fd)) return nullptr;
     platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
     if (!lock) {
         close(fd);

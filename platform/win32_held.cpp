@@ -374,17 +374,17 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
     return ok;
 }
 
-platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
+// The lock file at `path`, opened (made when missing, never through a link)
+// and locked without waiting: deleted when the last handle on it closes,
+// and the lock belongs to the handle, so both end with the process however
+// that ends. Null with ERROR_LOCK_VIOLATION when another process holds it.
+static platform_lock *lock_file_at(const char *path)
 {
-    char path[MAX_PATH];
-    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
-    // Deleted when the last handle on it closes, however the process ends.
     HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 NULL, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, NULL);
     if (handle == INVALID_HANDLE_VALUE) return NULL;
     if (!handle_is(handle, 0, 0)) return NULL;
-    // The lock belongs to the handle: it ends with the process, however that ends.
     OVERLAPPED at;
     memset(&at, 0, sizeof at);
     if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
@@ -401,6 +401,13 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
     }
     lock->handle = handle;
     return lock;
+}
+
+platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    return lock_file_at(path);
 }
 
 platform_lock *platform_dir_lock_folder(platform_dir *dir)
@@ -437,27 +444,7 @@ platform_lock *platform_dir_lock_folder(platform_dir *dir)
             return NULL;
         }
     }
-    HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                NULL, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, NULL);
-    if (handle == INVALID_HANDLE_VALUE) return NULL;
-    if (!handle_is(handle, 0, 0)) return NULL;
-    OVERLAPPED at;
-    memset(&at, 0, sizeof at);
-    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
-        DWORD error = GetLastError();
-        CloseHandle(handle);
-        SetLastError(error == ERROR_IO_PENDING ? ERROR_LOCK_VIOLATION : error);
-        return NULL;
-    }
-    platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
-    if (!lock) {
-        CloseHandle(handle);
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return NULL;
-    }
-    lock->handle = handle;
-    return lock;
+    return lock_file_at(path);
 }
 
 void platform_dir_unlock(platform_lock *lock)
