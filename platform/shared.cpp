@@ -134,10 +134,11 @@ int shared_level_and_name(const platform_dir *dir, const char *name)
     return shared_plain_name(name);
 }
 
-int shared_temp_name(char *out, size_t size, const char *name, const unsigned char *random, size_t count)
+int shared_temp_name(char *out, size_t size, const char *name, const unsigned char *random)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static const size_t mark = sizeof PLATFORM_TEMP_MARK - 1;
+    size_t letters = strlen(shared_temp_letters);
+    size_t count = shared_temp_random_length;
     size_t length = strlen(name);
     if (length + mark + count + 1 > size) {
         shared_set_error(code_filename_exced_range);
@@ -146,34 +147,32 @@ int shared_temp_name(char *out, size_t size, const char *name, const unsigned ch
     memcpy(out, name, length);
     memcpy(out + length, PLATFORM_TEMP_MARK, mark);
     for (size_t i = 0; i < count; ++i)
-        out[length + mark + i] = letters[random[i] % (sizeof letters - 1)];
+        out[length + mark + i] = shared_temp_letters[random[i] % letters];
     out[length + mark + count] = '\0';
     return 1;
 }
 
-// 1 when `rest` is `from` to `to` letters or digits and nothing more.
-static int random_part(const char *rest, size_t from, size_t to)
+// 1 when `rest` is a random part as shared_temp_name makes it, and nothing
+// more.
+static int random_part(const char *rest)
 {
-    size_t n = 0;
-    while (rest[n] && ((rest[n] >= 'a' && rest[n] <= 'z') || (rest[n] >= 'A' && rest[n] <= 'Z') ||
-                       (rest[n] >= '0' && rest[n] <= '9')))
-        ++n;
-    return rest[n] == '\0' && n >= from && n <= to;
+    size_t n = strspn(rest, shared_temp_letters);
+    return rest[n] == '\0' && n == shared_temp_random_length;
 }
 
 int shared_is_leftover(const char *entry, const char *name)
 {
     static const size_t mark = sizeof PLATFORM_TEMP_MARK - 1;
     if (!name) {
-        const char *at = strstr(entry, PLATFORM_TEMP_MARK);
-        return at && at != entry && random_part(at + mark, 6, 8);
+        // The last mark: a name may hold the text before its own suffix.
+        const char *last = nullptr;
+        for (const char *at = strstr(entry, PLATFORM_TEMP_MARK); at; at = strstr(at + 1, PLATFORM_TEMP_MARK))
+            last = at;
+        return last && last != entry && random_part(last + mark);
     }
     size_t length = strlen(name);
-    if (strncmp(entry, name, length) != 0)
-        return 0;
-    const char *rest = entry + length;
-    return (strncmp(rest, PLATFORM_TEMP_MARK, mark) == 0 && random_part(rest + mark, 6, 8)) ||
-           (rest[0] == '.' && random_part(rest + 1, 6, 6));
+    return strncmp(entry, name, length) == 0 && strncmp(entry + length, PLATFORM_TEMP_MARK, mark) == 0 &&
+           random_part(entry + length + mark);
 }
 
 int shared_is_inf_name(const char *name)

@@ -23,6 +23,12 @@ void shared_set_error(unsigned long code);
 // on Windows, what its directory listing would take as a pattern or a drive.
 extern const char shared_refused_in_name[];
 
+// The letters the random part of a temporary name is made of, and how many
+// it has (at most 8): what platform_dir_create_temp makes, and all that
+// platform_dir_remove_leftovers takes for its own.
+extern const char shared_temp_letters[];
+extern const size_t shared_temp_random_length;
+
 // ---- Defined in shared.cpp -------------------------------------------------
 
 // 1 when `name` names one level: not empty, not "." or "..", none of
@@ -32,15 +38,15 @@ int shared_plain_name(const char *name);
 // 1 for a held level and a plain name in it. Else 0, with the error set.
 int shared_level_and_name(const platform_dir *dir, const char *name);
 
-// `name` + PLATFORM_TEMP_MARK + one letter or digit for each of the `count`
-// bytes of `random` into `out` of `size` bytes. 1, or 0 with
-// ERROR_FILENAME_EXCED_RANGE when it does not fit.
-int shared_temp_name(char *out, size_t size, const char *name, const unsigned char *random, size_t count);
+// `name` + PLATFORM_TEMP_MARK + one of shared_temp_letters for each of the
+// shared_temp_random_length bytes of `random` into `out` of `size` bytes.
+// 1, or 0 with ERROR_FILENAME_EXCED_RANGE when it does not fit.
+int shared_temp_name(char *out, size_t size, const char *name, const unsigned char *random);
 
 // 1 when the file `entry` is a temporary left by a run that was ended: for
-// the file `name`, `name` + PLATFORM_TEMP_MARK + 6 to 8 letters or digits,
-// or `name` + "." + 6 such characters (an archive library's own); with
-// `name` null, any name + PLATFORM_TEMP_MARK + 6 to 8 such characters.
+// the file `name`, `name` + PLATFORM_TEMP_MARK + a random part as
+// shared_temp_name makes it; with `name` null, any name followed by the
+// last PLATFORM_TEMP_MARK in it and such a random part.
 int shared_is_leftover(const char *entry, const char *name);
 
 // 1 when `name` ends in ".inf" in any letter case (and is more than that).

@@ -160,16 +160,6 @@ FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
     return file;
 }
 
-FILE *platform_file_open_for_writing(const char *path)
-{
-    if (!may_open(path, 1)) return NULL;
-    // FILE_FLAG_OPEN_REPARSE_POINT: a link planted since the test is opened
-    // itself, not followed.
-    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
-    return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
-}
-
 int platform_file_may_replace(const char *path)
 {
     if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || !may_open(path, 1)) return 0;

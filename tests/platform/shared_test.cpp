@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -69,55 +70,73 @@ TEST(HeldLevel, NoLevelIsRefused)
 
 // ---- Temporary names and leftovers -------------------------------------------
 
-TEST(TempName, NameMarkAndOneLetterOrDigitPerRandomByte)
+TEST(TempName, NameMarkAndOneLetterPerRandomByte)
 {
-    const unsigned char random[] = {0, 1, 25, 26, 61, 62, 255, 123};
+    const unsigned char random[8] = {0, 1, 25, 26, 61, 62, 255, 123};
     char out[64];
-    ASSERT_EQ(shared_temp_name(out, sizeof out, "boards.txt", random, 6), 1);
-    EXPECT_STREQ(out, "boards.txt" PLATFORM_TEMP_MARK "abzA9a");
-    ASSERT_EQ(shared_temp_name(out, sizeof out, "pde.jar", random, 8), 1);
-    EXPECT_EQ(std::string(out).size(), strlen("pde.jar") + strlen(PLATFORM_TEMP_SUFFIX_SHAPE));
-    EXPECT_TRUE(shared_is_leftover(out, "pde.jar")) << out;
+    ASSERT_EQ(shared_temp_name(out, sizeof out, "boards.txt", random), 1);
+#ifdef _WIN32
+    EXPECT_STREQ(out, "boards.txt" PLATFORM_TEMP_MARK "019adefb");   // eight hexadecimal digits
+#else
+    EXPECT_STREQ(out, "boards.txt" PLATFORM_TEMP_MARK "abzA9a");     // six letters or digits
+#endif
+    EXPECT_TRUE(shared_is_leftover(out, "boards.txt")) << out;
+    EXPECT_LE(strlen(out), strlen("boards.txt") + strlen(PLATFORM_TEMP_SUFFIX_SHAPE)) << "longer than the shape";
 
     // Exactly the room, then one byte short.
-    size_t room = strlen("pde.jar") + strlen(PLATFORM_TEMP_MARK) + 8 + 1;
-    EXPECT_EQ(shared_temp_name(out, room, "pde.jar", random, 8), 1);
-    EXPECT_EQ(shared_temp_name(out, room - 1, "pde.jar", random, 8), 0);
+    size_t room = strlen("pde.jar") + strlen(PLATFORM_TEMP_MARK) + shared_temp_random_length + 1;
+    EXPECT_EQ(shared_temp_name(out, room, "pde.jar", random), 1);
+    EXPECT_EQ(shared_temp_name(out, room - 1, "pde.jar", random), 0);
     EXPECT_TRUE(platform_last_error_is(PLATFORM_FAILURE_NAME_TOO_LONG));
 }
 
 struct leftover_case {
     const char *label;
-    const char *entry;
+    const char *entry;  // {ok}: a random part as this system makes it; {short}, {long}: one letter fewer, more;
+                        // {bad}: one of its letters not one the system uses
     const char *name;   // null: a folder that is the program's own
     int leftover;
 };
 
 void PrintTo(const leftover_case &c, std::ostream *os) { *os << c.label; }
 
+std::string expand_random(const char *entry)
+{
+    std::string ok(shared_temp_random_length, shared_temp_letters[1]);
+    std::string s = entry;
+    for (const auto &r : {std::make_pair(std::string("{ok}"), ok), std::make_pair(std::string("{short}"), ok.substr(1)),
+                          std::make_pair(std::string("{long}"), ok + shared_temp_letters[2]),
+                          std::make_pair(std::string("{bad}"), ok.substr(1) + "-")}) {
+        size_t at = s.find(r.first);
+        if (at != std::string::npos)
+            s.replace(at, r.first.size(), r.second);
+    }
+    return s;
+}
+
 class Leftover : public ::testing::TestWithParam<leftover_case> {};
 
 TEST_P(Leftover, OnlyOursIsTaken)
 {
     const leftover_case &c = GetParam();
-    EXPECT_EQ(shared_is_leftover(c.entry, c.name), c.leftover) << c.label << ": " << c.entry;
+    std::string entry = expand_random(c.entry);
+    EXPECT_EQ(shared_is_leftover(entry.c_str(), c.name), c.leftover) << c.label << ": " << entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Leftover,
-    ::testing::Values(leftover_case{"six", "boards.txt.corvexa-a1B2c3", "boards.txt", 1},
-                      leftover_case{"eight", "pde.jar.corvexa-0badf00d", "pde.jar", 1},
-                      leftover_case{"five", "pde.jar.corvexa-abcde", "pde.jar", 0},
-                      leftover_case{"nine", "pde.jar.corvexa-abc123456", "pde.jar", 0},
+    ::testing::Values(leftover_case{"ours", "boards.txt.corvexa-{ok}", "boards.txt", 1},
+                      leftover_case{"one_letter_short", "pde.jar.corvexa-{short}", "pde.jar", 0},
+                      leftover_case{"one_letter_long", "pde.jar.corvexa-{long}", "pde.jar", 0},
+                      leftover_case{"not_its_letters", "pde.jar.corvexa-{bad}", "pde.jar", 0},
                       leftover_case{"no_random_part", "pde.jar.corvexa-", "pde.jar", 0},
-                      leftover_case{"not_letters", "pde.jar.corvexa-abc-12", "pde.jar", 0},
-                      leftover_case{"archive_library_six", "pde.jar.abc123", "pde.jar", 1},
-                      leftover_case{"archive_library_seven", "pde.jar.abc1234", "pde.jar", 0},
-                      leftover_case{"another_file", "pde.jarx.corvexa-abcdef", "pde.jar", 0},
+                      leftover_case{"an_archive_librarys_own", "pde.jar.abc123", "pde.jar", 0},
+                      leftover_case{"another_file", "pde.jarx.corvexa-{ok}", "pde.jar", 0},
                       leftover_case{"the_file_itself", "pde.jar", "pde.jar", 0},
-                      leftover_case{"own_folder_any_name", "record.corvexa-abcdef", nullptr, 1},
-                      leftover_case{"own_folder_mark_alone", ".corvexa-abcdef", nullptr, 0},
-                      leftover_case{"own_folder_short", "record.corvexa-abc", nullptr, 0},
-                      leftover_case{"own_folder_archive_form", "record.abcdef", nullptr, 0}),
+                      leftover_case{"own_folder_any_name", "record.corvexa-{ok}", nullptr, 1},
+                      leftover_case{"own_folder_mark_alone", ".corvexa-{ok}", nullptr, 0},
+                      leftover_case{"own_folder_short", "record.corvexa-{short}", nullptr, 0},
+                      leftover_case{"own_folder_last_mark_counts", "a.corvexa-x.corvexa-{ok}", nullptr, 1},
+                      leftover_case{"own_folder_earlier_mark_does_not", "a.corvexa-{ok}.corvexa-zz", nullptr, 0}),
     [](const ::testing::TestParamInfo<leftover_case> &i) { return std::string(i.param.label); });
 
 TEST(InfName, EndsInInfInAnyLetterCase)
