@@ -119,8 +119,8 @@ int read_version_text(const char *file, char *buffer, int size)
 // The system's INF list, fetched once: names each terminated, ended by an
 // empty name; malloc'd, for the caller to free. Null when it cannot be had,
 // with the platform's error kept. Most systems' lists fit the first room,
-// so the directory is listed once; a list that grew past the room it asked
-// for is fetched again with the room it needs.
+// so the directory is listed once; a longer one is fetched again with the
+// room it needs and some to spare, in case it grows meanwhile.
 static char *system_inf_list(void)
 {
     unsigned room = 64 * 1024;   // about 5,000 names of a usual length
@@ -134,7 +134,7 @@ static char *system_inf_list(void)
         free(list);
         if (needed <= room)
             return nullptr;   // a failure other than the room
-        room = needed;
+        room = needed + needed / 8 + 4096;
     }
     return nullptr;
 }
