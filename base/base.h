@@ -2,9 +2,13 @@
 // helpers and the size of a path buffer. Nothing here depends on anything
 // else of the program.
 //
-// Operations elsewhere return 0 on success and -1 on failure; a failing
-// operation has already written error_text, and callers pass the -1 on
-// without adding text.
+// Return conventions. The program's own operations return 0 on success and
+// -1 on failure; a failing operation has already written error_text, and
+// callers pass the -1 on without adding text. Predicates return 1 or 0,
+// counts are never negative, lookups give -1 or null for absence. The one
+// exception is the platform layer (platform/platform.h), which keeps the
+// convention of the Windows calls it stands for: 1 (or a handle) on
+// success, 0 (or null) on failure with its error code set, no error_text.
 #ifndef CORVEXA_BASE_H
 #define CORVEXA_BASE_H
 

@@ -115,14 +115,17 @@ engine=$(key "$install" engine_ms)
 pair() { # what, floor key, floor is: the ratio is the median of the rounds' pairs
   row "$1" "$engine" "$(key "$install" "$2_ms")" ms "$3" "$(key "$install" "ratio_$2")"
 }
-pair "install engine, 0022, 521 entries" per_member "its $(key "$install" commits) per-member jar commits (the design's cost)"
-pair "  floor: one commit of the same members" one_commit "the $(key "$install" commits) classes in one libzip commit"
+# The headline is the least work that leaves the same folder; below it the
+# parts of that floor, then what the design itself costs and writes, which
+# are the engine's own choices and no floor.
+pair "install engine, 0022, 521 entries" cp_one "cp -r of the same files, then one commit of the $(key "$install" commits) classes"
 pair "  floor: cp -r of the same files" cp "cp -r, the jar left alone"
-pair "  floor: cp -r + one commit" cp_one "cp -r, then the one commit"
-pair "  floor: writing the bytes it writes" write_limit "$(key "$install" engine_written_mb) MB into one file (write bandwidth)"
+pair "  floor: one commit of the same members" one_commit "the $(key "$install" commits) classes in one libzip commit"
+pair "  the design's cost: per-member commits" per_member "its $(key "$install" commits) jar commits alone, each writing the whole jar"
+pair "  beside: the engine's own write volume" write_limit "its $(key "$install" engine_written_mb) MB written into one file (bandwidth)"
 if [ -n "$wine" ]; then
   row "install engine under Wine, 0022" "$(key "$wine" engine_ms)" "$(key "$wine" per_member_ms)" ms \
-    "its $(key "$wine" commits) per-member jar commits there" "$(key "$wine" ratio_per_member)"
+    "its $(key "$wine" commits) per-member jar commits there (the design's cost)" "$(key "$wine" ratio_per_member)"
 else
   row "install engine under Wine, 0022" "" "" ms "skipped: no Windows build with its tests (scripts/windows.sh --test)"
 fi

@@ -21,7 +21,7 @@ int cli_log_open(const char *path)
     // read-only file.
     log_file = platform_file_open_for_writing(path);
     if (!log_file) {
-        if (platform_last_error() == 1921)
+        if (platform_last_error_is(PLATFORM_FAILURE_LINK))
             set_error_text("The log file \"%s\" cannot be written: a folder on its way, or the file itself, is a "
                            "link",
                            path);

@@ -116,45 +116,77 @@ int read_version_text(const char *file, char *buffer, int size)
     return length;
 }
 
-int inf_is_present(const char *path)
+// The system's INF list, fetched once: names each terminated, ended by an
+// empty name; malloc'd, for the caller to free. Null when it cannot be had,
+// with the platform's error kept. Most systems' lists fit the first room,
+// so the directory is listed once; a longer one is fetched again with the
+// room it needs and some to spare, in case it grows meanwhile.
+static char *system_inf_list(void)
+{
+    unsigned room = 64 * 1024;   // about 5,000 names of a usual length
+    for (int attempt = 0; attempt < 4; attempt++) {
+        char *list = (char *)malloc(room);
+        if (!list)
+            return nullptr;
+        unsigned needed = 0;
+        if (platform_inf_file_list(list, room, &needed))
+            return list;
+        free(list);
+        if (needed <= room)
+            return nullptr;   // a failure other than the room
+        room = needed + needed / 8 + 4096;
+    }
+    return nullptr;
+}
+
+// 1 when some INF file of `list` has exactly the version text of `path`.
+static int present_in_list(const char *path, const char *list)
 {
     static char wanted[VERSION_TEXT_SIZE];
     static char other[VERSION_TEXT_SIZE];
     int wanted_length = read_version_text(path, wanted, sizeof wanted);
     if (wanted_length == 0)
         return 0;
+    for (const char *name = list; *name; name += strlen(name) + 1) {
+        int length = read_version_text(name, other, sizeof other);
+        if (length == wanted_length && memcmp(wanted, other, (size_t)length) == 0)
+            return 1;
+    }
+    return 0;
+}
 
-    unsigned needed = 0;
-    if (!platform_inf_file_list(NULL, 0, &needed) || needed == 0)
-        return 0;
-    char *list = (char *)malloc(needed);
+int inf_is_present(const char *path)
+{
+    char *list = system_inf_list();
     if (!list)
         return 0;
-    int found = 0;
-    if (platform_inf_file_list(list, needed, &needed)) {
-        for (const char *name = list; *name; name += strlen(name) + 1) {
-            int length = read_version_text(name, other, sizeof other);
-            if (length == wanted_length && memcmp(wanted, other, (size_t)length) == 0) {
-                found = 1;
-                break;
-            }
-        }
-    }
+    int found = present_in_list(path, list);
     free(list);
     return found;
 }
 
-int count_missing_infs(void)
+// Rewrites every entry's flag against `list` (null: none can be found).
+static int count_missing_in(const char *list)
 {
     int missing = 0;
     for (int i = 0; i < inf_list.count; i++) {
-        if (inf_is_present(inf_list.entries[i].path)) {
+        if (list && present_in_list(inf_list.entries[i].path, list)) {
             inf_list.entries[i].installed = 1;
         } else {
             inf_list.entries[i].installed = 0;
             missing++;
         }
     }
+    return missing;
+}
+
+int count_missing_infs(void)
+{
+    if (inf_list.count == 0)
+        return 0;
+    char *list = system_inf_list();
+    int missing = count_missing_in(list);
+    free(list);
     return missing;
 }
 
@@ -168,15 +200,15 @@ int check_driver_infs(int *missing, int *list_unread)
             wanted++;
     if (extract_infs() < wanted)
         return -1;   // extract_infs said why
-    unsigned needed = 0;
-    if (inf_list.count > 0 && !platform_inf_file_list(NULL, 0, &needed)) {
-        set_error_with_system_text("The list of the system's INF files cannot be read.");
-        for (int i = 0; i < inf_list.count; i++)
-            inf_list.entries[i].installed = 0;
-        *missing = inf_list.count;
-        *list_unread = 1;
+    if (inf_list.count == 0)
         return 0;
+    // One list for both: whether it can be read, and every entry's test.
+    char *list = system_inf_list();
+    if (!list) {
+        set_error_with_system_text("The list of the system's INF files cannot be read.");
+        *list_unread = 1;
     }
-    *missing = count_missing_infs();
+    *missing = count_missing_in(list);
+    free(list);
     return 0;
 }

@@ -18,7 +18,7 @@
 #include <string.h>
 
 // The most that platform_dir_create_temp adds to the name of the merged copy.
-static const char temp_suffix[] = ".corvexa-XXXXXXXX";
+static const char temp_suffix[] = PLATFORM_TEMP_SUFFIX_SHAPE;
 
 // Copies the lines of old[0..size) that do not begin with the family prefix
 // "mirubo" or its comment form "#mirubo" to out; returns the bytes copied.

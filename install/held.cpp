@@ -85,12 +85,13 @@ static void name_level(char out[path_size], const char *below, size_t end)
     out[end] = '\0';
 }
 
-// The level `name` of `parent` could not be had: says why.
+// The level of `below` that ends at `end` (below the folder `base`) could not
+// be opened, or made when `create`: says why.
 static void say_level_failed(const char *base, const char *below, size_t end, int create)
 {
     char shown[path_size];
     name_level(shown, below, end);
-    if (platform_last_error() == 1921) // ERROR_CANT_RESOLVE_FILENAME: a link
+    if (platform_last_error_is(PLATFORM_FAILURE_LINK))
         set_error_text("\"%s\" is a link; it was left alone.", shown);
     else if (create)
         set_error_text("Unable to create directory \"%s%s\".", base, shown);
@@ -164,12 +165,12 @@ static int walk_levels(install_dir *walk, const char *base, const char *below, i
                 return -1;
             }
             platform_dir *level = platform_dir_open_below(walk->levels[walk->count - 1], name, create);
-            if (!level && absent && (platform_last_error() == 2 || platform_last_error() == 3)) {
+            if (!level && absent && (platform_last_error_is(PLATFORM_FAILURE_MISSING))) {
                 for (size_t i = start; i < length; ++i) *absent += below[i] == '/';
                 return 0;
             }
             if (!level) {
-                walk->missing = platform_last_error() == 2 || platform_last_error() == 3;
+                walk->missing = platform_last_error_is(PLATFORM_FAILURE_MISSING);
                 // A level that is not there is news only to a walk that
                 // makes levels; the others decide what it means.
                 if (!walk->missing || create) say_level_failed(base, below, end + 1, create);
@@ -273,13 +274,13 @@ static void say_lock_failed(const char *arduino_folder)
 {
     unsigned long code = platform_last_error();
     char why[256];
-    if (code == 33) { // ERROR_LOCK_VIOLATION
+    if (platform_error_is(code, PLATFORM_FAILURE_LOCK_HELD)) {
         set_error_text("Another installation is working on this folder.");
         return;
     }
-    if (code == 267) // ERROR_DIRECTORY
+    if (platform_error_is(code, PLATFORM_FAILURE_WRONG_KIND))
         bounded_copy(why, sizeof why, "a folder stands at the name of its lock file");
-    else if (code == 1921) // ERROR_CANT_RESOLVE_FILENAME
+    else if (platform_error_is(code, PLATFORM_FAILURE_LINK))
         bounded_copy(why, sizeof why, "a link stands at the name of its lock file");
     else if (!platform_error_text(code, why, sizeof why))
         snprintf(why, sizeof why, "error %lu", code);
@@ -316,7 +317,7 @@ int install_folder_begin(struct install_folder **held, const char *arduino_folde
     // with no record leaves no trace in it.
     platform_lock *lock = platform_dir_lock_folder(root);
     if (!lock) {
-        int locked = platform_last_error() == 33; // ERROR_LOCK_VIOLATION
+        int locked = platform_last_error_is(PLATFORM_FAILURE_LOCK_HELD);
         say_lock_failed(arduino_folder);
         if (locked) set_failure(failure_locked, "");
         platform_dir_close(root);
@@ -353,9 +354,8 @@ int install_folder_own(struct install_folder *held)
         platform_dir_hide(held->root, ".corvexa");
         return 1;
     }
-    unsigned long code = platform_last_error();
-    // ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT: this user may not make it.
-    if (code == 5 || code == 19) return 0;
+    // Refused (rights, a write-protected medium): this user may not make it.
+    if (platform_last_error_is(PLATFORM_FAILURE_ACCESS_DENIED)) return 0;
     say_level_failed(held->path, ".corvexa/", 9, 1);
     return -1;
 }
@@ -388,7 +388,7 @@ int held_open_entry(platform_dir *level, const char *name, const char *shown, FI
                     struct platform_entry_info *info)
 {
     if (!platform_dir_open_entry(level, name, file, info)) {
-        if (platform_last_error() == 1921)
+        if (platform_last_error_is(PLATFORM_FAILURE_LINK))
             set_error_text("\"%s\" is a link; it was left alone.", shown);
         else
             set_error_text("Unable to read \"%s\".", shown);

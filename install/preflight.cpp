@@ -127,7 +127,7 @@ static int check_merge(const char *folder, const struct entry_plan *plan, unsign
     unsigned long long size = 0;
     if (!platform_file_size(plan->target, &size)) return check_write(folder, plan, kept);
     // The merged copy is written beside the target first, so its name must fit too.
-    static const char temp_suffix[] = ".corvexa-XXXXXXXX";
+    static const char temp_suffix[] = PLATFORM_TEMP_SUFFIX_SHAPE;
     if (strlen(plan->target) + strlen(temp_suffix) >= path_size) {
         set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", plan->subdir,
                        path_size - 1 - (int)strlen(temp_suffix));

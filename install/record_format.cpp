@@ -558,7 +558,7 @@ int record_append(const char *folder, struct install_record *record, const struc
         record->journal = platform_dir_open_for_appending(install_dir_last(&walk), manifest_name);
         install_dir_close(&walk);
         if (!record->journal) {
-            if (platform_last_error() == 1921)
+            if (platform_last_error_is(PLATFORM_FAILURE_LINK))
                 set_error_text("\"%s\" is a link; it was left alone.", shown);
             else
                 set_error_text("Unable to write file \"%s\".", shown);

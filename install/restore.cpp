@@ -228,10 +228,10 @@ static void restore_folder(const char *folder, const struct install_change *c, s
     // anything stays, and is named.
     if (platform_dir_remove_empty_folder(install_dir_last(&walk), name)) {
         report->folders_removed++;
-    } else if (platform_last_error() != 2 && platform_last_error() != 3) {
+    } else if (!platform_last_error_is(PLATFORM_FAILURE_MISSING)) {
         report_kept(report, c->path,
-                    platform_last_error() == 1921 ? "a link now; left alone"
-                                                  : "holds files that are not the installation's; left alone",
+                    platform_last_error_is(PLATFORM_FAILURE_LINK) ? "a link now; left alone"
+                                                                  : "holds files that are not the installation's; left alone",
                     1);
         *keep = 1;
     }

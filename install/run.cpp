@@ -7,6 +7,7 @@
 #include "detect/detect.h"
 #include "install/install_internal.h"
 #include "payload/payload.h"
+#include "platform/platform.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -29,7 +30,7 @@ static void keep_failure(struct install_run *run)
 static size_t longest_below(const char *release, library_predicate chosen, void *context)
 {
     // The record: a kept original and the manifest's temporary.
-    size_t most = strlen(install_backup_folder) + strlen("manifest.txt.corvexa-XXXXXXXX");
+    size_t most = strlen(install_backup_folder) + strlen("manifest.txt" PLATFORM_TEMP_SUFFIX_SHAPE);
     char saved[sizeof error_text];
     bounded_copy(saved, sizeof saved, error_text);
     for (int index = 0; index < payload_count; ++index) {
@@ -37,7 +38,7 @@ static size_t longest_below(const char *release, library_predicate chosen, void 
         if (plan_entry("", release, index, chosen, context, &plan) != 0 || plan.kind == entry_skip) continue;
         size_t length = strlen(plan.target);
         // A replaced file's new copy is written beside it first.
-        if (plan.kind == entry_merge || plan.kind == entry_patch) length += strlen(".corvexa-XXXXXXXX");
+        if (plan.kind == entry_merge || plan.kind == entry_patch) length += strlen(PLATFORM_TEMP_SUFFIX_SHAPE);
         if (length > most) most = length;
     }
     bounded_copy(error_text, sizeof error_text, saved);
@@ -63,7 +64,7 @@ static int say_too_long(size_t length, int most)
 static int plan_run(struct install_run *run)
 {
     size_t folder_length = strlen(run->folder);
-    size_t most = strlen(install_backup_folder) + strlen("manifest.txt.corvexa-XXXXXXXX");
+    size_t most = strlen(install_backup_folder) + strlen("manifest.txt" PLATFORM_TEMP_SUFFIX_SHAPE);
     char saved[sizeof error_text];
     bounded_copy(saved, sizeof saved, error_text);
     for (int index = 0; index < payload_count; ++index) {
@@ -86,7 +87,7 @@ static int plan_run(struct install_run *run)
             kind = below.kind;
         }
         // A replaced file's new copy is written beside it first.
-        if (kind == entry_merge || kind == entry_patch) length += strlen(".corvexa-XXXXXXXX");
+        if (kind == entry_merge || kind == entry_patch) length += strlen(PLATFORM_TEMP_SUFFIX_SHAPE);
         if (length > most) most = length;
     }
     bounded_copy(error_text, sizeof error_text, saved);

@@ -17,6 +17,11 @@ void host_set_error(unsigned long code)
     last_error = code;
 }
 
+void shared_set_error(unsigned long code)
+{
+    last_error = code;
+}
+
 void host_set_errno_error(int error)
 {
     switch (error) {

@@ -31,25 +31,13 @@ static int fail_errno(void)
     return 0;
 }
 
-// One name, no separator, not "." or "..": nothing else may name a level.
-static int plain_name(const char *name)
-{
-    if (!name || name[0] == '\0' || strchr(name, '/') || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
-        host_set_error(HOST_ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    return 1;
-}
+// A level's name holds no separator.
+const char shared_refused_in_name[] = "/";
 
-// A held level and one plain name in it; 0 with the error set otherwise.
-static int level_and_name(const platform_dir *dir, const char *name)
-{
-    if (!dir) {
-        host_set_error(HOST_ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    return plain_name(name);
-}
+// Six letters or digits: 62^6 names, and a name of 240 characters still
+// leaves room for its temporary in a level's 255.
+const char shared_temp_letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+const size_t shared_temp_random_length = 6;
 
 // Root's new file or folder in a folder of someone else's goes to the owner
 // and group of that folder, as if they had made it: otherwise the folder's
@@ -105,7 +93,7 @@ static void set_link_or_errno(int dirfd, const char *name, int error)
 
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
-    if (!level_and_name(parent, name)) return nullptr;
+    if (!shared_level_and_name(parent, name)) return nullptr;
     int made = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = openat(parent->fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -141,7 +129,7 @@ void platform_dir_close(platform_dir *dir)
 int platform_dir_entry(platform_dir *dir, const char *name)
 {
     struct stat st;
-    if (!level_and_name(dir, name)) return PLATFORM_ENTRY_NONE;
+    if (!shared_level_and_name(dir, name)) return PLATFORM_ENTRY_NONE;
     if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return PLATFORM_ENTRY_NONE;
     if (S_ISLNK(st.st_mode)) return PLATFORM_ENTRY_LINK;
     if (S_ISREG(st.st_mode)) return PLATFORM_ENTRY_FILE;
@@ -160,7 +148,7 @@ static int open_existing(platform_dir *dir, const char *name, int flags)
 
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
-    if (!level_and_name(dir, name)) return nullptr;
+    if (!shared_level_and_name(dir, name)) return nullptr;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = open_existing(dir, name, O_WRONLY);
         if (fd >= 0) {
@@ -192,14 +180,14 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 
 FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
 {
-    if (!level_and_name(dir, name)) return nullptr;
+    if (!shared_level_and_name(dir, name)) return nullptr;
     int fd = open_existing(dir, name, O_RDONLY);
     return fd < 0 ? nullptr : host_stream_of(host_keep_regular(fd, false), "rb");
 }
 
 int platform_dir_may_replace(platform_dir *dir, const char *name)
 {
-    if (!level_and_name(dir, name)) return 0;
+    if (!shared_level_and_name(dir, name)) return 0;
     int fd = open_existing(dir, name, O_WRONLY);
     if (fd < 0 || (fd = host_keep_regular(fd, true)) < 0) return 0;
     close(fd);
@@ -208,10 +196,8 @@ int platform_dir_may_replace(platform_dir *dir, const char *name)
 
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    if (!level_and_name(dir, name)) return nullptr;
-    size_t length = strlen(name);
-    if (length + sizeof ".corvexa-XXXXXX" > size || length + sizeof ".corvexa-XXXXXX" > 256) {
+    if (!shared_level_and_name(dir, name)) return nullptr;
+    if (strlen(name) + sizeof PLATFORM_TEMP_MARK + shared_temp_random_length > 256) {
         host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
         return nullptr;
     }
@@ -221,10 +207,7 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
             fail_errno();
             return nullptr;
         }
-        memcpy(out, name, length);
-        memcpy(out + length, ".corvexa-", 9);
-        for (size_t i = 0; i < sizeof random; ++i) out[length + 9 + i] = letters[random[i] % 62];
-        out[length + 15] = '\0';
+        if (!shared_temp_name(out, size, name, random)) return nullptr;
         // O_EXCL takes no existing name and follows no link; 0600 until the
         // finished file is given the original's access.
         int fd = openat(dir->fd, out, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -259,7 +242,7 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
         host_set_error(HOST_ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (like && !plain_name(like)) return 0;
+    if (like && !shared_plain_name(like)) return 0;
     if (fflush(file) != 0) return fail_errno();
     struct stat st;
     if (!like) {
@@ -293,7 +276,7 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
-    if (!level_and_name(dir, from) || !plain_name(to)) return 0;
+    if (!shared_level_and_name(dir, from) || !shared_plain_name(to)) return 0;
     return renameat(dir->fd, from, dir->fd, to) == 0 ? 1 : fail_errno();
 }
 
@@ -325,7 +308,7 @@ void platform_file_id_release(struct platform_file_id *id)
 int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
 {
     struct stat st;
-    if (!level_and_name(dir, name) || !id) return 0;
+    if (!shared_level_and_name(dir, name) || !id) return 0;
     id->pin = -1;
     if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return fail_errno();
     id->volume = (unsigned long long)st.st_dev;
@@ -335,18 +318,8 @@ int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_f
 
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
-    if (!level_and_name(dir, name)) return 0;
+    if (!shared_level_and_name(dir, name)) return 0;
     return unlinkat(dir->fd, name, 0) == 0 ? 1 : fail_errno();
-}
-
-// 1 when `rest` is `from` to `to` letters or digits and nothing more.
-static int random_part(const char *rest, size_t from, size_t to)
-{
-    size_t n = 0;
-    while (rest[n] && ((rest[n] >= 'a' && rest[n] <= 'z') || (rest[n] >= 'A' && rest[n] <= 'Z') ||
-                       (rest[n] >= '0' && rest[n] <= '9')))
-        ++n;
-    return rest[n] == '\0' && n >= from && n <= to;
 }
 
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
@@ -355,7 +328,7 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
         host_set_error(HOST_ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (name && !plain_name(name)) return 0;
+    if (name && !shared_plain_name(name)) return 0;
     int fd = openat(dir->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return fail_errno();
     DIR *listing = fdopendir(fd);
@@ -363,23 +336,11 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
         close(fd);
         return fail_errno();
     }
-    size_t length = name ? strlen(name) : 0;
     int ok = 1;
     errno = 0;
     while (struct dirent *entry = readdir(listing)) {
         const char *n = entry->d_name;
-        int ours;
-        if (name) {
-            if (strncmp(n, name, length) != 0) continue;
-            const char *rest = n + length;
-            ours = strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 6);
-        } else {
-            // The last mark: a name may hold the text before its own suffix.
-            const char *mark = nullptr;
-            for (const char *at = strstr(n, ".corvexa-"); at; at = strstr(at + 1, ".corvexa-")) mark = at;
-            ours = mark && mark != n && random_part(mark + 9, 6, 6);
-        }
-        if (!ours) continue;
+        if (!shared_is_leftover(n, name)) continue;
         // A regular file only, by its name in this level: a folder or a
         // link of that name is not one of ours.
         struct stat st;
@@ -391,9 +352,23 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
     return ok;
 }
 
+// Takes the exclusive flock of `fd` without waiting. 1, or 0 with `fd`
+// closed and the error set (HOST_ERROR_LOCK_VIOLATION when another holds it).
+static int lock_now(int fd)
+{
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 1;
+    int error = errno;
+    close(fd);
+    if (error == EWOULDBLOCK)
+        host_set_error(HOST_ERROR_LOCK_VIOLATION);
+    else
+        host_set_errno_error(error);
+    return 0;
+}
+
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
-    if (!level_and_name(dir, name)) return nullptr;
+    if (!shared_level_and_name(dir, name)) return nullptr;
     if (strlen(name) >= sizeof ((platform_lock *)nullptr)->name) {
         host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
         return nullptr;
@@ -412,15 +387,7 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
         }
         // flock belongs to the open file, so it ends with the process however
         // that ends: a killed run leaves no lock behind.
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            int error = errno;
-            close(fd);
-            if (error == EWOULDBLOCK)
-                host_set_error(HOST_ERROR_LOCK_VIOLATION);
-            else
-                host_set_errno_error(error);
-            return nullptr;
-        }
+        if (!lock_now(fd)) return nullptr;
         // The file locked must still be the one of that name: a run that
         // ended removes its lock file, and a file opened just before that
         // would lock nothing.
@@ -462,15 +429,7 @@ platform_lock *platform_dir_lock_folder(platform_dir *dir)
         fail_errno();
         return nullptr;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
-        close(fd);
-        if (error == EWOULDBLOCK)
-            host_set_error(HOST_ERROR_LOCK_VIOLATION);
-        else
-            host_set_errno_error(error);
-        return nullptr;
-    }
+    if (!lock_now(fd)) return nullptr;
     platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
     if (!lock) {
         close(fd);
@@ -496,12 +455,12 @@ void platform_dir_unlock(platform_lock *lock)
 int platform_dir_hide(platform_dir *dir, const char *name)
 {
     // Listings leave out a name that starts with a dot.
-    return level_and_name(dir, name) ? 1 : 0;
+    return shared_level_and_name(dir, name) ? 1 : 0;
 }
 
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
-    if (!level_and_name(dir, name)) return 0;
+    if (!shared_level_and_name(dir, name)) return 0;
     if (unlinkat(dir->fd, name, AT_REMOVEDIR) == 0) return 1;
     // A link there is named as one (unlinkat never follows it).
     set_link_or_errno(dir->fd, name, errno == ENOTDIR ? ELOOP : errno);
@@ -529,7 +488,7 @@ int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, st
 {
     *file = nullptr;
     memset(info, 0, sizeof *info);
-    if (!level_and_name(dir, name)) return 0;
+    if (!shared_level_and_name(dir, name)) return 0;
     int fd = openat(dir->fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st;
     if (fd < 0) {
@@ -584,7 +543,7 @@ int platform_file_identity(FILE *file, struct platform_entry_info *info)
 
 int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file, FILE *from)
 {
-    if (!file || !from || !level_and_name(dir, temp)) {
+    if (!file || !from || !shared_level_and_name(dir, temp)) {
         host_set_error(HOST_ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -607,7 +566,7 @@ int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file,
 
 FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
 {
-    if (!level_and_name(dir, name)) return nullptr;
+    if (!shared_level_and_name(dir, name)) return nullptr;
     int fd = openat(dir->fd, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         set_link_or_errno(dir->fd, name, errno);

@@ -59,13 +59,19 @@ struct inf_line {
     std::vector<std::string> values;   // right of '=' (or the whole line), unquoted
 };
 
+// A section's lines are split into fields only when the section is first
+// asked for: a presence scan reads [Version] and [Strings] of every file
+// and nothing else. Until then the section is where its text stands.
 struct inf_section {
     std::vector<inf_line> lines;
+    std::vector<std::pair<size_t, size_t>> chunks;   // [start, end) of its text, in file order
+    bool split = true;
 };
 
 }  // namespace
 
 struct platform_inf {
+    std::string text;   // the file as narrow text, for the sections not yet split
     std::vector<inf_section> sections;
     std::unordered_map<std::string, int> section_index;   // lower-case name -> section
     std::unordered_map<std::string, std::string> strings; // lower-case key -> value
@@ -233,13 +239,15 @@ struct reader {
 
 // The field being read: its text so far, and how much of it stays when the
 // field ends here (blanks after the last other character do not).
+// When not `keep`, the field is only passed over: nothing is stored.
 struct field_text {
     std::string text;
     size_t kept = 0;
+    bool keep = true;
 
     void add(char c, bool blank)
     {
-        if (text.size() < max_field_length)
+        if (keep && text.size() < max_field_length)
             text.push_back(c);
         if (!blank)
             kept = text.size();
@@ -279,10 +287,16 @@ void read_backslash(reader *r, field_text *field)
 }
 
 // Reads one line of fields, from its first character to past its line end
-// (or further, when it continues).
+// (or further, when it continues). With `line` null the line is passed over
+// the same way and nothing is kept.
 void read_fields(reader *r, inf_line *line)
 {
+    inf_line unused;
     field_text field;
+    field.keep = line != nullptr;
+    if (!line)
+        line = &unused;
+    bool has_key = false;
     bool key_possible = true;   // no unquoted ',' yet
     while (!r->at_line_end()) {
         char c = r->text[r->pos];
@@ -306,12 +320,13 @@ void read_fields(reader *r, inf_line *line)
         } else if (c == ';') {
             r->skip_to_line_end();
         } else if (c == ',') {
-            line->values.push_back(field.finish());
+            if (field.keep)
+                line->values.push_back(field.finish());
             key_possible = false;
             r->pos++;
             r->skip_blanks();
-        } else if (c == '=' && key_possible && !line->has_key) {
-            line->has_key = true;
+        } else if (c == '=' && key_possible && !has_key) {
+            has_key = line->has_key = true;
             line->key = field.finish();
             r->pos++;
             r->skip_blanks();
@@ -322,6 +337,9 @@ void read_fields(reader *r, inf_line *line)
             r->pos++;
         }
     }
+    r->next_line();
+    if (!field.keep)
+        return;
     line->values.push_back(field.finish());
     // A lone field without '=' is its line's key as well: such a line
     // defines a string, or is a (bad) Signature line.
@@ -329,14 +347,55 @@ void read_fields(reader *r, inf_line *line)
         line->has_key = true;
         line->key = line->values[0];
     }
-    r->next_line();
 }
 
-// Splits the text into sections. 0, or the error that makes the file
-// unreadable.
-unsigned long parse(platform_inf *inf, const std::string &text)
+// The lines of one stretch of a section's text, from `start` to `end`
+// (where the next section name stands), into `section`; `keep` false only
+// passes over them. The stretch holds no section name: the pass that found
+// `end` read the same lines.
+void read_lines(platform_inf *inf, reader *r, size_t end, int current, bool keep)
 {
     static const std::string strings_name("strings");
+    while (r->pos < end && !r->at_end()) {
+        r->skip_blanks();
+        if (r->at_line_end()) {
+            r->next_line();
+            continue;
+        }
+        char c = r->text[r->pos];
+        if (c == ';') {
+            r->skip_to_line_end();
+            r->next_line();
+            continue;
+        }
+        if (c == '[')
+            return;   // the next section (only on the first pass)
+        if (!keep) {
+            read_fields(r, nullptr);
+            continue;
+        }
+        inf_line entry;
+        read_fields(r, &entry);
+        auto strings = inf->section_index.find(strings_name);
+        if (entry.has_key && strings != inf->section_index.end() && strings->second == current)
+            inf->strings.emplace(lower(entry.key), entry.values[0]);   // the first definition holds
+        inf->sections[current].lines.push_back(std::move(entry));
+    }
+}
+
+// Whether a section's lines are needed at open: [Version] for the file's
+// style, [Strings] for every line's text.
+bool split_at_open(const std::string &lower_name)
+{
+    return lower_name == "version" || lower_name == "strings";
+}
+
+// Splits the text into sections, and the lines of [Version] and [Strings]
+// into fields. 0, or the error that makes the file unreadable.
+unsigned long parse(platform_inf *inf)
+{
+    static const std::string strings_name("strings");
+    const std::string &text = inf->text;
     reader r{text, 0};
     int current = -1;
     bool stray_text = false;
@@ -363,33 +422,43 @@ unsigned long parse(platform_inf *inf, const std::string &text)
             if (found == inf->section_index.end()) {
                 current = (int)inf->sections.size();
                 inf->sections.emplace_back();
+                inf->sections[current].split = split_at_open(key);
                 inf->section_index[key] = current;
             } else {
                 current = found->second;
             }
+            inf_section &section = inf->sections[current];
+            size_t body = r.pos;
+            read_lines(inf, &r, text.size(), current, section.split);
+            if (!section.split)
+                section.chunks.emplace_back(body, r.pos);
             continue;
         }
-        if (current < 0) {
-            // Text before the first section is passed over a character at a
-            // time, as the start of a line is read (so a '[' later on the
-            // line still opens a section); it is remembered against the file.
-            stray_text = true;
-            r.pos++;
-            continue;
-        }
-
-        inf_line entry;
-        read_fields(&r, &entry);
-        auto strings = inf->section_index.find(strings_name);
-        if (entry.has_key && strings != inf->section_index.end() && strings->second == current)
-            inf->strings.emplace(lower(entry.key), entry.values[0]);   // the first definition holds
-        inf->sections[current].lines.push_back(std::move(entry));
+        // Text before the first section is passed over a character at a
+        // time, as the start of a line is read (so a '[' later on the line
+        // still opens a section); it is remembered against the file.
+        stray_text = true;
+        r.pos++;
     }
     // The setup services forgive such text in a file that has a [Strings]
     // section, even an empty one, and refuse any other.
     if (stray_text && inf->section_index.find(strings_name) == inf->section_index.end())
         return HOST_ERROR_EXPECTED_SECTION_NAME;
     return 0;
+}
+
+// Splits a section's lines into fields, the first time it is asked for.
+void split_section(platform_inf *inf, int index)
+{
+    inf_section &section = inf->sections[(size_t)index];
+    if (section.split)
+        return;
+    section.split = true;
+    for (const auto &chunk : section.chunks) {
+        reader r{inf->text, chunk.first};
+        read_lines(inf, &r, chunk.second, index, true);
+    }
+    section.chunks.clear();
 }
 
 // Whether [Version] carries a Windows-4 signature, read before string
@@ -454,12 +523,12 @@ platform_inf *host_inf_read(const char *path)
     std::string raw;
     if (!host_read_file(path, &raw))
         return nullptr;
-    std::string text = decode(raw);
-    for (char &c : text)
+    platform_inf *inf = new platform_inf;
+    inf->text = decode(raw);
+    for (char &c : inf->text)
         if (c == '\0')
             c = ' ';
-    platform_inf *inf = new platform_inf;
-    unsigned long error = parse(inf, text);
+    unsigned long error = parse(inf);
     if (error) {
         delete inf;
         host_set_error(error);
@@ -484,6 +553,7 @@ int platform_inf_first_line(platform_inf *inf, const char *section, platform_inf
         host_set_error(HOST_ERROR_SECTION_NOT_FOUND);
         return 0;
     }
+    split_section(inf, found->second);
     if (inf->sections[found->second].lines.empty()) {
         host_set_error(HOST_ERROR_LINE_NOT_FOUND);
         return 0;

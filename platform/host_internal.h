@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/shared.h"
 
 // Error codes, with the numbers Windows gives the same failures.
 enum : unsigned long {

@@ -77,11 +77,6 @@ int platform_utf8_path(const char *path, char *buffer, size_t size)
     return copy_path(path, buffer, size);
 }
 
-int platform_narrow_path(const char *utf8, char *buffer, size_t size)
-{
-    return copy_path(utf8, buffer, size);
-}
-
 int platform_entry_name(const char *, const char *utf8_name, char *buffer, size_t size)
 {
     // Every name the host lists opens by itself.

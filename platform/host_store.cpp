@@ -57,8 +57,7 @@ static int host_store_path(const char *sub, const char *name, char *out, unsigne
 
 static bool has_inf_suffix(const char *name)
 {
-    size_t n = strlen(name);
-    return n > 4 && strcasecmp(name + n - 4, ".inf") == 0;
+    return shared_is_inf_name(name) != 0;
 }
 
 // The names in a store subdirectory that `keep` accepts, sorted so every
@@ -83,9 +82,7 @@ int host_list_names(const std::string &dir, bool (*keep)(const char *), std::vec
     return 1;
 }
 
-// Every regular *.inf file of inf/. The styles are not sorted out here: a
-// file that is not of Windows-4 style fails to open when it is read, and so
-// matches nothing, which is all a caller of the system's list can tell.
+// Every regular *.inf file of inf/, as Windows lists its INF directory.
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
 {
     std::string dir;

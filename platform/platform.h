@@ -1,10 +1,11 @@
 // The one interface to the operating system's own services.
 //
-// Each function is one step that a subsystem needs. platform/win32.cpp (and
-// win32_in_use.cpp, win32_uninstall.cpp) makes the Windows calls; the
-// platform/host_*.cpp files, one per subject (listed in host_internal.h),
-// are the stand-in used on Linux. No other file of the
-// program tests which system it is built for.
+// Each function is one step that a subsystem needs. The platform/win32_*.cpp
+// files, one per subject (listed in win32_internal.h), make the Windows
+// calls; the platform/host_*.cpp files, one per subject (listed in
+// host_internal.h), are the stand-in used on Linux; platform/shared.cpp
+// holds the rules both keep alike. No other file of the program tests which
+// system it is built for.
 //
 // One naming scheme: platform_<what>_<verb>, the thing acted on or asked
 // about first (platform_dir_open, platform_inf_store, platform_path_is_link,
@@ -14,16 +15,20 @@
 // platform_directory_* act on one by its path, platform_dir_* on a folder
 // held open, platform_inf_* on INF files, platform_device_* on devices.
 //
-// One return convention for all of it, that of the Windows calls these stand
-// for. A function that can fail returns 1 (or a handle, a stream) on success
-// and 0 (or null) on failure, and every failure leaves its system error code
-// for platform_last_error(): no failing path leaves the code of an earlier
-// one. Documented exceptions, each for a reason of its own:
+// Return convention: this layer alone keeps that of the Windows calls it
+// stands for, where the rest of the program returns 0 or -1 with error_text
+// (base/base.h). A function here that can fail returns 1 (or a handle, a
+// stream) on success and 0 (or null) on failure, writes no error_text, and
+// every failure leaves its system error code for platform_last_error(): no
+// failing path leaves the code of an earlier one. Documented exceptions,
+// each for a reason of its own:
 //   - predicates (platform_path_is_*, platform_path_opens_as_*,
 //     platform_path_may_add,
-//     platform_user_is_admin, platform_window_icon_wanted) and
-//     platform_dir_entry answer a question: 0 is an answer, not a
-//     failure, and the error code is left undefined;
+//     platform_user_is_admin, platform_window_icon_wanted,
+//     platform_last_error_is, platform_error_is) and platform_dir_entry
+//     answer a question: 0 is an answer, not a failure, and the error code
+//     is left undefined;
+//   - platform_error_words is a lookup: null is no entry, sets nothing;
 //   - platform_temp_path and platform_error_text return a length, 0 on
 //     failure, as GetTempPathA and FormatMessageA do (platform_error_text
 //     describes a code and sets none);
@@ -53,7 +58,7 @@ void platform_init(void);
 // (260 bytes). 1 on success, 0 when it cannot be determined or is no
 // existing folder. On Windows a component whose letters the code page lacks
 // is given by its short (8.3) name; when it has none, 0 with
-// PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE.
+// PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE.
 int platform_documents_folder(char *buffer, size_t size);
 
 // The folder the page starts at when the documents folder is unknown
@@ -157,8 +162,8 @@ int platform_free_space(const char *path, unsigned long long *bytes);
 // handle that refuses symbolic links and junctions and is held so that it
 // cannot be renamed while open). A file is then created, read, replaced or
 // removed by its one name in such a held level, so a name swapped for a link
-// during the run leads nowhere outside. A refused link leaves
-// ERROR_CANT_RESOLVE_FILENAME (1921).
+// during the run leads nowhere outside. A refused link fails with
+// PLATFORM_FAILURE_LINK.
 
 typedef struct platform_dir platform_dir;
 
@@ -198,9 +203,17 @@ FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name);
 // As platform_file_may_replace, for `name` in `dir`.
 int platform_dir_may_replace(platform_dir *dir, const char *name);
 
-// Creates a new, empty file in `dir` named `name` + ".corvexa-" + a suffix
-// nobody can predict, exclusively, never through a link, readable and
-// writable by this process alone; its name into `out` (of `size` bytes).
+// The temporary names of the folders held open: a file's name, then this
+// mark, then a part nobody can predict (six letters or digits on the host,
+// eight lower-case hexadecimal digits on Windows).
+#define PLATFORM_TEMP_MARK ".corvexa-"
+// The longest such suffix: the room a name must leave for its temporary.
+#define PLATFORM_TEMP_SUFFIX_SHAPE PLATFORM_TEMP_MARK "XXXXXXXX"
+
+// Creates a new, empty file in `dir` named `name` + PLATFORM_TEMP_MARK + a
+// suffix nobody can predict (the shape above), exclusively, never through a
+// link, readable and writable by this process alone; its name into `out`
+// (of `size` bytes).
 // Null on failure.
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size);
 
@@ -249,17 +262,17 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name);
 // Takes, without waiting, the exclusive lock of the file `name` in `dir`
 // (created when missing, never through a link). The lock lasts until
 // platform_dir_unlock or the end of the process. Null with
-// ERROR_LOCK_VIOLATION (33) when another process holds it; null on failure.
+// PLATFORM_FAILURE_LOCK_HELD when another process holds it; null on failure.
 typedef struct platform_lock platform_lock;
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name);
 // Takes, without waiting, the exclusive lock of the held folder `dir`
 // itself, writing nothing into it (the host: flock on a descriptor of the
 // folder; Windows: a lock file in the user's own temporary directory named
 // by the folder's volume serial number and file index). Lasts as
-// platform_dir_lock's. Null with ERROR_LOCK_VIOLATION (33) when another
-// process holds it; null on failure (on Windows ERROR_DIRECTORY (267) when
-// a folder, ERROR_CANT_RESOLVE_FILENAME (1921) when a link, stands at the
-// lock file's name).
+// platform_dir_lock's. Null with PLATFORM_FAILURE_LOCK_HELD when another
+// process holds it; null on failure (on Windows PLATFORM_FAILURE_WRONG_KIND
+// when a folder, PLATFORM_FAILURE_LINK when a link, stands at the lock
+// file's name).
 platform_lock *platform_dir_lock_folder(platform_dir *dir);
 // Lets go of the lock and removes its file (a run leaves no lock file).
 void platform_dir_unlock(platform_lock *lock);
@@ -473,9 +486,12 @@ int platform_inf_line_text(const platform_inf_line *line, char *buffer, unsigned
 
 void platform_inf_close(platform_inf *inf);
 
-// The names of the Windows-4 INF files of the system INF directory, each
-// terminated, the list ended by an empty name. With `buffer` null and `size`
-// 0 it only reports the size needed in `*needed`. 1 on success, else 0.
+// The names of the INF files (*.inf, any letter case) of the system INF
+// directory, each terminated, the list ended by an empty name. Files of a
+// style other than Windows-4 are listed too: platform_inf_open refuses
+// them. With `buffer` null and `size` 0 it only reports the size needed in
+// `*needed`; a `size` too small fails and reports it too. 1 on success,
+// else 0.
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed);
 
 // Puts an INF file into the driver store (the system INF directory, under a
@@ -571,26 +587,50 @@ enum { platform_utf8_path_size = 3 * 260 };
 // cannot be converted or does not fit (the buffer then holds "").
 int platform_utf8_path(const char *path, char *buffer, size_t size);
 
-// A UTF-8 name (from the toolkit) in the system's code page. 1 on success,
-// 0 when a character has no place in the code page or it does not fit
-// (the buffer then holds "").
-int platform_narrow_path(const char *utf8, char *buffer, size_t size);
-
 // The name by which the entry `utf8_name` of the directory `dir` (narrow,
 // ending in '/') can be opened, as the toolkit lists it (UTF-8, perhaps
 // ending in '/'): the name itself in the system's code page, or on Windows,
 // when the code page lacks one of its letters, its short (8.3) name, which
 // is plain ASCII; a final '/' is kept. 1 on success; 0 when it has neither
-// (PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE) or it does not fit.
+// (PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE) or it does not fit.
 int platform_entry_name(const char *dir, const char *utf8_name, char *buffer, size_t size);
 
 // ---- Errors ----------------------------------------------------------------
 
-// A name that the system's code page cannot hold and that has no short name
-// to use instead (Windows' ERROR_NO_UNICODE_TRANSLATION).
-enum { PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE = 1113 };
+// The failures the program acts on, by name: the layers above test these
+// with platform_last_error_is (or platform_error_is for a code kept),
+// never the system's numbers behind them.
+enum {
+    PLATFORM_FAILURE_LINK = 1,               // a link or junction met where none is followed
+    PLATFORM_FAILURE_LOCK_HELD,              // another process holds the lock
+    PLATFORM_FAILURE_MISSING,                // no such file or folder, or none on the way to it
+    PLATFORM_FAILURE_NO_ROOM,                // the disk (or the user's quota) is full
+    PLATFORM_FAILURE_ACCESS_DENIED,          // refused: rights, read-only, a write-protected medium
+    PLATFORM_FAILURE_WRONG_KIND,             // a folder where a file is wanted, or a file for a folder
+    PLATFORM_FAILURE_NAME_TOO_LONG,          // a path or name longer than the system takes
+    PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE,  // a name the code page cannot hold, with no short name
+    // Of the driver work:
+    PLATFORM_FAILURE_CANCELLED,              // the user answered no to the system's own question
+    PLATFORM_FAILURE_HELPER,                 // the 64-bit helper is missing, or the work needs it
+    PLATFORM_FAILURE_NO_DEVICE,              // no connected device carries the hardware ID
+    PLATFORM_FAILURE_BLOCKED,                // a policy of the computer blocks the installation
+    PLATFORM_FAILURE_SIGNING                 // a signature is missing or not trusted
+};
 
-// The code of the last failure of this thread.
+// 1 when the last failure of this thread was `failure` (one of the above),
+// else 0.
+int platform_last_error_is(int failure);
+
+// 1 when the error code `code` (from platform_last_error) is `failure`.
+int platform_error_is(unsigned long code, int failure);
+
+// Plain words for `code` where the system may have no text of its own (its
+// setup and signing codes), or null for a code that is not one users meet
+// in the driver work.
+const char *platform_error_words(unsigned long code);
+
+// The code of the last failure of this thread, the system's own number: for
+// the system's text (platform_error_text) and for messages that show it.
 unsigned long platform_last_error(void);
 
 // The system's text for `code` into `buffer`, without the line end Windows

@@ -10,14 +10,8 @@
 // two platform functions that choose between them.
 #ifdef _WIN32
 
-#ifndef WINVER
-#define WINVER 0x0501
-#endif
-#ifndef _WIN32_WINNT
-#define _WIN32_WINNT 0x0501
-#endif
+#include "platform/win32_internal.h"
 
-#include <windows.h>
 #include <sddl.h>
 #include <setupapi.h>
 #include <newdev.h>
@@ -27,7 +21,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "platform/platform.h"
 #include "platform/win32_driver.h"
 
 // ---- The system ------------------------------------------------------------

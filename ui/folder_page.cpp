@@ -49,14 +49,13 @@ const char *default_folder(void)
     static char folder[path_size];
     documents_name_unusable = 0;
     if (!platform_documents_folder(folder, sizeof folder)) {
-        documents_name_unusable = platform_last_error() == PLATFORM_ERROR_NAME_NOT_IN_CODE_PAGE;
+        documents_name_unusable = platform_last_error_is(PLATFORM_FAILURE_NAME_NOT_IN_CODE_PAGE);
         bounded_copy(folder, path_size, platform_fallback_folder());
         return folder;
     }
+    // On the host a backslash is a letter of a name, and stays one.
+    platform_user_path_separators(folder);
     size_t n = strlen(folder);
-    for (size_t i = 0; i < n; i++)
-        if (folder[i] == '\\')
-            folder[i] = '/';
     if (n == 0 || folder[n - 1] != '/') {
         // A folder of 259 characters has no room for its '/': no path below
         // it could be used either, so the page starts at the fallback.

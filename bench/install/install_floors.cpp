@@ -4,16 +4,21 @@
 //   engine       the install run over every entry (its preflight, record and
 //                backup included), every library ticked, into a fresh sample
 //                folder (no timer pauses)
-//   per_member   the design's cost: only the engine's per-member jar commits
-//                as it makes them (the jar read into memory, one class
-//                replaced or added, the archive closed there and written to
-//                a temporary renamed over the jar: each writes the whole jar)
+//   cp_one       `cp -r` of the files the engine writes plus one commit of
+//                the classes: the least work that leaves the same folder,
+//                the floor the engine is measured against
+//   cp           that `cp -r` alone, the jar left alone
 //   one_commit   the same members in one commit (open, every class, close)
-//   cp           `cp -r` of the files the engine writes, the jar left alone
-//   cp_one       that `cp -r` plus the one commit: the least a copy can do
-//   write_limit  writing, in one file of the same folder, as many bytes as
-//                the engine wrote (its write() bytes from /proc/self/io): the
-//                disk's (here the page cache's) bandwidth limit
+//   per_member   the design's cost, no floor: only the engine's per-member
+//                jar commits as it makes them (the jar read into memory, one
+//                class replaced or added, the archive closed there and
+//                written to a temporary renamed over the jar: each writes
+//                the whole jar)
+//   write_limit  the engine's own volume, no floor: writing, in one file of
+//                the same folder, as many bytes as the engine wrote (its
+//                write() bytes from /proc/self/io, the per-member commits'
+//                whole jars among them) at the disk's (here the page
+//                cache's) bandwidth
 // Prints key=value medians over the rounds: <name>_ms for each, and
 // ratio_<name> = median of engine / <name> over the rounds.
 //   install_floors [rounds] [0018|0021|0022] [pair]

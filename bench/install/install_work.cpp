@@ -1,6 +1,8 @@
 // The install run's own work, without its pauses: every entry of one
 // release handed to the install run as the install page does, every library
-// chosen, into a fresh sample folder; prints the seconds it took. Built for
+// chosen, into a fresh sample folder, in a process set up as the program's
+// is (platform_init: on the host the time zone settled once, as libzip
+// converts each member's time); prints the seconds it took. Built for
 // Linux and for Windows (run under Wine), so the install page's time from
 // Install to the finished page can be split into work and pace.
 //   install_work <scratch-dir> [0018|0021|0022]
@@ -8,6 +10,7 @@
 #include "install/install_internal.h"
 #include "install/run.h"
 #include "payload/payload.h"
+#include "platform/platform.h"
 #include "tools/sample_ide.h"
 
 #include <stdio.h>
@@ -22,6 +25,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: install_work <scratch-dir> [release]\n");
         return 2;
     }
+    platform_init();
     const char *release = argc > 2 ? argv[2] : "0022";
     char folder[path_size];
     snprintf(folder, sizeof folder, "%s/arduino-%s/", argv[1], release);

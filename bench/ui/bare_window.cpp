@@ -1,6 +1,7 @@
 // The floor for the wizard's start-up and memory: a bare FLTK 1.3 window of
 // the wizard's size showing one picture (the PNG file given) and one label,
-// as the wizard has text (drawing it loads a font), and nothing else. Built
+// as the wizard has text, and nothing else. Its font is loaded before the
+// window is shown, as the wizard loads its own to lay its texts out. Built
 // against the same FLTK as the wizard.
 //   bare_window <picture.png>
 //   bare_window <picture.png> --install <folder/>
@@ -16,6 +17,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 
 #include <stdio.h>
 #include <string.h>
@@ -49,6 +51,9 @@ int main(int argc, char **argv)
     box.image(picture);
     Fl_Box label(0, 330, 500, 30, "A bare window with one label");
     window.end();
+    fl_open_display();
+    fl_font(label.labelfont(), label.labelsize());
+    fl_width(label.label());
     window.show();
     if (argc == 4) {
         install_folder = argv[3];

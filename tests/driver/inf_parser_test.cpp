@@ -254,7 +254,17 @@ INSTANTIATE_TEST_SUITE_P(
         rule_case{"no_signature_refused", "[Version]\nClass=Ports\n[S]\nk=v\n", "S", "REFUSED"},
         rule_case{"no_version_section_refused", "[S]\nSignature=\"$Windows NT$\"\n", "S", "REFUSED"},
         rule_case{"commented_signature_refused", "[Version]\n;Signature=\"$Windows NT$\"\n", "Version", "REFUSED"},
-        rule_case{"empty_file_refused", "", "Version", "REFUSED"}));
+        rule_case{"empty_file_refused", "", "Version", "REFUSED"},
+        // Sections other than [Version] and [Strings] are read only when asked
+        // for; where one ends is found the same way.
+        rule_case{"continued_line_starting_with_bracket_is_no_section",
+                  sig + "[S]\nk=a,\\\n[T]\nj=2\n[T]\nt=3\n", "S", "a,[T]|2"},
+        rule_case{"quoted_comment_then_continuation_into_a_bracket",
+                  sig + "[S]\nk=\"a;b\" \\\n[T]\n[T]\nt=3\n", "T", "3"},
+        rule_case{"comment_hides_a_continuation_mark", sig + "[S]\nk=a ; \\\n[T]\nt=3\n", "T", "3"},
+        rule_case{"strings_on_both_sides_of_a_section",
+                  sig + "[Strings]\nA=1\n[S]\nk=%A%,%B%\n[strings]\nB=2\n", "S", "1,2"},
+        rule_case{"version_after_other_sections", "[S]\nk=v\n[T]\nt=w\n" + sig, "S", "v"}));
 
 // ---- Where the setup services read differently from a plain reading -----------
 //
@@ -421,6 +431,27 @@ TEST(InfReader, LineTextThatDoesNotFitFails)
     EXPECT_EQ(platform_last_error(), 122ul);
     EXPECT_TRUE(platform_inf_line_text(&line, text, 7));
     EXPECT_STREQ(text, "abcdef");
+    platform_inf_close(inf);
+}
+
+TEST(InfReader, SectionAskedForTwiceGivesTheSameLines)
+{
+    scratch_store store;
+    std::string path = store.root + "/twice.inf";
+    write_file_making_dirs(path, sig + "[S]\na=1\n[T]\nb=2\n[S]\nc=3\n");
+    platform_inf *inf = platform_inf_open(path.c_str());
+    ASSERT_NE(inf, nullptr);
+    for (int round = 0; round < 2; round++) {
+        std::string got;
+        platform_inf_line line;
+        char text[64];
+        ASSERT_EQ(platform_inf_first_line(inf, "s", &line), 1) << "round " << round;
+        do {
+            ASSERT_EQ(platform_inf_line_text(&line, text, sizeof text), 1);
+            got += std::string(text) + ";";
+        } while (platform_inf_next_line(&line));
+        EXPECT_EQ(got, "1;3;") << "round " << round;
+    }
     platform_inf_close(inf);
 }
 

@@ -502,6 +502,8 @@ INSTANTIATE_TEST_SUITE_P(
         error_case{"no_such_devinst", 0xE000020Bul, "No device that is plugged in now carries the driver's hardware ID.",
                    "xp", "Plug the board in and try again"},
         error_case{"file_not_found", 2, "The system cannot find the file specified.", "8", "The driver's INF copy"},
+        // The system has words of its own for it; the advice is that of a missing file.
+        error_case{"path_not_found", 3, nullptr, "10-64", "The driver's INF copy"},
         error_case{"cancelled", 1223, "The operation was canceled by the user.", "vista",
                    "Windows' own question about the driver was answered no"},
         error_case{"unknown_code", 0xE0000999ul, nullptr, "10-64", nullptr},

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 #ifndef CORVEXA_TEST_NO_PROGRAMS
 #include <grp.h>
 #include <sys/wait.h>
@@ -180,6 +184,65 @@ TEST_F(Presence, OddEntriesInTheStoreAreSkippedAndTheScanGoesOn)
     write_file_making_dirs(store.inf_dir() + "/oem9.inf", fixture_inf());
     EXPECT_EQ(count_missing_infs(), 0) << "the scan stopped at an odd entry";
 }
+
+// The system's list names its *.inf files in any letter case, and nothing
+// else: not a folder so named, not a longer extension (which the system's
+// wildcard matches through a short name), not another kind of file.
+TEST_F(Presence, SystemListNamesItsInfFilesOnly)
+{
+    write_file_making_dirs(store.inf_dir() + "/lister-a.inf", fixture_inf());
+    write_file_making_dirs(store.inf_dir() + "/LISTER-B.INF", "not even an INF");
+    write_file_making_dirs(store.inf_dir() + "/lister-c.info", fixture_inf());
+    write_file_making_dirs(store.inf_dir() + "/lister-d.txt", fixture_inf());
+    std::filesystem::create_directories(store.inf_dir() + "/lister-e.inf");
+
+    unsigned needed = 0;
+    ASSERT_EQ(platform_inf_file_list(nullptr, 0, &needed), 1);
+    std::vector<char> list(needed + 16, 'x');
+    unsigned again = 0;
+    // A room one byte short fails and still says what is needed.
+    EXPECT_EQ(platform_inf_file_list(list.data(), needed - 1, &again), 0);
+    EXPECT_EQ(again, needed);
+    ASSERT_EQ(platform_inf_file_list(list.data(), (unsigned)list.size(), &again), 1);
+    EXPECT_EQ(again, needed);
+    std::vector<std::string> names;
+    size_t at = 0;
+    while (at < list.size() && list[at]) {
+        names.push_back(list.data() + at);
+        at += names.back().size() + 1;
+    }
+    EXPECT_EQ(at + 1, needed) << "the list does not end where its size says";
+    auto listed = [&](const char *name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    EXPECT_TRUE(listed("lister-a.inf"));
+    EXPECT_TRUE(listed("LISTER-B.INF"));
+    EXPECT_FALSE(listed("lister-c.info"));
+    EXPECT_FALSE(listed("lister-d.txt"));
+    EXPECT_FALSE(listed("lister-e.inf"));
+    for (const std::string &n : names)
+        EXPECT_EQ(std::count(names.begin(), names.end(), n), 1) << n << " is listed twice";
+}
+
+// A list longer than the room first asked for (64 KB) is fetched whole: the
+// copy that matches stands after 6,000 other names. Not under Wine, where
+// the system's INF directory is the one the other tests of the prefix read
+// at the same time.
+#ifndef _WIN32
+TEST_F(Presence, FoundAfterALongListOfOtherInfFiles)
+{
+    for (int i = 0; i < 6000; i++)
+        write_file_making_dirs(store.inf_dir() + "/filler-" + std::to_string(10000 + i) + ".inf", "");
+    write_file_making_dirs(store.inf_dir() + "/zzzz-oem.inf", fixture_inf());
+    unsigned needed = 0;
+    ASSERT_EQ(platform_inf_file_list(nullptr, 0, &needed), 1);
+    ASSERT_GT(needed, 64u * 1024) << "the list does not outgrow the first room";
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 0);
+    int missing = -1, list_unread = -1;
+    EXPECT_EQ(check_driver_infs(&missing, &list_unread), 0);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(list_unread, 0);
+}
+#endif
 
 TEST_F(Presence, UnopenableCopyIsMissing)
 {

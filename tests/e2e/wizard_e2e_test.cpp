@@ -972,10 +972,11 @@ TEST_P(FolderPageStart, StartsAtTheDriveAndSaysWhy)
 #endif
 
 #ifdef CORVEXA_WINE_SETUP_EXE
-// With as many INF files as a used Windows holds (1,500, real ones from the
-// shared corpus, repeated), the driver check blocks the window for seconds:
-// all that time the window shows the driver page with its waiting message
-// and inactive buttons, not the welcome page it came from.
+// With as many INF files as a store that was never cleaned holds (15,000,
+// real ones from the shared corpus, repeated; at 1,500 the check now ends
+// within about a screenshot's time), the driver check blocks the window for
+// seconds: all that time the window shows the driver page with its waiting
+// message and inactive buttons, not the welcome page it came from.
 class DriverCheckDrawnFirst : public WizardRun {};
 
 TEST_P(DriverCheckDrawnFirst, WaitingMessageShowsWhileTheScanRuns)
@@ -994,7 +995,7 @@ TEST_P(DriverCheckDrawnFirst, WaitingMessageShowsWhileTheScanRuns)
         GTEST_SKIP() << "no INF corpus at " << CORVEXA_INF_CORPUS << " (it lives beside the clone, not in it)";
     }
     const std::string inf = prefix + "/drive_c/windows/inf";
-    for (int i = 0; i < 1500; i++)
+    for (int i = 0; i < 15000; i++)
         fs::copy_file(corpus[(size_t)i % corpus.size()], inf + "/store" + std::to_string(i) + ".inf", error);
     if (as_wine_user.size())
         test_support::run_command({"chown", "-R", "65534:65534", inf});

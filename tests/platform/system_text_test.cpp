@@ -2,7 +2,7 @@
 // CR LF and may break lines with CR LF, which the toolkit would draw as
 // "^M"; and the names handed to libzip, which the host passes unchanged.
 #include "platform/platform.h"
-#include "platform/system_text.h"
+#include "platform/shared.h"
 
 #include <gtest/gtest.h>
 

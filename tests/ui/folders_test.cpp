@@ -142,7 +142,8 @@ const documents_case documents_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, DocumentsFolder, ::testing::ValuesIn(documents_cases),
     [](const ::testing::TestParamInfo<documents_case> &i) { return std::string(i.param.label); });
 
-// default_folder: '/' separators, a final '/', and "/" when the documents
+// default_folder: the system's separators as '/' (on the host only '/' is
+// one), a final '/', and "/" when the documents
 // folder is unknown, missing, or leaves no room for the '/'. "{R}" stands for
 // the scratch directory; "{N}" pads the path with directory names up to N
 // characters in all. Every documents folder named exists unless `missing`.
@@ -205,7 +206,8 @@ TEST_P(DefaultFolder, Starts)
 INSTANTIATE_TEST_SUITE_P(Table, DefaultFolder,
     ::testing::Values(default_case{"unknown", nullptr, "/"}, default_case{"plain", "{R}/docs", "{R}/docs/"},
                       default_case{"trailing_slash", "{R}/docs/", "{R}/docs/"},
-                      default_case{"backslashes", "{R}/me\\docs", "{R}/me/docs/"},
+                      // A letter of a name here: turned into '/', it would name another folder.
+                      default_case{"backslash_is_a_letter", "{R}/me\\docs", "{R}/me\\docs/"},
                       default_case{"root", "/", "/"},
                       default_case{"missing", "{R}/gone", "/", true},
                       default_case{"len_258", "{R}/{257}e", "{R}/{257}e/"},

@@ -1,0 +1,275 @@
+// Windows implementation of the platform interface.
+// What a path is and the few changes by path: directories, files, links
+// (symbolic links and junctions), free space.
+// Compiled only for Windows (see platform/CMakeLists.txt; win32_internal.h
+// lists the files of this implementation).
+#ifdef _WIN32
+
+#include "platform/win32_internal.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <stdint.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+int platform_path_is_directory(const char *path)
+{
+    if (!path || path[0] == '\0') return 0;
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+}
+
+int platform_path_opens_as_directory(const char *path)
+{
+    // Listing its entries is what opening a directory means here: a folder
+    // whose user may not list it fails, as it would inside the install.
+    if (!path || path[0] == '\0') return 0;
+    char pattern[MAX_PATH + 2];
+    size_t length = strlen(path);
+    // "C:/" lists the drive's root; "C:/a" and "C:/a/" list a.
+    const char *all = path[length - 1] == '/' || path[length - 1] == '\\' ? "*" : "\\*";
+    if (length + strlen(all) + 1 > sizeof pattern) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    memcpy(pattern, path, length);
+    memcpy(pattern + length, all, strlen(all) + 1);
+    WIN32_FIND_DATAA found;
+    HANDLE listing = FindFirstFileA(pattern, &found);
+    if (listing == INVALID_HANDLE_VALUE) return 0;
+    FindClose(listing);
+    return 1;
+}
+
+int platform_path_opens_as_file(const char *path)
+{
+    // A directory does not open as a file here, so opening is the whole test.
+    FILE *f = fopen(path, "r");
+    if (!f) return 0;
+    fclose(f);
+    return 1;
+}
+
+// The attributes of `path` itself (a final separator ignored), or
+// INVALID_FILE_ATTRIBUTES.
+static DWORD own_attributes(const char *path)
+{
+    char level[MAX_PATH];
+    size_t length = path ? strlen(path) : 0;
+    while (length > 1 && (path[length - 1] == '/' || path[length - 1] == '\\')) --length;
+    if (length == 0 || length >= sizeof level) return INVALID_FILE_ATTRIBUTES;
+    memcpy(level, path, length);
+    level[length] = '\0';
+    return GetFileAttributesA(level);
+}
+
+// 1 for the reparse tags that make a name lead somewhere else: symbolic
+// links and mount points (junctions). OneDrive placeholders, deduplicated
+// and compressed files carry other tags and are the files they seem.
+int win32_redirecting_tag(DWORD tag)
+{
+    return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT;
+}
+
+// 1 when the name `path` itself is a symbolic link or a junction, asked by
+// the reparse tag the directory listing gives.
+static int name_redirects(const char *path)
+{
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(path, &data);
+    if (find == INVALID_HANDLE_VALUE) return 0;
+    FindClose(find);
+    return (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && win32_redirecting_tag(data.dwReserved0);
+}
+
+int platform_path_is_link(const char *path)
+{
+    DWORD attributes = own_attributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+    char level[MAX_PATH];
+    size_t length = strlen(path);
+    while (length > 1 && (path[length - 1] == '/' || path[length - 1] == '\\')) --length;
+    memcpy(level, path, length);
+    level[length] = '\0';
+    return name_redirects(level);
+}
+
+int platform_path_is_special(const char *)
+{
+    // A Windows folder holds no FIFOs or device nodes.
+    return 0;
+}
+
+// Refuses a reparse point, and a read-only file when `writing`; 1 when
+// `path` may be opened.
+static int may_open(const char *path, int writing)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 1;   // the open says why
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && name_redirects(path)) {
+        SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+        return 0;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    if (writing && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    return 1;
+}
+
+// The identity of each stream made here, taken from its handle when it was
+// made (the runtime's way back from a stream to its handle is not in every
+// Windows the program runs on). A stream's place is taken again by the next
+// stream of the same address, which the runtime gives only once the first is
+// closed.
+static struct {
+    FILE *file;
+    BY_HANDLE_FILE_INFORMATION info;
+} stream_ids[64];
+static unsigned stream_ids_next;
+
+// A stream over a handle from CreateFileA; the handle is closed on failure.
+FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
+{
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    int known = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    int fd = _open_osfhandle((intptr_t)handle, flags);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return NULL;
+    }
+    FILE *file = _fdopen(fd, mode);
+    if (!file) {
+        _close(fd);
+        return NULL;
+    }
+    unsigned slot = stream_ids_next;
+    for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
+        if (stream_ids[i].file == file) slot = i;
+    if (slot == stream_ids_next) stream_ids_next = (stream_ids_next + 1) % (sizeof stream_ids / sizeof stream_ids[0]);
+    stream_ids[slot].file = known ? file : NULL;
+    stream_ids[slot].info = info;
+    return file;
+}
+
+int platform_file_may_replace(const char *path)
+{
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || !may_open(path, 1)) return 0;
+    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(handle);
+    return 1;
+}
+
+int platform_path_may_add(const char *path)
+{
+    if (!path) return 0;
+    // The folder's name without its final separator ("C:/" keeps it).
+    char folder[MAX_PATH];
+    size_t length = strlen(path);
+    if (length >= sizeof folder) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    memcpy(folder, path, length + 1);
+    while (length > 1 && (folder[length - 1] == '/' || folder[length - 1] == '\\') && folder[length - 2] != ':')
+        folder[--length] = '\0';
+    // The system checks the access asked for when the folder opens: adding
+    // a file and a subfolder, and passing through it.
+    HANDLE handle = CreateFileA(length ? folder : ".", FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_TRAVERSE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(handle);
+    return 1;
+}
+
+int platform_file_size(const char *path, unsigned long long *size)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return 0;
+    }
+    *size = ((unsigned long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+    return 1;
+}
+
+int platform_directory_remove(const char *path)
+{
+    // A junction is removed by RemoveDirectory as a link, not followed; it
+    // is refused here so that only a real empty folder goes.
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        SetLastError(ERROR_DIRECTORY);
+        return 0;
+    }
+    return RemoveDirectoryA(path) ? 1 : 0;
+}
+
+int platform_free_space(const char *path, unsigned long long *bytes)
+{
+    ULARGE_INTEGER available, total, free_bytes;
+    if (!GetDiskFreeSpaceExA(path, &available, &total, &free_bytes)) return 0;
+    *bytes = available.QuadPart;
+    return 1;
+}
+
+FILE *platform_file_open_following(const char *path)
+{
+    // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open; a pipe
+    // or device is no disk file.
+    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return NULL;
+    }
+    return win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+}
+
+void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id)
+{
+    id->pin = -1;
+    id->volume = info->dwVolumeSerialNumber;
+    id->index = ((unsigned long long)info->nFileIndexHigh << 32) | info->nFileIndexLow;
+}
+
+int platform_file_id_of(FILE *file, struct platform_file_id *id)
+{
+    if (!file || !id) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    id->pin = -1;
+    // Nothing to hold: NTFS gives a file index again only with a new
+    // sequence number in its high bits.
+    for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
+        if (stream_ids[i].file == file) {
+            win32_id_of_information(&stream_ids[i].info, id);
+            return 1;
+        }
+    // Not a stream of this file's making.
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+}
+
+void platform_file_id_release(struct platform_file_id *id)
+{
+    if (id) id->pin = -1;
+}
+
+#endif

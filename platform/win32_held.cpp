@@ -1,0 +1,731 @@
+// Windows implementation of the platform interface.
+// Folders held open: the levels of the chosen folder, and the files made,
+// read, renamed and removed in them.
+//
+// Each level is a directory handle opened with FILE_FLAG_OPEN_REPARSE_POINT
+// (a link or junction is opened itself, then refused by its tag, read from
+// the handle) and without FILE_SHARE_DELETE, so that while it is held nobody
+// can rename it, delete it or put a link in its place. Windows XP has no
+// call that opens a name relative to a handle, so files are opened by the
+// held level's path and one name: with every level from the chosen folder
+// down held, that path can lead nowhere else. Each file opened is checked
+// again by its handle.
+//
+// Compiled only for Windows (see platform/CMakeLists.txt; win32_internal.h
+// lists the files of this implementation).
+#ifdef _WIN32
+
+#include "platform/win32_internal.h"
+
+#include <ntsecapi.h>
+#include <aclapi.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+struct platform_dir {
+    HANDLE handle;
+    char path[MAX_PATH];   // no final separator
+};
+
+struct platform_lock {
+    HANDLE handle;
+};
+
+// No separator, no drive, and no wildcard: FindFirstFile would take one as
+// a pattern.
+const char shared_refused_in_name[] = "/\\:*?";
+
+// Eight lower-case hexadecimal digits, 32 random bits.
+const char shared_temp_letters[] = "0123456789abcdef";
+const size_t shared_temp_random_length = 8;
+
+// `dir`'s path, a separator and `name` into `out` (MAX_PATH); 0 when too long.
+static int path_in(const platform_dir *dir, const char *name, char *out)
+{
+    if (snprintf(out, MAX_PATH, "%s\\%s", dir->path, name) >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    return 1;
+}
+
+// 1 when the handle, opened with FILE_FLAG_OPEN_REPARSE_POINT, is a
+// symbolic link or junction itself (a reparse point whose tag cannot be
+// read counts as one).
+static int handle_redirects(HANDLE handle, DWORD attributes)
+{
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+    static union {
+        DWORD tag;
+        BYTE bytes[MAXIMUM_REPARSE_DATA_BUFFER_SIZE];
+    } data;
+    DWORD returned = 0;
+    if (!DeviceIoControl(handle, FSCTL_GET_REPARSE_POINT, NULL, 0, &data, sizeof data, &returned, NULL) ||
+        returned < sizeof(DWORD))
+        return 1;
+    return win32_redirecting_tag(data.tag);
+}
+
+// Checks an opened handle: no link, a directory when `directory`, else no
+// directory and, when `writable`, not read-only. 1, or 0 with the handle
+// closed and the error set.
+static int handle_is(HANDLE handle, int directory, int writable)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    DWORD error = 0;
+    if (!GetFileInformationByHandle(handle, &info))
+        error = GetLastError();
+    else if (handle_redirects(handle, info.dwFileAttributes))
+        error = ERROR_CANT_RESOLVE_FILENAME;
+    else if (directory && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        error = ERROR_DIRECTORY;
+    else if (!directory && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        error = ERROR_ACCESS_DENIED;
+    else if (!directory && writable && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+        error = ERROR_ACCESS_DENIED;
+    if (error == 0) return 1;
+    CloseHandle(handle);
+    SetLastError(error);
+    return 0;
+}
+
+static platform_dir *held(HANDLE handle, const char *path)
+{
+    platform_dir *dir = (platform_dir *)malloc(sizeof *dir);
+    if (!dir) {
+        CloseHandle(handle);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return NULL;
+    }
+    dir->handle = handle;
+    snprintf(dir->path, sizeof dir->path, "%s", path);
+    return dir;
+}
+
+// A directory handle on `path` that keeps it in place: no FILE_SHARE_DELETE.
+static HANDLE open_level(const char *path, DWORD flags)
+{
+    return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | flags, NULL);
+}
+
+platform_dir *platform_dir_open(const char *path)
+{
+    char level[MAX_PATH];
+    // The empty path is the current folder, as relative paths below it are.
+    char current[MAX_PATH];
+    if (path && path[0] == '\0') {
+        DWORD n = GetCurrentDirectoryA(sizeof current, current);
+        if (n == 0 || n >= sizeof current) {
+            if (n) SetLastError(ERROR_FILENAME_EXCED_RANGE);
+            return NULL;
+        }
+        path = current;
+    }
+    size_t length = path ? strlen(path) : 0;
+    while (length > 1 && (path[length - 1] == '/' || path[length - 1] == '\\')) --length;
+    if (length == 0 || length >= sizeof level) {
+        SetLastError(length ? ERROR_FILENAME_EXCED_RANGE : ERROR_PATH_NOT_FOUND);
+        return NULL;
+    }
+    memcpy(level, path, length);
+    level[length] = '\0';
+    if (length == 2 && level[1] == ':') { level[2] = '\\'; level[3] = '\0'; }
+    // The chosen folder is reached as its name leads: it is the user's choice.
+    HANDLE handle = open_level(level, 0);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(handle);
+        SetLastError(ERROR_DIRECTORY);
+        return NULL;
+    }
+    if (length == 3 && level[1] == ':') level[2] = '\0'; // "C:" + "\name"
+    return held(handle, level);
+}
+
+platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
+        if (handle != INVALID_HANDLE_VALUE) {
+            if (!handle_is(handle, 1, 0)) return NULL;
+            return held(handle, path);
+        }
+        DWORD error = GetLastError();
+        if ((error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) || !create) return NULL;
+        if (!CreateDirectoryA(path, NULL) && GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
+    }
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return NULL;
+}
+
+void platform_dir_close(platform_dir *dir)
+{
+    if (!dir) return;
+    CloseHandle(dir->handle);
+    free(dir);
+}
+
+int platform_dir_entry(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(path, &data);
+    if (find == INVALID_HANDLE_VALUE) return PLATFORM_ENTRY_NONE;
+    FindClose(find);
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && win32_redirecting_tag(data.dwReserved0))
+        return PLATFORM_ENTRY_LINK;
+    return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PLATFORM_ENTRY_DIRECTORY : PLATFORM_ENTRY_FILE;
+}
+
+// The existing file `name` of `dir`, opened itself (never through a link)
+// and checked by its handle.
+static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, DWORD share, int writable)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
+    HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return handle;
+    if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION first;
+    if (!GetFileInformationByHandle(handle, &first) || !(first.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return handle;
+    // A file that is a reparse point of another kind (a OneDrive placeholder,
+    // a deduplicated file) is read through its file system's filter: opened
+    // again as such, and kept only when it is the same file as the one checked.
+    HANDLE again = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    BY_HANDLE_FILE_INFORMATION second;
+    int same = again != INVALID_HANDLE_VALUE && GetFileInformationByHandle(again, &second) &&
+               second.dwVolumeSerialNumber == first.dwVolumeSerialNumber &&
+               second.nFileIndexHigh == first.nFileIndexHigh && second.nFileIndexLow == first.nFileIndexLow;
+    CloseHandle(handle);
+    if (same) return again;
+    if (again != INVALID_HANDLE_VALUE) CloseHandle(again);
+    SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+    return INVALID_HANDLE_VALUE;
+}
+
+FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, 1);
+        if (handle != INVALID_HANDLE_VALUE) {
+            // Emptied only once known to be a writable file of its own.
+            if (!SetEndOfFile(handle)) {
+                DWORD error = GetLastError();
+                CloseHandle(handle);
+                SetLastError(error);
+                return NULL;
+            }
+            return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+        }
+        if (GetLastError() != ERROR_FILE_NOT_FOUND) return NULL;
+        // A new file is ours: no read-only rule for it.
+        handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        if (handle != INVALID_HANDLE_VALUE) return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
+    }
+    SetLastError(ERROR_ACCESS_DENIED);
+    return NULL;
+}
+
+FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
+{
+    HANDLE handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
+    return handle == INVALID_HANDLE_VALUE ? NULL : win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+}
+
+int platform_dir_may_replace(platform_dir *dir, const char *name)
+{
+    HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 1);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(handle);
+    return 1;
+}
+
+FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name)) return NULL;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[8];
+        if (!RtlGenRandom(random, sizeof random)) {
+            SetLastError(ERROR_GEN_FAILURE);
+            return NULL;
+        }
+        if (!shared_temp_name(out, size, name, random)) return NULL;
+        if (!path_in(dir, out, path)) return NULL;
+        // CREATE_NEW takes no existing name, a link included; no sharing, so
+        // nobody else opens it while it is written.
+        HANDLE handle = CreateFileA(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL | WRITE_DAC, 0, NULL, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        if (handle != INVALID_HANDLE_VALUE) {
+            FILE *file = win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+            if (!file) DeleteFileA(path);
+            return file;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
+    }
+    return NULL;
+}
+
+// The read-only attribute of `from` given to `to`.
+static int copy_access(const char *from, const char *to)
+{
+    DWORD attributes = GetFileAttributesA(from);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    DWORD target = GetFileAttributesA(to);
+    if (target == INVALID_FILE_ATTRIBUTES) return 0;
+    target = (target & ~(DWORD)FILE_ATTRIBUTE_READONLY) | (attributes & FILE_ATTRIBUTE_READONLY);
+    return SetFileAttributesA(to, target) ? 1 : 0;
+}
+
+int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
+{
+    // The owner and the rest of the security of the file replaced are kept by
+    // platform_dir_replace (ReplaceFile); the read-only attribute is set here.
+    char from[MAX_PATH], to[MAX_PATH];
+    if (!file) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!shared_level_and_name(dir, temp) || !path_in(dir, temp, to)) return 0;
+    if (fflush(file) != 0) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return 0;
+    }
+    if (!like) return 1; // a new file: the folder's inherited security is its own
+    if (!shared_plain_name(like) || !path_in(dir, like, from)) return 0;
+    return copy_access(from, to);
+}
+
+int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
+{
+    char source[MAX_PATH], target[MAX_PATH];
+    if (!shared_level_and_name(dir, from) || !shared_plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
+        return 0;
+    // ReplaceFile gives the new file the old one's owner, security and
+    // attributes; with no old file there, a rename does.
+    if (ReplaceFileA(target, source, NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL)) return 1;
+    DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) return 0;
+    return MoveFileExA(source, target, 0) ? 1 : 0;
+}
+
+int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path) || !id) return 0;
+    // The name itself: a link or junction is opened as what it is.
+    HANDLE handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    int ok = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    DWORD error = ok ? 0 : GetLastError();
+    CloseHandle(handle);
+    if (!ok) {
+        SetLastError(error);
+        return 0;
+    }
+    win32_id_of_information(&info, id);
+    return 1;
+}
+
+int platform_dir_remove(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    if (platform_dir_entry(dir, name) == PLATFORM_ENTRY_DIRECTORY) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    return DeleteFileA(path) ? 1 : 0;
+}
+
+int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
+{
+    char pattern[MAX_PATH], path[MAX_PATH];
+    if (!dir) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (name && !shared_plain_name(name)) return 0;
+    if (snprintf(pattern, sizeof pattern, "%s\\%s.*", dir->path, name ? name : "*") >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(pattern, &data);
+    if (find == INVALID_HANDLE_VALUE) return 1;
+    int ok = 1;
+    do {
+        const char *n = data.cFileName;
+        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+        if (shared_is_leftover(n, name) && path_in(dir, n, path) && !DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND) ok = 0;
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+    return ok;
+}
+
+// The lock file at `path`, opened (made when missing, never through a link)
+// and locked without waiting: deleted when the last handle on it closes,
+// and the lock belongs to the handle, so both end with the process however
+// that ends. Null with ERROR_LOCK_VIOLATION when another process holds it.
+static platform_lock *lock_file_at(const char *path)
+{
+    HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    if (!handle_is(handle, 0, 0)) return NULL;
+    OVERLAPPED at;
+    memset(&at, 0, sizeof at);
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error == ERROR_IO_PENDING ? ERROR_LOCK_VIOLATION : error);
+        return NULL;
+    }
+    platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
+    if (!lock) {
+        CloseHandle(handle);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return NULL;
+    }
+    lock->handle = handle;
+    return lock;
+}
+
+platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    return lock_file_at(path);
+}
+
+platform_lock *platform_dir_lock_folder(platform_dir *dir)
+{
+    if (!dir) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return NULL;
+    }
+    // The folder by its volume and file index, which no rename or second
+    // name changes; the lock file lives in this user's own temporary
+    // directory, so nothing is written into the folder.
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(dir->handle, &info)) return NULL;
+    char path[MAX_PATH];
+    DWORD length = GetTempPathA(MAX_PATH, path);
+    if (length == 0) return NULL;
+    // "corvexa-lock-" + 8 + "-" + 16 hexadecimal digits and the terminator.
+    if (length + 40 > MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return NULL;
+    }
+    snprintf(path + length, MAX_PATH - length, "corvexa-lock-%08lx-%08lx%08lx",
+             (unsigned long)info.dwVolumeSerialNumber, (unsigned long)info.nFileIndexHigh,
+             (unsigned long)info.nFileIndexLow);
+    // A folder or a link at that name is said as such, and left alone.
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+            return NULL;
+        }
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            SetLastError(ERROR_DIRECTORY);
+            return NULL;
+        }
+    }
+    return lock_file_at(path);
+}
+
+void platform_dir_unlock(platform_lock *lock)
+{
+    if (!lock) return;
+    CloseHandle(lock->handle);
+    free(lock);
+}
+
+int platform_dir_hide(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    // A real folder only, never a link put at its name (the attribute is
+    // all that would change, on the link itself).
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+        return 0;
+    }
+    if (attributes & FILE_ATTRIBUTE_HIDDEN) return 1;
+    return SetFileAttributesA(path, attributes | FILE_ATTRIBUTE_HIDDEN) ? 1 : 0;
+}
+
+typedef BOOL(WINAPI *set_file_information_function)(HANDLE, int, LPVOID, DWORD);
+
+int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    // The folder itself, never what a link or junction there leads to,
+    // checked by its tag and removed through the same handle while `dir`
+    // (and every level above it) is held.
+    HANDLE handle = CreateFileA(path, DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info)) {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error);
+        return 0;
+    }
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        CloseHandle(handle);
+        SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+        return 0;
+    }
+    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(handle);
+        SetLastError(ERROR_DIRECTORY);
+        return 0;
+    }
+    // FileDispositionInfo (4) through the handle, from Vista on; Windows XP
+    // marks the checked folder by its name while the handle keeps it.
+    set_file_information_function set_information = (set_file_information_function)(void (*)(void))GetProcAddress(
+        GetModuleHandleA("kernel32.dll"), "SetFileInformationByHandle");
+    BOOL removed;
+    if (set_information) {
+        BOOLEAN delete_it = TRUE;
+        removed = set_information(handle, 4, &delete_it, sizeof delete_it);
+    } else {
+        removed = RemoveDirectoryA(path);
+    }
+    DWORD error = removed ? 0 : GetLastError();
+    CloseHandle(handle);
+    if (!removed) SetLastError(error);
+    return removed ? 1 : 0;
+}
+
+// The owner of what `handle` is open on (READ_CONTROL), into `sid`; 0 on failure.
+static int owner_of(HANDLE handle, PSID *sid, PSECURITY_DESCRIPTOR *descriptor)
+{
+    return GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, sid, NULL, NULL, NULL, descriptor) ==
+           ERROR_SUCCESS;
+}
+
+static void fill_info(struct platform_entry_info *info, const BY_HANDLE_FILE_INFORMATION *data)
+{
+    info->size = ((unsigned long long)data->nFileSizeHigh << 32) | data->nFileSizeLow;
+    info->links = data->nNumberOfLinks;
+    info->volume = data->dwVolumeSerialNumber;
+    info->index = ((unsigned long long)data->nFileIndexHigh << 32) | data->nFileIndexLow;
+}
+
+int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, struct platform_entry_info *info)
+{
+    char path[MAX_PATH];
+    *file = NULL;
+    memset(info, 0, sizeof *info);
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE) {
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return 1;
+        int kind = platform_dir_entry(dir, name);
+        if (kind == PLATFORM_ENTRY_LINK || kind == PLATFORM_ENTRY_DIRECTORY) {
+            info->kind = kind;
+            return 1;
+        }
+        SetLastError(error);
+        return 0;
+    }
+    BY_HANDLE_FILE_INFORMATION data;
+    if (!GetFileInformationByHandle(handle, &data)) {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error);
+        return 0;
+    }
+    if (handle_redirects(handle, data.dwFileAttributes))
+        info->kind = PLATFORM_ENTRY_LINK;
+    else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        info->kind = PLATFORM_ENTRY_DIRECTORY;
+    else if (GetFileType(handle) != FILE_TYPE_DISK)
+        info->kind = PLATFORM_ENTRY_SPECIAL;
+    else
+        info->kind = PLATFORM_ENTRY_FILE;
+    if (info->kind != PLATFORM_ENTRY_FILE) {
+        CloseHandle(handle);
+        return 1;
+    }
+    fill_info(info, &data);
+    PSID file_owner = NULL, folder_owner = NULL;
+    PSECURITY_DESCRIPTOR file_security = NULL, folder_security = NULL;
+    if (owner_of(handle, &file_owner, &file_security) && owner_of(dir->handle, &folder_owner, &folder_security))
+        info->owner_is_folders = EqualSid(file_owner, folder_owner) ? 1 : 0;
+    if (file_security) LocalFree(file_security);
+    if (folder_security) LocalFree(folder_security);
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // A placeholder or deduplicated file, read through its filter.
+        CloseHandle(handle);
+        handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
+        if (handle == INVALID_HANDLE_VALUE) return 0;
+    }
+    *file = win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+    return *file ? 1 : 0;
+}
+
+static HANDLE handle_of(FILE *file)
+{
+    return (HANDLE)_get_osfhandle(_fileno(file));
+}
+
+int platform_file_identity(FILE *file, struct platform_entry_info *info)
+{
+    memset(info, 0, sizeof *info);
+    if (!file) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    BY_HANDLE_FILE_INFORMATION data;
+    if (!GetFileInformationByHandle(handle_of(file), &data)) return 0;
+    info->kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PLATFORM_ENTRY_DIRECTORY : PLATFORM_ENTRY_FILE;
+    fill_info(info, &data);
+    return 1;
+}
+
+int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file, FILE *from)
+{
+    char to[MAX_PATH];
+    if (!file || !from || !shared_level_and_name(dir, temp) || !path_in(dir, temp, to)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (fflush(file) != 0) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return 0;
+    }
+    // The original's access list, so that the copy is readable by nobody who
+    // could not read the original; its owner where this process may give it.
+    PACL dacl = NULL;
+    PSID owner = NULL, group = NULL;
+    PSECURITY_DESCRIPTOR security = NULL;
+    if (GetSecurityInfo(handle_of(from), SE_FILE_OBJECT,
+                        DACL_SECURITY_INFORMATION | OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, &owner,
+                        &group, &dacl, NULL, &security) != ERROR_SUCCESS)
+        return 0;
+    DWORD error = SetSecurityInfo(handle_of(file), SE_FILE_OBJECT,
+                                  DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, NULL, NULL, dacl, NULL);
+    SetSecurityInfo(handle_of(file), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, owner,
+                    group, NULL, NULL);
+    LocalFree(security);
+    if (error != ERROR_SUCCESS) {
+        SetLastError(error);
+        return 0;
+    }
+    BY_HANDLE_FILE_INFORMATION data;
+    if (!GetFileInformationByHandle(handle_of(from), &data)) return 0;
+    DWORD target = GetFileAttributesA(to);
+    if (target == INVALID_FILE_ATTRIBUTES) return 0;
+    target = (target & ~(DWORD)FILE_ATTRIBUTE_READONLY) | (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
+    return SetFileAttributesA(to, target) ? 1 : 0;
+}
+
+FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    HANDLE handle = CreateFileA(path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ, NULL,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    if (!handle_is(handle, 0, 0)) return NULL;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return NULL;
+    }
+    return win32_stream_of(handle, _O_WRONLY | _O_APPEND | _O_BINARY, "ab");
+}
+
+FILE *platform_file_open_for_writing(const char *path)
+{
+    size_t length = path ? strlen(path) : 0;
+    if (length == 0 || length >= MAX_PATH) {
+        SetLastError(length ? ERROR_FILENAME_EXCED_RANGE : ERROR_FILE_NOT_FOUND);
+        return NULL;
+    }
+    char copy[MAX_PATH];
+    memcpy(copy, path, length + 1);
+    for (char *p = copy; *p; ++p)
+        if (*p == '/') *p = '\\';
+    // Where the walk starts: a drive's root, a share (\\server\share\), the
+    // current drive's root, or the current folder.
+    size_t start = 0;
+    char root[MAX_PATH];
+    if (copy[0] == '\\' && copy[1] == '\\') {
+        const char *server_end = strchr(copy + 2, '\\');
+        const char *share_end = server_end ? strchr(server_end + 1, '\\') : NULL;
+        if (!share_end) {
+            SetLastError(ERROR_PATH_NOT_FOUND);
+            return NULL;
+        }
+        start = (size_t)(share_end - copy) + 1;
+    } else if (copy[0] && copy[1] == ':') {
+        start = copy[2] == '\\' ? 3 : 2;
+    } else if (copy[0] == '\\') {
+        start = 1;
+    }
+    if (start) {
+        memcpy(root, copy, start);
+        root[start] = '\0';
+    } else {
+        strcpy(root, ".");
+    }
+    char *name = strrchr(copy + start, '\\');
+    name = name ? name + 1 : copy + start;
+    if (name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return NULL;
+    }
+    platform_dir *dir = platform_dir_open(root);
+    if (!dir) return NULL;
+    for (char *at = copy + start; at < name;) {
+        char *end = strchr(at, '\\');
+        *end = '\0';
+        if (at[0] && strcmp(at, ".") != 0) {
+            platform_dir *next = platform_dir_open_below(dir, at, 0);
+            if (!next) {
+                DWORD error = GetLastError();
+                platform_dir_close(dir);
+                SetLastError(error);
+                return NULL;
+            }
+            platform_dir_close(dir);
+            dir = next;
+        }
+        at = end + 1;
+    }
+    FILE *file = platform_dir_open_for_writing(dir, name);
+    DWORD error = file ? 0 : GetLastError();
+    platform_dir_close(dir);
+    if (!file) SetLastError(error);
+    return file;
+}
+
+#endif

@@ -1,0 +1,70 @@
+// The one header the Windows implementation's files share; not part of the
+// platform interface. Each file makes the Windows calls of one subject, with
+// the arguments its callers rely on (the security check of the
+// administrator test lives whole in win32_process.cpp):
+//   win32_errors.cpp   the last error and the system's texts for the codes
+//   win32_process.cpp  start-up, the window, rights, the clock, line ends
+//   win32_console.cpp  the command line, the console, the message box
+//   win32_temp.cpp     the temporary directory
+//   win32_folders.cpp  the documents folder, the drives, names outside the
+//                      code page, paths in UTF-8
+//   win32_files.cpp    what a path is, and the changes by path
+//   win32_held.cpp     folders held open (platform_dir_*)     (uses files)
+//   win32_store.cpp    INF files, the INF list, the driver store
+//   win32_devices.cpp  the devices
+//   win32_driver.cpp   which Windows this is, the driver store and the
+//                      driver update, through the 64-bit helper on 64-bit
+//                      Windows (win32_driver.h; win32_helper.cpp is that
+//                      helper's program, built from the two alone with the
+//                      x86-64 toolchain: what they declare from here they
+//                      do not call)
+// What they share with the host stand-in is in shared.cpp. Compiled only for
+// Windows (see platform/CMakeLists.txt).
+#ifndef CORVEXA_PLATFORM_WIN32_INTERNAL_H
+#define CORVEXA_PLATFORM_WIN32_INTERNAL_H
+
+#ifdef _WIN32
+
+#ifndef WINVER
+#define WINVER 0x0501
+#endif
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0501
+#endif
+
+#include <windows.h>
+
+#include <stdio.h>
+
+#include "platform/platform.h"
+#include "platform/shared.h"
+
+// ---- win32_folders.cpp
+
+// `wide` (`length` characters) in the code page into `out` of `room` bytes,
+// without a terminator; the bytes written, or -1 when a letter has no place
+// there (no best-fit stand-ins: they would name another file) or it does
+// not fit.
+int win32_code_page_text(const wchar_t *wide, int length, char *out, int room);
+
+// The last component of the short name of `path` (a wide path whose last
+// component is the one wanted), into `out`; its length, or 0 when there is
+// none (the system keeps no short names, or cannot look one up).
+int win32_short_component(const wchar_t *path, wchar_t *out, int room);
+
+// ---- win32_files.cpp
+
+// 1 for the reparse tags that make a name lead somewhere else: symbolic
+// links and mount points (junctions).
+int win32_redirecting_tag(DWORD tag);
+
+// A stream of `mode` over a handle from CreateFileA; the handle is closed
+// on failure. The file's identity is kept for platform_file_id_of.
+FILE *win32_stream_of(HANDLE handle, int flags, const char *mode);
+
+// A file's identity from what its handle tells.
+void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id);
+
+#endif
+
+#endif
