@@ -166,10 +166,27 @@ bool inner_run(void)
     return getenv("CORVEXA_DRIVER_PAGE_INNER") != nullptr;
 }
 
-// Runs this test again in a copy of this program as user 65534, with a
-// store and temporary directory that user owns below `user_dir`.
-void run_as_unprivileged_user(const scratch_store &store, const std::string &user_dir)
+// Runs `body` as a user without administrator rights, with a store and
+// temporary directory of that user's below `user_dir`: as root, in a copy of
+// this program run as user 65534 (which runs `body` itself); as anyone else,
+// here, as that user.
+void run_as_unprivileged_user(const scratch_store &store, const std::string &user_dir,
+                              const std::function<void()> &body)
 {
+    if (geteuid() != 0) {
+        // HOME too, as in the copy: the folder page starts in its Documents.
+        const char *home = getenv("HOME");
+        std::string saved_home = home ? home : "";
+        setenv("HOME", user_dir.c_str(), 1);
+        setenv("CORVEXA_SYSTEM_DIR", (user_dir + "/system").c_str(), 1);
+        setenv("CORVEXA_TEMP_DIR", (user_dir + "/temp").c_str(), 1);
+        body();
+        if (home)
+            setenv("HOME", saved_home.c_str(), 1);
+        else
+            unsetenv("HOME");
+        return;
+    }
     ASSERT_EQ(test_support::run_shell("chown -R 65534:65534 " + test_support::shell_quote(user_dir)), 0);
     test_support::command_result run = test_support::run_copy_of_this_program(
         store.root, "driver_page_tests", {"--gtest_filter=" + test_support::current_test_name()}, true,
@@ -503,26 +520,28 @@ TEST_F(Admin, UnreadableInfListShowsNeedsInstallWithTheReasonAndNextInstalls)
 
 // ---- As a user without administrator rights ----------------------------------------
 
-class User : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!inner_run() && geteuid() != 0)
-            GTEST_SKIP() << "the outer run needs root to start the unprivileged copy";
-    }
-};
+// Each case sets up its user's folder, then runs its body as that user (see
+// run_as_unprivileged_user); the copy run as user 65534 runs the body alone.
+class User : public testing::Test {};
+
+static void missing_driver_as_user(void);
+static void unreadable_inf_list_as_user(void);
+static void present_driver_as_user(void);
 
 TEST_F(User, MissingDriverTellsToRunAsAdministrator)
 {
-    if (!inner_run()) {
-        scratch_store store;
-        std::string user_dir = store.root + "/user";
-        std::filesystem::create_directories(user_dir);
-        run_as_unprivileged_user(store, user_dir);
-        EXPECT_FALSE(path_exists(user_dir + "/system/inf"));   // nothing was installed
-        EXPECT_TRUE(path_exists(user_dir + "/temp/cdc_acm_class.inf"));
-        return;
-    }
+    if (inner_run())
+        return missing_driver_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    std::filesystem::create_directories(user_dir);
+    run_as_unprivileged_user(store, user_dir, missing_driver_as_user);
+    EXPECT_FALSE(path_exists(user_dir + "/system/inf"));   // nothing was installed
+    EXPECT_TRUE(path_exists(user_dir + "/temp/cdc_acm_class.inf"));
+}
+
+static void missing_driver_as_user(void)
+{
     ASSERT_EQ(is_admin(), 0);
     show_window();
     enter_from_welcome();
@@ -555,13 +574,16 @@ TEST_F(User, MissingDriverTellsToRunAsAdministrator)
 // with the line, and Next inactive.
 TEST_F(User, UnreadableInfListTellsToRunAsAdministratorWithTheReason)
 {
-    if (!inner_run()) {
-        scratch_store store;
-        std::string user_dir = store.root + "/user";
-        write_file_making_dirs(user_dir + "/system/inf", "a file where the INF directory belongs\n");
-        run_as_unprivileged_user(store, user_dir);
-        return;
-    }
+    if (inner_run())
+        return unreadable_inf_list_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    write_file_making_dirs(user_dir + "/system/inf", "a file where the INF directory belongs\n");
+    run_as_unprivileged_user(store, user_dir, unreadable_inf_list_as_user);
+}
+
+static void unreadable_inf_list_as_user(void)
+{
     ASSERT_EQ(is_admin(), 0);
     show_window();
     enter_expecting_check_failure();   // leaves the check to be made again
@@ -579,13 +601,17 @@ TEST_F(User, UnreadableInfListTellsToRunAsAdministratorWithTheReason)
 
 TEST_F(User, PresentDriverShowsUpdateVisibleButInactive)
 {
-    if (!inner_run()) {
-        scratch_store store;
-        std::string user_dir = store.root + "/user";
-        write_file_making_dirs(user_dir + "/system/inf/oem0.inf", fixture_inf());
-        run_as_unprivileged_user(store, user_dir);
-        return;
-    }
+    if (inner_run())
+        return present_driver_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    write_file_making_dirs(user_dir + "/system/inf/oem0.inf", fixture_inf());
+    run_as_unprivileged_user(store, user_dir, present_driver_as_user);
+    EXPECT_EQ(read_file(user_dir + "/system/inf/oem0.inf"), fixture_inf());   // left as it was
+}
+
+static void present_driver_as_user(void)
+{
     ASSERT_EQ(is_admin(), 0);
     show_window();
     enter_from_welcome();
