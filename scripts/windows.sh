@@ -4,7 +4,8 @@
 #   bash scripts/windows.sh [--test | --release | --help]
 #
 # Installs the Debian packages it needs (mingw-w64, Wine with its 32-bit
-# part, GoogleTest's sources, git, file), builds FLTK, libpng, libzip and
+# part, GoogleTest's sources, git, file, icoutils, libxml2-utils, xz-utils,
+# bzip2), builds FLTK, libpng, libzip and
 # zlib at the pins of cmake/windows-pins.txt into a cache
 # (${XDG_CACHE_HOME:-~/.cache}/corvexa/<key>/) that later runs reuse, builds
 # the build-time tools for this machine (build-win32/host/), then the
@@ -18,8 +19,9 @@
 # the end-to-end walks of corvexa-setup.exe under Wine and Xvfb.
 # --release builds the program to hand out, in build-win32-release/: Release,
 # stripped, the same bytes from the same commit and sources wherever it is
-# built; build-win32-release/dist/ then holds corvexa-setup.exe, SHA256SUMS
-# and THIRD-PARTY-NOTICES.txt.
+# built; once the executable has passed its checks, build-win32-release/dist/
+# holds corvexa-setup.exe, SHA256SUMS, THIRD-PARTY-NOTICES.txt and
+# LICENSE.txt.
 #   bash scripts/windows.sh --sources-reachable
 # only says whether the sources can be had (exit 0) or why not (exit 1).
 set -u
@@ -152,8 +154,15 @@ file "$exe" 2>/dev/null | sed 's/^[^:]*: /  /'
 
 if [ "$mode" = release ]; then
   dist="$out/dist"
-  mkdir -p "$dist"
-  cp "$exe" "$dist/corvexa-setup.exe" || exit 1
+  # What Windows and its users will see of it, checked before anything is
+  # handed out: dist/ is made whole beside it and named only then.
+  bash "$corvexa_root/tests/wine/check_executable.sh" --release "$exe" \
+    "$corvexa_triplet-objdump" "$corvexa_root/VERSION" >"$out/check.log" 2>&1 ||
+    { cat "$out/check.log" >&2; echo "the release executable fails its checks; nothing was put into $dist" >&2; exit 1; }
+  staged="$out/dist.partial"
+  rm -rf "$dist" "$staged"
+  mkdir -p "$staged"
+  cp "$exe" "$staged/corvexa-setup.exe" || exit 1
   # The licences of what is linked in, from the pinned sources themselves.
   {
     echo "corvexa-setup.exe contains the following libraries, linked in statically."
@@ -180,13 +189,10 @@ if [ "$mode" = release ]; then
       echo
       cat "$rt_copyright"
     fi
-  } >"$dist/THIRD-PARTY-NOTICES.txt" || { echo "could not write THIRD-PARTY-NOTICES.txt" >&2; exit 1; }
-  cp "$corvexa_root/LICENSE" "$dist/LICENSE.txt" || exit 1
-  (cd "$dist" && sha256sum corvexa-setup.exe >SHA256SUMS) || exit 1
-  # What Windows and its users will see of it, checked before it is named.
-  bash "$corvexa_root/tests/wine/check_executable.sh" --release "$dist/corvexa-setup.exe" \
-    "$corvexa_triplet-objdump" "$corvexa_root/VERSION" >"$out/check.log" 2>&1 ||
-    { cat "$out/check.log" >&2; echo "the release executable fails its checks" >&2; exit 1; }
+  } >"$staged/THIRD-PARTY-NOTICES.txt" || { echo "could not write THIRD-PARTY-NOTICES.txt" >&2; exit 1; }
+  cp "$corvexa_root/LICENSE" "$staged/LICENSE.txt" || exit 1
+  (cd "$staged" && sha256sum corvexa-setup.exe >SHA256SUMS) || exit 1
+  mv "$staged" "$dist" || exit 1
   echo "Release in $dist:"
   (cd "$dist" && ls -l corvexa-setup.exe SHA256SUMS THIRD-PARTY-NOTICES.txt LICENSE.txt | awk '{ print "  " $5 "  " $9 }')
   sed 's/^/  /' "$dist/SHA256SUMS"
