@@ -5,11 +5,10 @@
 #
 # Installs the Debian packages it needs (mingw-w64, Wine with its 32-bit
 # part, GoogleTest's sources, git, file, icoutils, libxml2-utils, xz-utils,
-# bzip2), builds FLTK, libpng, libzip and
-# zlib at the pins of cmake/windows-pins.txt into a cache
-# (${XDG_CACHE_HOME:-~/.cache}/corvexa/<key>/) that later runs reuse, builds
-# the build-time tools for this machine (build-win32/host/), then the
-# program. Where each dependency's source comes from (a variable, the
+# bzip2), builds FLTK, libpng, libzip and zlib at the pins of
+# cmake/windows-pins.txt into a cache (${XDG_CACHE_HOME:-~/.cache}/corvexa/
+# <key>/) that later runs reuse, builds the build-time tools for this
+# machine (build-win32/host/), then the program. Where each dependency's source comes from (a variable, the
 # tarballs of ../shared/deps, a clone) is told in scripts/windows_deps.sh.
 # Configure, build and test go through the presets of CMakePresets.json
 # (windows-host, windows; for --release windows-release-host and
