@@ -58,11 +58,11 @@ static void entry_outcome(const install_run *run, int index, char *out, size_t s
 static int driver_work(int choice, int admin)
 {
     if (choice == cli_driver_skip) {
-        cli_log("USB serial driver: left alone (/DRIVER=skip)");
+        cli_log_detail("USB serial driver: left alone (/DRIVER=skip)");
         return cli_exit_done;
     }
     if (choice == cli_driver_default && !admin) {
-        cli_log("USB serial driver: left alone (not run as an administrator; an administrator installs it "
+        cli_log_detail("USB serial driver: left alone (not run as an administrator; an administrator installs it "
                 "with /DRIVER=install)");
         return cli_exit_done;
     }
@@ -78,7 +78,7 @@ static int driver_work(int choice, int admin)
         cli_log_block(error_text, 2);
     }
     if (missing == 0) {
-        cli_log("USB serial driver: already installed");
+        cli_log_detail("USB serial driver: already installed");
         return cli_exit_done;
     }
     if (install_infs() != 0) {
@@ -86,7 +86,7 @@ static int driver_work(int choice, int admin)
         cli_log_block(error_text, 2);
         return cli_exit_driver_failed;
     }
-    cli_log("USB serial driver: installed");
+    cli_log_detail("USB serial driver: installed");
     return cli_exit_done;
 }
 
@@ -98,7 +98,7 @@ static int library_predicate_of_command_line(const char *name, void *)
 static int install_mode(const cli_options *o, unsigned long long start)
 {
     char libraries[cli_libraries_size];
-    cli_log("%s: unattended install into \"%s\"", program_title, o->dir);
+    cli_log_detail("%s: unattended install into \"%s\"", program_title, o->dir);
     cli_choose_libraries(o->libraries_given ? o->libraries : "none", libraries, sizeof libraries);
 
     // A choice the rights cannot honour fails before anything is touched.
@@ -117,8 +117,8 @@ static int install_mode(const cli_options *o, unsigned long long start)
         if (code == cli_exit_not_an_ide) {
             cli_log("%s", error_text);
         } else {
-            cli_log("Release: %s", run.release);
-            cli_log("Libraries: %s", libraries);
+            cli_log_detail("Release: %s", run.release);
+            cli_log_detail("Libraries: %s", libraries);
             cli_log("Install failed before the first change, at entry %d/%d \"%s\":", run.failed_entry + 1,
                     payload_count, run.failed_entry >= 0 && run.failed_entry < payload_count
                                        ? payload_names[run.failed_entry] : "");
@@ -129,9 +129,9 @@ static int install_mode(const cli_options *o, unsigned long long start)
         cli_log("Exit code %d after %.2f s", code, seconds_since(start));
         return code;
     }
-    cli_log("Release: %s", run.release);
-    cli_log("Libraries: %s", libraries);
-    cli_log("Every file the install changes was checked first: nothing is in the way");
+    cli_log_detail("Release: %s", run.release);
+    cli_log_detail("Libraries: %s", libraries);
+    cli_log_detail("Every file the install changes was checked first: nothing is in the way");
 
     int code = driver_work(o->driver, admin);
     if (code != cli_exit_done) {
@@ -148,7 +148,7 @@ static int install_mode(const cli_options *o, unsigned long long start)
             break;
         char outcome[2 * path_size + 64];
         entry_outcome(&run, entry, outcome, sizeof outcome);
-        cli_log("Entry %d/%d \"%s\": %s", entry + 1, payload_count, payload_names[entry], outcome);
+        cli_log_detail("Entry %d/%d \"%s\": %s", entry + 1, payload_count, payload_names[entry], outcome);
     } while (result == 1);
     if (result < 0) {
         cli_log("Install failed at entry %d/%d \"%s\":", run.failed_entry + 1, payload_count,
@@ -166,7 +166,7 @@ static int install_mode(const cli_options *o, unsigned long long start)
 
 static int restore_mode(const cli_options *o, unsigned long long start)
 {
-    cli_log("%s: restore of \"%s\"", program_title, o->dir);
+    cli_log_detail("%s: restore of \"%s\"", program_title, o->dir);
     if (!platform_path_is_directory(o->dir)) {
         cli_log("Folder \"%s\" does not exist.", o->dir);
         cli_log("Exit code %d after %.2f s", cli_exit_not_an_ide, seconds_since(start));
@@ -248,6 +248,7 @@ static int cli_main(int argc, char **argv)
         return cli_exit_done;
     }
     cli_log_to_console(console);
+    cli_log_quiet(o.quiet);
     if (o.log_given && cli_log_open(o.log) != 0) {
         if (console || asks_for_silence(argc, argv)) {
             fprintf(stderr, "corvexa-setup: %s\n", error_text);
