@@ -63,13 +63,21 @@ for _ in $(seq 30); do
   fi
   rm -f "$private/ready"
   mkfifo "$private/ready" || exit 1
+  # Opened both ways here first, so that neither side's open waits for the
+  # other's (a server that never starts cannot hold this script up).
+  exec 4<>"$private/ready"
   # The server writes its number to the pipe once it listens on every socket
   # of it; it exits at once when it cannot.
-  Xvfb ":$number" -ac -nolisten tcp -nopn -displayfd 3 -screen 0 1024x768x24 3>"$private/ready" >/dev/null 2>&1 &
+  Xvfb ":$number" -ac -nolisten tcp -nopn -displayfd 3 -screen 0 1024x768x24 \
+    3>"$private/ready" 4<&- >/dev/null 2>&1 &
   xvfb_pid=$!
   said=""
-  # Up to ten seconds for the server to be ready (the pipe ends when it exits).
-  read -r -t 10 said <"$private/ready"
+  # Up to ten seconds for the server to be ready, while it runs.
+  for _ in $(seq 100); do
+    read -r -t 0.1 said <&4 && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+  done
+  exec 4<&-
   if [ "$said" = "$number" ] && kill -0 "$xvfb_pid" 2>/dev/null &&
      DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
     ready=1
