@@ -146,7 +146,10 @@ corvexa_check_sources() {
   done
   rm -rf "$answers"
   if [ -n "$unreachable" ]; then
-    bad="$bad"$'\n'"  no source for $names: no <name>-<tag>.tar.gz in $corvexa_deps_dir, and the upstream repositories cannot be reached; set $unreachable"
+    local asking="the upstream repositories cannot be reached"
+    command -v git >/dev/null ||
+      asking="git is not installed to ask the upstream repositories (the build installs it)"
+    bad="$bad"$'\n'"  no source for $names: no <name>-<tag>.tar.gz in $corvexa_deps_dir, and $asking; set $unreachable"
   fi
   [ -z "$bad" ] && return 0
   echo "the Windows build's sources:$bad"
