@@ -39,6 +39,13 @@ corvexa_step() {
   printf '\n==== %s\n' "$1" >>"$corvexa_log"
 }
 
+# corvexa_step_not_run <what> <why>: a step that cannot run, on its line.
+corvexa_step_not_run() {
+  corvexa_step_number=$((corvexa_step_number + 1))
+  echo "$(corvexa_step_label "$1") not run: $2"
+  printf '\n==== %s: not run: %s\n' "$1" "$2" >>"$corvexa_log"
+}
+
 # corvexa_step_end <result>: closes the step's line, with its time.
 corvexa_step_end() {
   corvexa_tty && printf '\r\033[K%s ' "$(corvexa_step_label "$corvexa_step_title")"
@@ -202,7 +209,10 @@ corvexa_build() {
   local preset=$1 dir
   dir=$(corvexa_preset_dir "$preset")
   dir=${dir#"$corvexa_root"/}/
-  corvexa_run_step "configure ($dir)" corvexa_in_root cmake --preset "$preset" || return 1
+  if ! corvexa_run_step "configure ($dir)" corvexa_in_root cmake --preset "$preset"; then
+    corvexa_step_not_run "build ($dir)" "the configure failed"
+    return 1
+  fi
   corvexa_run_step "build ($dir)" corvexa_in_root cmake --build --preset "$preset" -j "$(corvexa_jobs)" || {
     # The compiler's messages, where the user looks first.
     if [ "$corvexa_log" = /dev/null ]; then

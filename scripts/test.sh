@@ -99,6 +99,8 @@ if corvexa_build asan; then
   # The window and whole runs once more under the sanitizers.
   run_tests "window tests, sanitizer build" asan-window -j "$window_jobs"
 else
+  corvexa_step_not_run "unit tests, sanitizer build" "the sanitizer build failed"
+  corvexa_step_not_run "window tests, sanitizer build" "the sanitizer build failed"
   total_failed=$((total_failed + 1))
   echo "sanitizer build" >>"$failed_names"
 fi
@@ -128,7 +130,7 @@ if [ -z "$fuzz_why" ]; then
   tail -n +"$((fuzz_from + 1))" "$corvexa_log" | grep -E '^[a-z_]+ +[0-9?]+ +[0-9?]+ +[0-9?]+' | sed 's/^/      /'
 else
   corvexa_step_number=$((corvexa_step_number + 1))
-  echo "[$corvexa_step_number/$corvexa_step_count] fuzz targets skipped: $fuzz_why"
+  echo "$(corvexa_step_label "fuzz targets") skipped: $fuzz_why"
   echo "fuzz targets skipped: $fuzz_why" >>"$corvexa_log"
   total_skipped=$((total_skipped + 1))
   echo "fuzz targets: $fuzz_why" >>"$skip_reasons"
