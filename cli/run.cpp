@@ -57,8 +57,18 @@ static void entry_outcome(const install_run *run, int index, char *out, size_t s
 // or by default when this is an administrator and the driver is missing.
 static int driver_work(int choice, int admin)
 {
+    char system[128];
+    driver_system_words(system, sizeof system);
+    cli_log_detail("System: %s", system);
     if (choice == cli_driver_skip) {
         cli_log_detail("USB serial driver: left alone (/DRIVER=skip)");
+        return cli_exit_done;
+    }
+    // Windows 10 and later bind their own driver to the board; asked for,
+    // ours is still tried and its outcome told as it is.
+    if (choice == cli_driver_default && driver_not_needed()) {
+        cli_log_detail("USB serial driver: not needed, left alone (Windows installs its own USB serial driver, usbser.sys, "
+                "for the board when it is plugged in; /DRIVER=install installs this one all the same)");
         return cli_exit_done;
     }
     if (choice == cli_driver_default && !admin) {
@@ -84,9 +94,14 @@ static int driver_work(int choice, int admin)
     if (install_infs() != 0) {
         cli_log("USB serial driver: could not be installed:");
         cli_log_block(error_text, 2);
+        if (driver_store_reply())
+            cli_log("  (the work was done by the 64-bit helper, which replied \"%s\")", driver_store_reply());
         return cli_exit_driver_failed;
     }
-    cli_log_detail("USB serial driver: installed");
+    if (driver_store_reply())
+        cli_log_detail("USB serial driver: installed by the 64-bit helper, which replied \"%s\"", driver_store_reply());
+    else
+        cli_log_detail("USB serial driver: installed");
     return cli_exit_done;
 }
 

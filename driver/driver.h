@@ -6,6 +6,8 @@
 
 #include "base/base.h"
 
+#include <stddef.h>
+
 #define INF_LIST_MAX 250
 
 struct inf_list_entry {
@@ -35,6 +37,10 @@ int read_version_text(const char *file, char *buffer, int size);
 int check_driver_infs(int *missing, int *list_unread);
 
 int install_infs(void);
+// The reply of the 64-bit helper that did the last driver store of
+// install_infs ("ok", or "failed" and the code), or null when this process
+// did it itself (32-bit Windows) or nothing was stored yet.
+const char *driver_store_reply(void);
 int refresh_installed_infs(void);
 int refresh_inf_devices(const char *inf_path);
 int multi_sz_contains(const char *list, const char *id);
@@ -48,5 +54,39 @@ extern void *driver_parent_window;
 // Empties inf_list, releasing its paths, so the next extract_infs copies
 // the INF files again.
 void reset_inf_list(void);
+
+// ---- The Windows it runs on ------------------------------------------------
+//
+// What the driver step must do and say differs by system: the texts of XP,
+// Vista and 7 come with their own warning dialogs; 64-bit Windows 8 and
+// later stage signed driver packages only and offer no choice; Windows 10
+// and later bind their own USB serial driver (usbser.inf, for the compatible
+// ID USB\Class_02&SubClass_02, which holds the board's) to the board.
+
+enum driver_system_kind {
+    driver_system_xp,           // XP and older: the warning's button is "Continue Anyway"
+    driver_system_vista_to_8,   // Vista, 7, and 32-bit 8 and 8.1: "Install this driver software anyway"
+    driver_system_signed_only,  // 64-bit 8 and 8.1: an unsigned package is refused, no choice offered
+    driver_system_own_driver    // 10 and later: Windows' own driver takes the board; nothing is needed
+};
+
+// The kind of the system the program runs on, asked afresh each time.
+int driver_system(void);
+
+// 1 when nothing needs installing because the system installs its own USB
+// serial driver for the board when it is plugged in (Windows 10 and later).
+int driver_not_needed(void);
+
+// The system in words for a log line, "Windows 10 (64-bit, build 19045)".
+void driver_system_words(char *buffer, size_t size);
+
+// Plain text for a setup, signing or system error code that the system
+// itself may have no text for (FormatMessage knows no setup codes), or null
+// when the code is not one of those users meet.
+const char *driver_error_text(unsigned long code);
+
+// What to do about the error `code` on this system, a paragraph for the
+// failure message, or null when there is nothing to add.
+const char *driver_error_advice(unsigned long code);
 
 #endif

@@ -34,21 +34,58 @@ int multi_sz_contains(const char *list, const char *id)
     return 0;
 }
 
+// The 64-bit helper's reply to the last store (null: this process stored).
+static char store_reply[64];
+static int store_replied;
+
+static void keep_store_reply(void)
+{
+    const char *reply = platform_helper_reply();
+    store_replied = reply != nullptr;
+    if (reply)
+        bounded_copy(store_reply, sizeof store_reply, reply);
+}
+
+const char *driver_store_reply(void)
+{
+    return store_replied ? store_reply : nullptr;
+}
+
+// XP, Vista and 7: the systems whose messages the wizard's texts were
+// written for.
+static int system_known_since_xp(void)
+{
+    platform_system system;
+    platform_system_describe(&system);
+    return system.major < 6 || (system.major == 6 && system.minor < 2);
+}
+
 int install_infs(void)
 {
     for (int i = 0; i < inf_list.count; i++) {
         inf_list_entry *entry = &inf_list.entries[i];
         if (entry->installed)
             continue;
-        if (!platform_inf_store(entry->path)) {
-            unsigned long code = platform_last_error();
+        int stored = platform_inf_store(entry->path);
+        unsigned long code = platform_last_error();
+        keep_store_reply();
+        if (!stored) {
             char system_text[800];   // the room FormatMessageA is given
             platform_error_text(code, system_text, sizeof system_text);
-            char message[2048];      // path (up to 1024 + name) and system text
+            // The system has no words for setup and signing codes; ours
+            // stand in, with what to do. On the systems the wizard was
+            // first written for, a text of the system's own stands alone.
+            const char *advice = nullptr;
+            if (system_text[0] == '\0' || !system_known_since_xp()) {
+                advice = driver_error_advice(code);
+                if (system_text[0] == '\0' && driver_error_text(code))
+                    bounded_copy(system_text, sizeof system_text, driver_error_text(code));
+            }
+            char message[2048];      // path (up to 1024 + name), system text and advice
             snprintf(message, sizeof message,
                      "Driver Installation Failed.\nAn error occurred while installing an INF file:\n"
-                     "%s\nWindows error: %08lX = \"%s\"",
-                     entry->path, code & 0xFFFFFFFFul, system_text);
+                     "%s\nWindows error: %08lX = \"%s\"%s%s",
+                     entry->path, code & 0xFFFFFFFFul, system_text, advice ? "\n\n" : "", advice ? advice : "");
             set_error_text("%s", message);
             return -1;
         }

@@ -270,11 +270,14 @@ int platform_driver_update(void *window, const char *id, const char *inf_path)
     (void)window;   // the host shows no dialogs of its own
     if (!id || !*id || !inf_path) {
         host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        host_helper_answer(0);
         return 0;
     }
     platform_device_set *set = platform_device_set_open();
-    if (!set)
+    if (!set) {
+        host_helper_answer(0);
         return 0;
+    }
     std::vector<size_t> matches;
     for (size_t i = 0; i < set->devices.size(); i++) {
         const device_record &r = set->devices[i];
@@ -300,6 +303,7 @@ int platform_driver_update(void *window, const char *id, const char *inf_path)
                 ok = 0;
     }
     platform_device_set_close(set);
+    host_helper_answer(ok);
     return ok;
 }
 

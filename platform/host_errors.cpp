@@ -62,6 +62,8 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
         {HOST_ERROR_SECTION_NOT_FOUND, "The INF has no section of that name."},
         {HOST_ERROR_LINE_NOT_FOUND, "The INF section has no such line."},
         {HOST_ERROR_NO_SUCH_DEVINST, "The device instance does not exist."},
+        // Windows' own FormatMessage has no text for this setup code either:
+        // the driver's table of errors gives it one.
     };
     if (!buffer || size == 0)
         return 0;

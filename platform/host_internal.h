@@ -12,6 +12,7 @@
 //   host_inf.cpp      the INF reader                       (uses host_files)
 //   host_store.cpp    the INF store and its list           (uses host_inf)
 //   host_devices.cpp  the devices and the driver update    (uses host_store)
+//   host_system.cpp   which Windows to be, and the 64-bit helper's replies
 // The declarations below are grouped by the file that defines them.
 #ifndef CORVEXA_PLATFORM_HOST_INTERNAL_H
 #define CORVEXA_PLATFORM_HOST_INTERNAL_H
@@ -43,7 +44,8 @@ enum : unsigned long {
     HOST_ERROR_WRONG_INF_STYLE = 0xE0000100ul,
     HOST_ERROR_SECTION_NOT_FOUND = 0xE0000101ul,
     HOST_ERROR_LINE_NOT_FOUND = 0xE0000102ul,
-    HOST_ERROR_NO_SUCH_DEVINST = 0xE000020Bul
+    HOST_ERROR_NO_SUCH_DEVINST = 0xE000020Bul,
+    HOST_ERROR_NO_CATALOG_FOR_OEM_INF = 0xE000022Ful
 };
 
 // ---- host_errors.cpp
@@ -113,5 +115,16 @@ int host_list_names(const std::string &dir, bool (*keep)(const char *), std::vec
 // Copies the INF at `path` into the store's inf/ as oemN.inf, or finds the
 // copy already there; its name into `*stored`. 0 with the error set.
 int host_store_inf_copy(const char *path, std::string *stored);
+
+// ---- host_system.cpp
+
+// 1 when told to be 64-bit Windows (the 32-bit program under WOW64).
+int host_system_is_64bit(void);
+// 1 when told to be 64-bit Windows 8 or later, which stages signed driver
+// packages only.
+int host_system_wants_signed_drivers(void);
+// After a driver store or update: on a 64-bit system, records the reply the
+// helper would give (from `ok` and the last error); elsewhere clears it.
+void host_helper_answer(int ok);
 
 #endif

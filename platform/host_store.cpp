@@ -173,14 +173,64 @@ int host_store_inf_copy(const char *path, std::string *stored)
     return 0;
 }
 
+// 1 when the [Version] section of the INF text `data` has a CatalogFile
+// line (CatalogFile= or a decorated CatalogFile.NTamd64=), outside comments:
+// the package then names its signature.
+static bool names_a_catalog(const std::string &data)
+{
+    bool in_version = false;
+    size_t pos = 0;
+    while (pos < data.size()) {
+        size_t eol = data.find('\n', pos);
+        if (eol == std::string::npos)
+            eol = data.size();
+        std::string line = data.substr(pos, eol - pos);
+        pos = eol + 1;
+        size_t semicolon = line.find(';');
+        if (semicolon != std::string::npos)
+            line.erase(semicolon);
+        size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos)
+            continue;
+        line.erase(0, start);
+        if (line[0] == '[') {
+            size_t close = line.find(']');
+            std::string name = line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+            in_version = strcasecmp(name.c_str(), "Version") == 0;
+            continue;
+        }
+        if (!in_version || strncasecmp(line.c_str(), "CatalogFile", 11) != 0)
+            continue;
+        size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        std::string key = line.substr(0, equals);
+        key.erase(key.find_last_not_of(" \t") + 1);
+        if (key.size() == 11 || key[11] == '.')
+            return true;
+    }
+    return false;
+}
+
 int platform_inf_store(const char *path)
 {
     std::string stored;
     if (!path) {
         host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        host_helper_answer(0);
         return 0;
     }
-    return host_store_inf_copy(path, &stored);
+    // 64-bit Windows 8 and later stage signed packages only; an INF that
+    // names no catalog has no signature to check.
+    std::string data;
+    if (host_system_wants_signed_drivers() && host_read_file(path, &data) && !names_a_catalog(data)) {
+        host_set_error(HOST_ERROR_NO_CATALOG_FOR_OEM_INF);
+        host_helper_answer(0);
+        return 0;
+    }
+    int ok = host_store_inf_copy(path, &stored);
+    host_helper_answer(ok);
+    return ok;
 }
 
 platform_inf *platform_inf_open(const char *path)

@@ -26,7 +26,8 @@
 //     failure, as GetTempPathA and FormatMessageA do (platform_error_text
 //     describes a code and sets none);
 //   - the fixed answers (platform_fallback_folder, platform_temp_fallback,
-//     platform_command_line, platform_text_line_end, platform_milliseconds)
+//     platform_command_line, platform_text_line_end, platform_milliseconds,
+//     platform_helper_reply)
 //     and the functions that return nothing cannot fail.
 #ifndef CORVEXA_PLATFORM_H
 #define CORVEXA_PLATFORM_H
@@ -285,6 +286,28 @@ unsigned long long platform_milliseconds(void);
 // 1 when the process has administrator rights.
 int platform_user_is_admin(void);
 
+// ---- The system --------------------------------------------------------------
+//
+// Which Windows the program runs on, looked up at run time so that a program
+// built for XP still starts there: the real version (RtlGetVersion, which no
+// compatibility setting of the program bends; GetVersionExA where there is
+// none) and whether this 32-bit process runs on 64-bit Windows (WOW64,
+// IsWow64Process where there is one). The host stand-in is told which
+// system to be by CORVEXA_HOST_SYSTEM: "xp", "vista", "7", "8", "8.1",
+// "10" or "11", with "-64" after it for the 32-bit program on that
+// system's 64-bit edition ("10-64"); anything else, or nothing, is 32-bit
+// XP, the system the wizard was first written for.
+
+struct platform_system {
+    unsigned major, minor, build;  // 5.1.2600 is XP, 6.1.7601 is 7 SP1, 10.0.22000 and later is 11
+    int wow64;                     // 1: a 32-bit process on 64-bit Windows
+    int bits;                      // the system's own width, 32 or 64
+};
+
+// Cannot fail: what cannot be asked is taken as the oldest answer (a 32-bit
+// system, no WOW64).
+void platform_system_describe(platform_system *out);
+
 // ---- INF files -------------------------------------------------------------
 
 // An open INF file; null is the invalid handle.
@@ -321,7 +344,10 @@ void platform_inf_close(platform_inf *inf);
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed);
 
 // Puts an INF file into the driver store (the system INF directory, under a
-// name of the system's choosing). 1 on success, else 0.
+// name of the system's choosing). 1 on success, else 0. On 64-bit Windows 8
+// and later a package without a signature (an INF naming no CatalogFile)
+// is refused with ERROR_NO_CATALOG_FOR_OEM_INF; the host stand-in, told to
+// be such a system, refuses it the same way.
 int platform_inf_store(const char *path);
 
 // ---- Devices ---------------------------------------------------------------
@@ -383,6 +409,18 @@ void platform_device_set_close(platform_device_set *set);
 // device that carries `id`, with `window` (a native window handle or null)
 // as the parent of the system's own dialogs. 1 on success, else 0.
 int platform_driver_update(void *window, const char *id, const char *inf_path);
+
+// On 64-bit Windows a 32-bit process may not install drivers for devices
+// (the setup services refuse with ERROR_IN_WOW64): there platform_inf_store
+// and platform_driver_update hand their work to a 64-bit helper program of
+// ours, carried inside the executable, put into the user's temporary
+// directory, started and waited for; its exit code and one line of reply
+// ("ok", or "failed" and the system's error code in hexadecimal) come back
+// as the call's result and platform_last_error(). The reply of the last such
+// call, or null when the last driver call was made by this process itself
+// (on 32-bit Windows, and before any). The host stand-in, told to be a 64-bit
+// system, answers as the helper would, in the same words.
+const char *platform_helper_reply(void);
 
 // ---- Paths -----------------------------------------------------------------
 //

@@ -5,7 +5,9 @@
 // the code page, by their short names); files and directories by path;
 // folders held open; the window; rights (the administrator check); INF files
 // and the driver store; devices; paths; errors; the command line and the
-// console. Compiled only for Windows (see platform/CMakeLists.txt).
+// console. Compiled only for Windows (see platform/CMakeLists.txt). Which
+// Windows this is, and the driver store and update with their 64-bit
+// helper, are in win32_driver.cpp.
 #ifdef _WIN32
 
 #ifndef WINVER
@@ -1085,10 +1087,7 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
     return ok ? 1 : 0;
 }
 
-int platform_inf_store(const char *path)
-{
-    return SetupCopyOEMInfA(path, NULL, SPOST_NONE, 0, NULL, 0, NULL, NULL) ? 1 : 0;
-}
+// platform_inf_store is in win32_driver.cpp, with the 64-bit helper.
 
 // ---- Devices ---------------------------------------------------------------
 
@@ -1153,10 +1152,7 @@ void platform_device_set_close(platform_device_set *set)
     SetupDiDestroyDeviceInfoList((HDEVINFO)set);
 }
 
-int platform_driver_update(void *window, const char *id, const char *inf_path)
-{
-    return UpdateDriverForPlugAndPlayDevicesA((HWND)window, id, inf_path, 0, NULL) ? 1 : 0;
-}
+// platform_driver_update is in win32_driver.cpp, with the 64-bit helper.
 
 // ---- Paths -----------------------------------------------------------------
 

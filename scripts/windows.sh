@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The Windows program: builds build-win32/corvexa-setup.exe (32-bit, static,
 # cross-built with mingw-w64), and with --test runs its tests under Wine.
-#   bash scripts/windows.sh [--test | --release | --help]
+#   bash scripts/windows.sh [--test | --release [--sign <certificate> <key> [--timestamp <url>]] [--helper <file>] | --help]
 #
 # Installs the Debian packages it needs (mingw-w64, Wine with its 32-bit
-# part, GoogleTest's sources, git, file, icoutils, libxml2-utils, xz-utils,
-# bzip2), builds FLTK, libpng, libzip and zlib at the pins of
-# cmake/windows-pins.txt into a cache (${XDG_CACHE_HOME:-~/.cache}/corvexa/
-# <key>/) that later runs reuse, builds the build-time tools for this
-# machine (build-win32/host/), then the program. Where each dependency's source comes from (a variable, the
+# and 64-bit parts, GoogleTest's sources, git, file, icoutils,
+# libxml2-utils, xz-utils, bzip2, osslsigncode, openssl), builds FLTK,
+# libpng, libzip and zlib at the pins of cmake/windows-pins.txt into a cache
+# (${XDG_CACHE_HOME:-~/.cache}/corvexa/<key>/) that later runs reuse, builds
+# the build-time tools for this machine (build-win32/host/), then the
+# program. Where each dependency's source comes from (a variable, the
 # tarballs of ../shared/deps, a clone) is told in scripts/windows_deps.sh.
 # Configure, build and test go through the presets of CMakePresets.json
 # (windows-host, windows; for --release windows-release-host and
@@ -18,31 +19,61 @@
 # the end-to-end walks of corvexa-setup.exe under Wine and Xvfb.
 # --release builds the program to hand out, in build-win32-release/: Release,
 # stripped, the same bytes from the same commit and sources wherever it is
-# built; once the executable has passed its checks, build-win32-release/dist/
-# holds corvexa-setup.exe, SHA256SUMS, THIRD-PARTY-NOTICES.txt and
-# LICENSE.txt.
+# built; once it has passed its checks, build-win32-release/dist/ holds
+# corvexa-setup.exe, the 64-bit driver helper it carries
+# (corvexa-driver64.exe), SHA256SUMS, THIRD-PARTY-NOTICES.txt and
+# LICENSE.txt. With --sign, the helper is signed first and
+# carried signed, then the executable is signed (osslsigncode, Authenticode
+# SHA-256; --timestamp adds an RFC 3161 time stamp from that server);
+# SHA256SUMS lists the signed files and UNSIGNED-SHA256SUMS the bytes their
+# signatures' removal gives back, which are the build's. --helper <file>
+# carries that helper (a signed release's) instead of the one built, to
+# rebuild a signed release's unsigned bytes.
 #   bash scripts/windows.sh --sources-reachable
 # only says whether the sources can be had (exit 0) or why not (exit 1).
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$corvexa_root/scripts/windows_deps.sh"
 
+usage="usage: bash scripts/windows.sh [--test | --release [--sign <certificate> <key> [--timestamp <url>]] [--helper <file>] | --sources-reachable | --help]"
 mode=build
+sign_certificate="" sign_key="" sign_url="" carried_helper=""
 case "${1:-}" in
   "") ;;
   --test) mode=test ;;
   --release) mode=release ;;
   --sources-reachable) mode=reachable ;;
   -h|--help) corvexa_help "$0"; exit 0 ;;
-  *) echo "usage: bash scripts/windows.sh [--test | --release | --sources-reachable | --help]" >&2; exit 2 ;;
+  *) echo "$usage" >&2; exit 2 ;;
 esac
+[ $# -gt 0 ] && shift
+while [ "$mode" = release ] && [ $# -gt 0 ]; do
+  case "$1" in
+    --sign) [ $# -ge 3 ] || { echo "$usage" >&2; exit 2; }
+            sign_certificate=$(realpath -e "$2" 2>/dev/null) || { echo "no certificate file $2" >&2; exit 2; }
+            sign_key=$(realpath -e "$3" 2>/dev/null) || { echo "no key file $3" >&2; exit 2; }
+            shift 3 ;;
+    --timestamp) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }; sign_url=$2; shift 2 ;;
+    --helper) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+              carried_helper=$(realpath -e "$2" 2>/dev/null) || { echo "no helper file $2" >&2; exit 2; }
+              shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+done
+[ $# -eq 0 ] || { echo "$usage" >&2; exit 2; }
+if [ -n "$sign_url" ] && [ -z "$sign_certificate" ]; then echo "--timestamp needs --sign" >&2; exit 2; fi
+if [ -n "$sign_certificate" ] && [ -n "$carried_helper" ]; then echo "--sign signs the helper it builds: no --helper" >&2; exit 2; fi
+source "$corvexa_root/scripts/windows_sign.sh"
 
 # Debian packages of the Windows build, on top of the project's own: the
-# cross compiler, Wine, GoogleTest's sources, git (the sources and their
-# checks), file, icoutils and libxml2-utils (the checks of the executable:
-# its kind, resources and manifest), xz-utils and
-# bzip2 (tarballs so compressed).
-corvexa_windows_packages="mingw-w64 wine wine32 googletest git file icoutils libxml2-utils xz-utils bzip2"
+# cross compiler (mingw-w64: the 32-bit program and its 64-bit driver
+# helper), Wine with its 32-bit part and its 64-bit one (wine64: the
+# 64-bit Windows of the tests), GoogleTest's sources, git (the sources and
+# their checks), file, icoutils and libxml2-utils (the checks of the
+# executable: its kind, resources and manifest), xz-utils and bzip2
+# (tarballs so compressed), osslsigncode and openssl (signing the release,
+# and its test with a throwaway certificate).
+corvexa_windows_packages="mingw-w64 wine wine32 wine64 googletest git file icoutils libxml2-utils xz-utils bzip2 osslsigncode openssl"
 
 # The project's packages and the Windows build's that are missing, and the
 # i386 architecture that wine32 comes from, installed in one go. As a user
@@ -144,24 +175,45 @@ rm -f "$out.host.log"
 
 win_tests=OFF
 [ "$mode" = test ] && win_tests=ON
-corvexa_in_root cmake --preset "$preset" -DCORVEXA_TESTS=$win_tests >"$out/configure.log" 2>&1 ||
-  { cat "$out/configure.log" >&2; exit 1; }
-corvexa_in_root cmake --build --preset "$preset" -j "$jobs" >"$out/build.log" 2>&1 ||
-  { tail -60 "$out/build.log" >&2; exit 1; }
+# The program, carrying the helper it builds or the one named.
+build_program() {   # [<helper to carry>]
+  corvexa_in_root cmake --preset "$preset" -DCORVEXA_TESTS=$win_tests "-DCORVEXA_DRIVER_HELPER_FILE=${1:-}" \
+    >"$out/configure.log" 2>&1 || { cat "$out/configure.log" >&2; return 1; }
+  corvexa_in_root cmake --build --preset "$preset" -j "$jobs" >"$out/build.log" 2>&1 ||
+    { tail -60 "$out/build.log" >&2; return 1; }
+}
+build_program "$carried_helper" || exit 1
+helper="${carried_helper:-$out/platform/corvexa-driver64.exe}"
+# A release is made whole in dist.partial/ and named dist/ only once it has
+# passed its checks: a failed check hands nothing out.
+staged="$out/dist.partial"
+if [ -n "$sign_certificate" ]; then
+  # The helper is signed first and carried signed; the program is built
+  # again around it, then signed itself below.
+  rm -rf "$staged"
+  mkdir -p "$staged"
+  corvexa_sign "$helper" "$staged/corvexa-driver64.exe" "$sign_certificate" "$sign_key" \
+    "Corvexa driver helper" "$sign_url" || exit 1
+  helper="$staged/corvexa-driver64.exe"
+  build_program "$helper" || exit 1
+fi
 echo "Built $exe ($((SECONDS - start)) s)"
 file "$exe" 2>/dev/null | sed 's/^[^:]*: /  /'
 
 if [ "$mode" = release ]; then
   dist="$out/dist"
-  # What Windows and its users will see of it, checked before anything is
-  # handed out: dist/ is made whole beside it and named only then.
-  bash "$corvexa_root/tests/wine/check_executable.sh" --release "$exe" \
-    "$corvexa_triplet-objdump" "$corvexa_root/VERSION" >"$out/check.log" 2>&1 ||
-    { cat "$out/check.log" >&2; echo "the release executable fails its checks; nothing was put into $dist" >&2; exit 1; }
-  staged="$out/dist.partial"
-  rm -rf "$dist" "$staged"
-  mkdir -p "$staged"
-  cp "$exe" "$staged/corvexa-setup.exe" || exit 1
+  if [ "$helper" != "$staged/corvexa-driver64.exe" ]; then
+    rm -rf "$staged"
+    mkdir -p "$staged"
+    cp "$helper" "$staged/corvexa-driver64.exe" || exit 1
+  fi
+  rm -rf "$dist"
+  if [ -n "$sign_certificate" ]; then
+    corvexa_sign "$exe" "$staged/corvexa-setup.exe" "$sign_certificate" "$sign_key" \
+      "Corvexa Installer" "$sign_url" || exit 1
+  else
+    cp "$exe" "$staged/corvexa-setup.exe" || exit 1
+  fi
   # The licences of what is linked in, from the pinned sources themselves.
   {
     echo "corvexa-setup.exe contains the following libraries, linked in statically."
@@ -190,11 +242,32 @@ if [ "$mode" = release ]; then
     fi
   } >"$staged/THIRD-PARTY-NOTICES.txt" || { echo "could not write THIRD-PARTY-NOTICES.txt" >&2; exit 1; }
   cp "$corvexa_root/LICENSE" "$staged/LICENSE.txt" || exit 1
-  (cd "$staged" && sha256sum corvexa-setup.exe >SHA256SUMS) || exit 1
+  (cd "$staged" && sha256sum corvexa-setup.exe corvexa-driver64.exe >SHA256SUMS) || exit 1
+  if [ -n "$sign_certificate" ]; then
+    # What removing the signatures gives back must be the built bytes, or
+    # nobody could check the signed files against a build of their own.
+    unsigned_exe=$(corvexa_unsigned_sha256 "$staged/corvexa-setup.exe") || exit 1
+    unsigned_helper=$(corvexa_unsigned_sha256 "$staged/corvexa-driver64.exe") || exit 1
+    [ "$unsigned_exe" = "$(sha256sum "$exe" | cut -d' ' -f1)" ] ||
+      { echo "the signed corvexa-setup.exe does not give back the built bytes" >&2; exit 1; }
+    [ "$unsigned_helper" = "$(sha256sum "$out/platform/corvexa-driver64.exe" | cut -d' ' -f1)" ] ||
+      { echo "the signed helper does not give back the built bytes" >&2; exit 1; }
+    printf '%s  %s\n' "$unsigned_exe" corvexa-setup.unsigned.exe "$unsigned_helper" corvexa-driver64.unsigned.exe \
+      >"$staged/UNSIGNED-SHA256SUMS" || exit 1
+  fi
+  # What Windows and its users will see of it, checked before it is named.
+  bash "$corvexa_root/tests/wine/check_executable.sh" --release "$staged/corvexa-setup.exe" \
+    "$corvexa_triplet-objdump" "$corvexa_root/VERSION" >"$out/check.log" 2>&1 ||
+    { cat "$out/check.log" >&2; echo "the release executable fails its checks; nothing was put into $dist" >&2; exit 1; }
   mv "$staged" "$dist" || exit 1
   echo "Release in $dist:"
-  (cd "$dist" && ls -l corvexa-setup.exe SHA256SUMS THIRD-PARTY-NOTICES.txt LICENSE.txt | awk '{ print "  " $5 "  " $9 }')
+  (cd "$dist" && ls -l corvexa-setup.exe corvexa-driver64.exe SHA256SUMS THIRD-PARTY-NOTICES.txt LICENSE.txt \
+     | awk '{ print "  " $5 "  " $9 }')
   sed 's/^/  /' "$dist/SHA256SUMS"
+  if [ -f "$dist/UNSIGNED-SHA256SUMS" ]; then
+    echo "Signed; with the signatures removed (osslsigncode remove-signature) they are the built bytes:"
+    sed 's/^/  /' "$dist/UNSIGNED-SHA256SUMS"
+  fi
   exit 0
 fi
 

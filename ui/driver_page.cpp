@@ -22,6 +22,7 @@ static struct {
     int checked;       // the first check has found the driver or not
     int done;          // the driver is there (found or installed)
     int work_running;
+    int not_needed_shown;   // the page says that nothing needs installing
 } page;
 
 int &driver_checked = page.checked;
@@ -36,6 +37,7 @@ void reset_driver_page(void)
     page.checked = 0;
     page.done = 0;
     page.work_running = 0;
+    page.not_needed_shown = 0;
     Fl::remove_timeout(work_settled);
 }
 
@@ -68,14 +70,44 @@ static void show_message(const char *text)
     show_plain_text(driver_message_box, driver_message_scroller, text, message_text_size);
 }
 
-static const char admin_text[] =
+// The needs-install texts name the button of the system's own warning:
+// XP's "Continue Anyway", Vista's and 7's (and 32-bit 8's) "Install this
+// driver software anyway"; 64-bit 8 and 8.1 refuse an unsigned driver and
+// offer no button, so their text asks for none.
+static const char admin_text_xp[] =
     "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
     "The UNSIGNED DRIVER warning is normal.\nClick \"Continue Anyway\" to complete installation.";
-static const char user_text[] =
+static const char admin_text_vista[] =
+    "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
+    "The UNSIGNED DRIVER warning is normal.\nClick \"Install this driver software anyway\" to complete "
+    "installation.";
+static const char admin_text_signed_only[] =
+    "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to try to install it.\n\n\n"
+    "This driver is not signed, and 64-bit Windows 8 and 8.1 install signed drivers only, so Windows may "
+    "refuse it. Then click \"Skip Driver Install\" to go on without it.";
+static const char user_text_xp_to_7[] =
     "The USB Serial driver needs to be installed.\n\nYou must run this installer with Administrator "
     "access.  On Windows 7 or Vista, right click on this program and choose \"Run as "
     "administrator\".  On XP, right click and \"Run as...\" and select Administrator.";
+static const char user_text_signed_only[] =
+    "The USB Serial driver needs to be installed.\n\nYou must run this installer with Administrator "
+    "access.  Right click on this program and choose \"Run as administrator\".";
 static const char installed_text[] = "USB Serial driver is installed.";
+static const char not_needed_text[] =
+    "Windows installs its own USB Serial driver for the board when it is plugged in.\n\n"
+    "Nothing needs to be installed.";
+
+static const char *admin_text(void)
+{
+    int kind = driver_system();
+    return kind == driver_system_xp ? admin_text_xp
+           : kind == driver_system_signed_only ? admin_text_signed_only : admin_text_vista;
+}
+
+static const char *user_text(void)
+{
+    return driver_system() == driver_system_signed_only ? user_text_signed_only : user_text_xp_to_7;
+}
 
 // The needs-install text, with `note` as a line of its own below the first
 // one when it is set (it may be long: the text is then laid out to fit).
@@ -97,14 +129,14 @@ static void show_needs_install(const char *note)
     driver_skip_button->show();
     driver_skip_button->activate();
     if (is_admin()) {
-        show_needs_install_text(admin_text, note);
+        show_needs_install_text(admin_text(), note);
         driver_next_button->activate();
         driver_back_button->activate();
         driver_cancel_button->activate();
         driver_next_button->callback(driver_next_install);
         driver_next_button->take_focus();
     } else {
-        show_needs_install_text(user_text, note);
+        show_needs_install_text(user_text(), note);
         driver_next_button->deactivate();
         driver_back_button->activate();
         driver_cancel_button->activate();
@@ -114,10 +146,13 @@ static void show_needs_install(const char *note)
     driver_page->redraw();
 }
 
-static void show_installed(void)
+// The installed display, or with `text` the not-needed one: the same
+// buttons, Next moves on.
+static void show_installed_text(const char *text)
 {
+    page.not_needed_shown = text == not_needed_text;
     driver_message_box->align(FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-    show_message(installed_text);
+    show_message(text);
     driver_next_button->activate();
     driver_back_button->activate();
     driver_cancel_button->activate();
@@ -131,6 +166,17 @@ static void show_installed(void)
     // Next may have been inactive when the page was shown.
     driver_next_button->take_focus();
     driver_page->redraw();
+}
+
+static void show_installed(void)
+{
+    show_installed_text(installed_text);
+}
+
+// Windows 10 and later: Windows' own driver takes the board.
+static void show_not_needed(void)
+{
+    show_installed_text(not_needed_text);
 }
 
 // The check could not be made: say why instead of claiming the driver is
@@ -168,6 +214,13 @@ void driver_check(void *)
         int missing = 0, list_unread = 0;
         int failed = check_driver_infs(&missing, &list_unread) != 0;
         end_work();
+        // Where the system brings its own driver, what the check found only
+        // tells whether ours is there as well.
+        if (driver_not_needed() && (failed || list_unread || missing > 0)) {
+            driver_checked = !failed && !list_unread;
+            show_not_needed();
+            return;
+        }
         if (failed) {
             // Not marked checked: the next arrival at the page tries again.
             show_check_failed();
@@ -188,7 +241,10 @@ void driver_check(void *)
         }
         return;
     }
-    show_needs_install(nullptr);
+    if (driver_not_needed())
+        show_not_needed();
+    else
+        show_needs_install(nullptr);
 }
 
 void driver_next_install(Fl_Widget *, void *)
@@ -221,7 +277,8 @@ void update_driver(Fl_Widget *, void *)
     begin_work();
     int updated = refresh_installed_infs();
     end_work();
-    snprintf(text, sizeof text, "USB Serial driver is installed.\n\n%d devices updated", updated);
+    snprintf(text, sizeof text, "%s\n\n%d devices updated", page.not_needed_shown ? not_needed_text : installed_text,
+             updated);
     show_message("");
     driver_message_box->copy_label(text);
     driver_page->redraw();

@@ -413,6 +413,89 @@ INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(run_cases),
                          [](const ::testing::TestParamInfo<run_case> &info) { return std::string(info.param.name); });
 
 #ifndef CORVEXA_WINE_SETUP_EXE
+// The unattended install on each Windows the host stand-in can be: what the
+// driver step does by default and when asked, and the exit code.
+struct system_run_case {
+    const char *name;
+    const char *system;                 // CORVEXA_HOST_SYSTEM
+    std::vector<std::string> args;
+    int as_user;                        // 1: as user 65534 (no administrator)
+    int status;
+    std::vector<const char *> lines;    // each in the output
+    int inf_installed;                  // the driver store holds the INF afterwards
+};
+
+const system_run_case system_run_cases[] = {
+    {"XpDefaultInstalls", "xp", {"/SILENT", "/DIR={ide}"}, 0, 0,
+     {"System: Windows XP (32-bit, version 5.1.2600)\n", "USB serial driver: installed\n", "All 521 entries done"}, 1},
+    {"SevenSixtyFourInstallsThroughTheHelper", "7-64", {"/SILENT", "/DIR={ide}"}, 0, 0,
+     {"System: Windows 7 (64-bit, this 32-bit program under WOW64, version 6.1.7601)\n",
+      "USB serial driver: installed by the 64-bit helper, which replied \"ok\"\n"}, 1},
+    {"EightOneSixtyFourRefusesTheUnsignedDriver", "8.1-64", {"/SILENT", "/DIR={ide}"}, 0, 4,
+     {"USB serial driver: could not be installed:\n",
+      "Windows error: E000022F = \"The driver package is not signed (its INF names no catalog file).\"",
+      "64-bit Windows 8 and 8.1 install signed drivers only and offer no choice: skip the driver.",
+      "(the work was done by the 64-bit helper, which replied \"failed E000022F\")",
+      "The folder was left as it was. Exit code 4"}, 0},
+    {"TenSkipsTheDriverByDefault", "10-64", {"/SILENT", "/DIR={ide}"}, 0, 0,
+     {"System: Windows 10 (64-bit, this 32-bit program under WOW64, version 10.0.19045)\n",
+      "USB serial driver: not needed, left alone (Windows installs its own USB serial driver, usbser.sys, for the "
+      "board when it is plugged in; /DRIVER=install installs this one all the same)\n",
+      "All 521 entries done"}, 0},
+    {"ElevenSkipsTheDriverByDefault", "11-64", {"/SILENT", "/DIR={ide}"}, 0, 0,
+     {"System: Windows 11 (64-bit, this 32-bit program under WOW64, version 10.0.22631)\n",
+      "USB serial driver: not needed, left alone", "All 521 entries done"}, 0},
+    {"TenAsAUserSaysNotNeeded", "10-64", {"/SILENT", "/DIR={ide}"}, 1, 0,
+     {"USB serial driver: not needed, left alone", "All 521 entries done"}, 0},
+    {"TenInstallAskedForIsTriedAndRefused", "10-64", {"/SILENT", "/DIR={ide}", "/DRIVER=install"}, 0, 4,
+     {"Windows error: E000022F",
+      "Windows 10 and later install signed drivers only, and this one is not needed there: Windows' own USB "
+      "serial driver takes the board. Skip the driver.",
+      "(the work was done by the 64-bit helper, which replied \"failed E000022F\")"}, 0},
+    {"TenThirtyTwoInstallAskedForInstalls", "10", {"/SILENT", "/DIR={ide}", "/DRIVER=install"}, 0, 0,
+     {"System: Windows 10 (32-bit, version 10.0.19045)\n", "USB serial driver: installed\n"}, 1},
+};
+
+void PrintTo(const system_run_case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EachSystem : public ScratchFolders<::testing::TestWithParam<system_run_case>> {
+protected:
+    void TearDown() override
+    {
+        unsetenv("CORVEXA_HOST_SYSTEM");
+        ScratchFolders::TearDown();
+    }
+};
+
+TEST_P(EachSystem, DriverStepAndExitCode)
+{
+    const system_run_case &c = GetParam();
+    if (!as_root)
+        GTEST_SKIP() << "needs an administrator (root)";
+    setenv("CORVEXA_HOST_SYSTEM", c.system, 1);
+    test_support::command_result r = run(c.args, c.as_user);
+    EXPECT_EQ(c.status, r.status) << r.output;
+    for (const char *line : c.lines)
+        EXPECT_NE(std::string::npos, r.output.find(line)) << "wanted in the output: " << line << "\noutput:\n"
+                                                          << r.output;
+    // The stand-in's store: the scratch folder's system/.
+    int stored = 0;
+    std::error_code error;
+    for (auto &e : fs::directory_iterator(root + "/system/inf", error))
+        stored += e.path().filename().string().rfind("oem", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(c.inf_installed, stored) << "copies of the INF in the driver store";
+    // A refused driver leaves the folder untouched; otherwise it is installed.
+    EXPECT_EQ(c.status == 0, test_support::path_exists(ide + "/hardware/mirubo/boards.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, EachSystem, ::testing::ValuesIn(system_run_cases),
+                         [](const ::testing::TestParamInfo<system_run_case> &info) {
+                             return std::string(info.param.name);
+                         });
+
 // A jar the user may not write: the install stops with exit status 3, and the
 // log holds the entry's message and the advice the wizard's page shows.
 TEST_F(Unattended, ReadOnlyJarFailsWithTheMessageAndAdvice)

@@ -418,3 +418,145 @@ TEST_F(Install, FullTemporaryDirectoryIsReported)
     EXPECT_EQ(out, "-1|0|The driver's INF file could not be extracted into \"" + store.temp_dir +
                        "/\". Error after writing to file \"cdc_acm_class.inf\".");
 }
+
+// ---- Failures in plain words, per system ----------------------------------------
+
+struct error_case {
+    const char *name;
+    unsigned long code;
+    const char *text;       // the table's words, or null: not one of the codes users meet
+    const char *system;     // CORVEXA_HOST_SYSTEM for the advice
+    const char *advice;     // the advice begins so, or null: none
+};
+
+std::ostream &operator<<(std::ostream &os, const error_case &c)
+{
+    return os << c.name;
+}
+
+class ErrorWords : public testing::TestWithParam<error_case> {
+protected:
+    void TearDown() override { unsetenv("CORVEXA_HOST_SYSTEM"); }
+};
+
+TEST_P(ErrorWords, TextAndAdviceForThisSystem)
+{
+    const error_case &c = GetParam();
+    setenv("CORVEXA_HOST_SYSTEM", c.system, 1);
+    const char *text = driver_error_text(c.code);
+    const char *advice = driver_error_advice(c.code);
+    if (c.text)
+        EXPECT_STREQ(text, c.text);
+    else
+        EXPECT_EQ(text, nullptr);
+    if (c.advice) {
+        ASSERT_NE(advice, nullptr);
+        EXPECT_EQ(std::string(advice).rfind(c.advice, 0), 0u) << advice;
+    } else {
+        EXPECT_EQ(advice, nullptr) << advice;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ErrorWords,
+    testing::Values(
+        error_case{"in_wow64", 0xE0000235ul, "A 32-bit program may not install drivers for devices on 64-bit Windows.",
+                   "7-64", "On 64-bit Windows this program hands the driver work to a 64-bit helper"},
+        error_case{"no_catalog_on_8_1", 0xE000022Ful,
+                   "The driver package is not signed (its INF names no catalog file).", "8.1-64",
+                   "64-bit Windows 8 and 8.1 install signed drivers only and offer no choice"},
+        error_case{"no_catalog_on_10", 0xE000022Ful,
+                   "The driver package is not signed (its INF names no catalog file).", "10-64",
+                   "Windows 10 and later install signed drivers only, and this one is not needed there"},
+        error_case{"trust_not_established_on_11", 0xE0000242ul,
+                   "The driver package's signature could not be verified: its publisher is not trusted on this "
+                   "computer.",
+                   "11-64", "Windows 10 and later install signed drivers only"},
+        error_case{"no_signature_on_7", 0x800B0100ul, "The driver package is not signed.", "7",
+                   "Windows on this computer refuses unsigned drivers"},
+        error_case{"access_denied", 5, "Access is denied.", "10-64", "Installing a driver needs administrator rights"},
+        error_case{"no_such_devinst", 0xE000020Bul, "No device that is plugged in now carries the driver's hardware ID.",
+                   "xp", "Plug the board in and try again"},
+        error_case{"file_not_found", 2, "The system cannot find the file specified.", "8", "The driver's INF copy"},
+        error_case{"cancelled", 1223, "The operation was canceled by the user.", "vista",
+                   "Windows' own question about the driver was answered no"},
+        error_case{"unknown_code", 0xE0000999ul, nullptr, "10-64", nullptr},
+        error_case{"disk_full", 112, nullptr, "xp", nullptr}),
+    [](const testing::TestParamInfo<error_case> &info) { return std::string(info.param.name); });
+
+// Which kind of Windows the driver step takes each system for.
+TEST(DriverSystem, KindPerSystem)
+{
+    const struct {
+        const char *system;
+        int kind;
+        const char *words;
+    } cases[] = {
+        {"xp", driver_system_xp, "Windows XP (32-bit, version 5.1.2600)"},
+        {"", driver_system_xp, "Windows XP (32-bit, version 5.1.2600)"},
+        {"windows-95", driver_system_xp, "Windows XP (32-bit, version 5.1.2600)"},
+        {"vista", driver_system_vista_to_8, "Windows Vista (32-bit, version 6.0.6002)"},
+        {"7-64", driver_system_vista_to_8, "Windows 7 (64-bit, this 32-bit program under WOW64, version 6.1.7601)"},
+        {"8", driver_system_vista_to_8, "Windows 8 (32-bit, version 6.2.9200)"},
+        {"8-64", driver_system_signed_only, "Windows 8 (64-bit, this 32-bit program under WOW64, version 6.2.9200)"},
+        {"8.1-64", driver_system_signed_only, "Windows 8.1 (64-bit, this 32-bit program under WOW64, version 6.3.9600)"},
+        {"10", driver_system_own_driver, "Windows 10 (32-bit, version 10.0.19045)"},
+        {"11-64", driver_system_own_driver, "Windows 11 (64-bit, this 32-bit program under WOW64, version 10.0.22631)"},
+        {"11-6", driver_system_xp, "Windows XP (32-bit, version 5.1.2600)"},
+    };
+    for (const auto &c : cases) {
+        setenv("CORVEXA_HOST_SYSTEM", c.system, 1);
+        char words[128];
+        driver_system_words(words, sizeof words);
+        EXPECT_EQ(driver_system(), c.kind) << c.system;
+        EXPECT_STREQ(words, c.words) << c.system;
+        EXPECT_EQ(driver_not_needed(), c.kind == driver_system_own_driver) << c.system;
+    }
+    unsetenv("CORVEXA_HOST_SYSTEM");
+}
+
+// Where the system has its own words for a code, XP, Vista and 7 show them
+// alone, as always; a later system adds what to do.
+TEST_F(Install, MissingFileOnTenAddsWhatToDo)
+{
+    setenv("CORVEXA_HOST_SYSTEM", "10-64", 1);
+    std::string gone = store.root + "/gone.inf";
+    add_entry(gone);
+    EXPECT_EQ(install_infs(), -1);
+    EXPECT_EQ(std::string(error_text),
+              "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" + gone +
+                  "\nWindows error: 00000002 = \"The system cannot find the file specified.\"\n\nThe driver's INF "
+                  "copy in the temporary folder is gone. Start the program again.");
+    EXPECT_STREQ(driver_store_reply(), "failed 00000002");
+    unsetenv("CORVEXA_HOST_SYSTEM");
+}
+
+// An INF that names its catalog is a signed package to 64-bit Windows 8.1:
+// it is staged (the stand-in checks no signature itself), by the helper.
+TEST_F(Install, PackageNamingACatalogIsStagedOnEightOne)
+{
+    setenv("CORVEXA_HOST_SYSTEM", "8.1-64", 1);
+    const struct {
+        const char *name;
+        const char *from;
+        const char *to;
+        int stored;
+    } cases[] = {
+        {"commented", ";CatalogFile=cdc_acm_class.cat", ";CatalogFile=cdc_acm_class.cat", 0},
+        {"plain", ";CatalogFile=cdc_acm_class.cat", "CatalogFile=cdc_acm_class.cat", 1},
+        {"decorated", ";CatalogFile=cdc_acm_class.cat", "CatalogFile.NTamd64 = cdc_acm_class.cat", 1},
+        {"other_key", ";CatalogFile=cdc_acm_class.cat", "CatalogFiles=cdc_acm_class.cat", 0},
+    };
+    for (const auto &c : cases) {
+        reset_inf_list();
+        std::filesystem::remove_all(store.inf_dir());
+        std::string inf = store.root + "/" + c.name + ".inf";
+        ASSERT_NE(fixture_inf().find(c.from), std::string::npos);
+        write_file_making_dirs(inf, replace_once(fixture_inf(), c.from, c.to));
+        add_entry(inf);
+        EXPECT_EQ(install_infs(), c.stored ? 0 : -1) << c.name << ": " << error_text;
+        EXPECT_EQ(store_files(), c.stored) << c.name;
+        EXPECT_STREQ(driver_store_reply(), c.stored ? "ok" : "failed E000022F") << c.name;
+    }
+    unsetenv("CORVEXA_HOST_SYSTEM");
+}

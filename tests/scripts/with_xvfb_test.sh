@@ -49,13 +49,15 @@ done
 [ $status = 0 ] && echo "ok: another server on the first number tried is passed by ($got)"
 kill "$decoy_pid" 2>/dev/null; wait "$decoy_pid" 2>/dev/null; decoy_pid=""
 
-# Runs at once: each marks its root window and must find its own mark only
-# (a client stays connected meanwhile: the last one leaving resets a server).
+# Runs at once: each marks its root window and must find its own mark only.
+# A client stays connected meanwhile (the last one leaving resets a server):
+# it has connected once it has said the property is not there yet.
 for i in 1 2 3 4 5 6; do
   DISPLAY= bash "$with_xvfb" sh -c '
-    xprop -root -spy WM_NAME >/dev/null 2>&1 & spy=$!
+    xprop -root -spy CORVEXA_RUN >"$1" 2>&1 & spy=$!
+    n=0; until [ -s "$1" ] || [ $n -ge 200 ]; do sleep 0.05; n=$((n + 1)); done
     xprop -root -f CORVEXA_RUN 8s -set CORVEXA_RUN "run '"$i"'" && sleep 1 &&
-      xprop -root CORVEXA_RUN; kill $spy' >"$work/run$i" 2>&1 &
+      xprop -root CORVEXA_RUN; kill $spy' sh "$work/spy$i" >"$work/run$i" 2>&1 &
 done
 wait
 for i in 1 2 3 4 5 6; do

@@ -167,11 +167,11 @@ bool inner_run(void)
 }
 
 // Runs `body` as a user without administrator rights, with a store and
-// temporary directory of that user's below `user_dir`: as root, in a copy of
-// this program run as user 65534 (which runs `body` itself); as anyone else,
-// here, as that user.
+// temporary directory of that user's below `user_dir` and the variables
+// `more_env` ("NAME=value"): as root, in a copy of this program run as user
+// 65534 (which runs `body` itself); as anyone else, here, as that user.
 void run_as_unprivileged_user(const scratch_store &store, const std::string &user_dir,
-                              const std::function<void()> &body)
+                              const std::function<void()> &body, const std::vector<std::string> &more_env = {})
 {
     if (geteuid() != 0) {
         // HOME too, as in the copy: the folder page starts in its Documents.
@@ -180,7 +180,11 @@ void run_as_unprivileged_user(const scratch_store &store, const std::string &use
         setenv("HOME", user_dir.c_str(), 1);
         setenv("CORVEXA_SYSTEM_DIR", (user_dir + "/system").c_str(), 1);
         setenv("CORVEXA_TEMP_DIR", (user_dir + "/temp").c_str(), 1);
+        for (const std::string &v : more_env)
+            setenv(v.substr(0, v.find('=')).c_str(), v.substr(v.find('=') + 1).c_str(), 1);
         body();
+        for (const std::string &v : more_env)
+            unsetenv(v.substr(0, v.find('=')).c_str());
         if (home)
             setenv("HOME", saved_home.c_str(), 1);
         else
@@ -188,10 +192,12 @@ void run_as_unprivileged_user(const scratch_store &store, const std::string &use
         return;
     }
     ASSERT_EQ(test_support::run_shell("chown -R 65534:65534 " + test_support::shell_quote(user_dir)), 0);
+    std::vector<std::string> env = {"CORVEXA_DRIVER_PAGE_INNER=1", "HOME=" + user_dir,
+                                    "CORVEXA_SYSTEM_DIR=" + user_dir + "/system",
+                                    "CORVEXA_TEMP_DIR=" + user_dir + "/temp"};
+    env.insert(env.end(), more_env.begin(), more_env.end());
     test_support::command_result run = test_support::run_copy_of_this_program(
-        store.root, "driver_page_tests", {"--gtest_filter=" + test_support::current_test_name()}, true,
-        {"CORVEXA_DRIVER_PAGE_INNER=1", "HOME=" + user_dir, "CORVEXA_SYSTEM_DIR=" + user_dir + "/system",
-         "CORVEXA_TEMP_DIR=" + user_dir + "/temp"});
+        store.root, "driver_page_tests", {"--gtest_filter=" + test_support::current_test_name()}, true, env);
     const std::string &output = run.output;
     EXPECT_TRUE(run.status == 0) << "unprivileged run failed:\n" << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
@@ -527,6 +533,8 @@ class User : public testing::Test {};
 static void missing_driver_as_user(void);
 static void unreadable_inf_list_as_user(void);
 static void present_driver_as_user(void);
+static void signed_only_system_as_user(void);
+static void ten_as_user(void);
 
 TEST_F(User, MissingDriverTellsToRunAsAdministrator)
 {
@@ -623,4 +631,209 @@ static void present_driver_as_user(void)
     click(next_button);
     wait_for_page(folder_page);
     EXPECT_EQ(wizard->value(), folder_page);
+}
+
+// A user of 64-bit Windows 8.1 is not told of XP's "Run as...".
+TEST_F(User, SignedOnlySystemTellsToRunAsAdministratorItsOwnWay)
+{
+    if (inner_run())
+        return signed_only_system_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    std::filesystem::create_directories(user_dir);
+    run_as_unprivileged_user(store, user_dir, signed_only_system_as_user, {"CORVEXA_HOST_SYSTEM=8.1-64"});
+}
+
+static void signed_only_system_as_user(void)
+{
+    ASSERT_EQ(is_admin(), 0);
+    show_window();
+    enter_from_welcome();
+    EXPECT_EQ(message(), "The USB Serial driver needs to be installed.\n\nYou must run this installer with "
+                         "Administrator access.  Right click on this program and choose \"Run as administrator\".");
+    EXPECT_FALSE(driver_next_button->active());
+    EXPECT_TRUE(driver_skip_button->active());
+}
+
+// Windows 10 needs nothing from a user either: Next goes on, and Update
+// Driver is there but, without administrator rights, inactive.
+TEST_F(User, TenSaysNothingIsNeeded)
+{
+    if (inner_run())
+        return ten_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    std::filesystem::create_directories(user_dir);
+    run_as_unprivileged_user(store, user_dir, ten_as_user, {"CORVEXA_HOST_SYSTEM=10-64"});
+    EXPECT_FALSE(path_exists(user_dir + "/system/inf"));
+}
+
+static void ten_as_user(void)
+{
+    ASSERT_EQ(is_admin(), 0);
+    show_window();
+    enter_from_welcome();
+    EXPECT_EQ(message(), "Windows installs its own USB Serial driver for the board when it is plugged in.\n\n"
+                         "Nothing needs to be installed.");
+    EXPECT_TRUE(driver_next_button->active());
+    EXPECT_FALSE(shown(driver_skip_button));
+    EXPECT_TRUE(shown(driver_update_button));
+    EXPECT_FALSE(driver_update_button->active());
+    click(next_button);
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
+}
+
+// ---- Each Windows, as an administrator ---------------------------------------------
+
+const char vista_text[] =
+    "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
+    "The UNSIGNED DRIVER warning is normal.\nClick \"Install this driver software anyway\" to complete installation.";
+const char signed_only_text[] =
+    "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to try to install it.\n\n\n"
+    "This driver is not signed, and 64-bit Windows 8 and 8.1 install signed drivers only, so Windows may refuse "
+    "it. Then click \"Skip Driver Install\" to go on without it.";
+const char not_needed_text[] =
+    "Windows installs its own USB Serial driver for the board when it is plugged in.\n\n"
+    "Nothing needs to be installed.";
+
+enum system_outcome {
+    installs,      // Next installs the INF and moves on
+    refused,       // Next fails: the unsigned package is refused, the page says why and what to do
+    not_needed     // the page says nothing is needed; Next moves on without installing
+};
+
+struct system_case {
+    const char *name;
+    const char *system;   // CORVEXA_HOST_SYSTEM
+    const char *text;     // the page before Next
+    system_outcome outcome;
+    const char *reply;    // the 64-bit helper's reply to the store, or null: this process stored
+};
+
+const system_case system_cases[] = {
+    {"xp", "xp", admin_text, installs, nullptr},
+    {"vista", "vista", vista_text, installs, nullptr},
+    {"seven", "7", vista_text, installs, nullptr},
+    {"seven_64", "7-64", vista_text, installs, "ok"},
+    {"eight_32", "8", vista_text, installs, nullptr},
+    {"eight_one_64", "8.1-64", signed_only_text, refused, "failed E000022F"},
+    {"ten_32", "10", not_needed_text, not_needed, nullptr},
+    {"ten_64", "10-64", not_needed_text, not_needed, nullptr},
+    {"eleven_64", "11-64", not_needed_text, not_needed, nullptr},
+};
+
+void PrintTo(const system_case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EachSystem : public Admin, public testing::WithParamInterface<system_case> {
+protected:
+    void SetUp() override
+    {
+        Admin::SetUp();
+        setenv("CORVEXA_HOST_SYSTEM", GetParam().system, 1);
+    }
+    void TearDown() override { unsetenv("CORVEXA_HOST_SYSTEM"); }
+};
+
+TEST_P(EachSystem, DriverPageSaysWhatThisSystemDoesAndNextDoesIt)
+{
+    const system_case &c = GetParam();
+    store.add_device("board", "USB\\VID_2341&PID_0043", cdc_id, 1, "0x00000000");
+    show_window();
+    enter_from_welcome();
+    EXPECT_EQ(message(), c.text);
+    EXPECT_TRUE(driver_next_button->active());
+    EXPECT_EQ(Fl::focus(), driver_next_button);
+    if (c.outcome == not_needed) {
+        EXPECT_EQ((int)driver_message_box->align(), centred_wrapped);
+        EXPECT_FALSE(shown(driver_skip_button));
+        EXPECT_TRUE(shown(driver_update_button));
+        EXPECT_TRUE(driver_update_button->active()) << "Update Driver still works";
+        EXPECT_TRUE(driver_next_button->callback() == wizard_next);
+    } else {
+        EXPECT_TRUE(shown(driver_skip_button));
+        EXPECT_FALSE(shown(driver_update_button));
+        EXPECT_TRUE(driver_next_button->callback() == driver_next_install);
+    }
+
+    click(next_button);
+    if (c.outcome == refused) {
+        const std::string expected =
+            "Driver Installation Failed.\nAn error occurred while installing an INF file:\n" + store.temp_copy() +
+            "\nWindows error: E000022F = \"The driver package is not signed (its INF names no catalog file).\"\n\n"
+            "64-bit Windows 8 and 8.1 install signed drivers only and offer no choice: skip the driver. Windows 10 "
+            "and later need none.";
+        EXPECT_TRUE(pump_until([&] { return shows(expected); })) << "the page shows: " << message();
+        expect_message_inside_its_box();
+        EXPECT_EQ(wizard->value(), driver_page);
+        EXPECT_TRUE(driver_skip_button->active());
+        EXPECT_EQ(store_files(store), 0);
+        EXPECT_STREQ(driver_store_reply(), c.reply);
+        click(skip_button);
+        wait_for_page(folder_page);
+        EXPECT_EQ(wizard->value(), folder_page);
+        return;
+    }
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
+    if (c.outcome == installs) {
+        EXPECT_EQ(driver_done, 1);
+        EXPECT_EQ(read_file(store.inf_dir() + "/oem0.inf"), fixture_inf());
+        EXPECT_EQ(store.device_value("board", "driver"), "oem0.inf");
+        if (c.reply)
+            EXPECT_STREQ(driver_store_reply(), c.reply);
+        else
+            EXPECT_EQ(driver_store_reply(), nullptr) << "a 32-bit system's store is this process's own";
+        return;
+    }
+    // Not needed: nothing was installed, and a return says the same again.
+    EXPECT_EQ(store_files(store), 0);
+    EXPECT_EQ(driver_done, 0);
+    click(back_button);
+    ASSERT_TRUE(pump_until([] { return wizard->value() == driver_page && message() == not_needed_text; }))
+        << message();
+    click(update_button);
+    pump_until([] { return message() != not_needed_text; });
+    EXPECT_EQ(message(), std::string(not_needed_text) + "\n\n0 devices updated");
+    EXPECT_EQ(store_files(store), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, EachSystem, testing::ValuesIn(system_cases),
+                         [](const testing::TestParamInfo<system_case> &info) { return std::string(info.param.name); });
+
+// Windows 10 with this driver installed earlier (from an older Windows, say):
+// the page tells the truth, installed, and Update Driver refreshes it.
+TEST_F(Admin, TenWithTheDriverPresentShowsInstalled)
+{
+    setenv("CORVEXA_HOST_SYSTEM", "10-64", 1);
+    write_file_making_dirs(store.inf_dir() + "/oem3.inf", fixture_inf());
+    store.add_device("remembered", "USB\\VID_2341&PID_0043", cdc_id, 0, "0x00000000");
+    show_window();
+    enter_from_welcome();
+    expect_installed(true);
+    click(update_button);
+    pump_until([] { return message() != installed_text; });
+    EXPECT_EQ(message(), "USB Serial driver is installed.\n\n1 devices updated");
+    unsetenv("CORVEXA_HOST_SYSTEM");
+}
+
+// Windows 10 where nothing could be checked still needs nothing: the page
+// does not send the user to skip a step that is not needed.
+TEST_F(Admin, TenWithNoTemporaryDirectoryStillNeedsNothing)
+{
+    setenv("CORVEXA_HOST_SYSTEM", "11-64", 1);
+    ASSERT_EQ(mkdir(store.temp_dir.c_str(), 0755), 0);   // not private: refused
+    show_window();
+    click(next_button);
+    wait_for_page(driver_page);
+    ASSERT_TRUE(pump_until([] { return message() == not_needed_text; })) << message();
+    EXPECT_EQ(driver_checked, 0);
+    EXPECT_TRUE(driver_next_button->active());
+    click(next_button);
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
+    unsetenv("CORVEXA_HOST_SYSTEM");
 }

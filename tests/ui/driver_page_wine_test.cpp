@@ -2,6 +2,7 @@
 // clicks (the system's own mouse input), the system's own INF directory and
 // setup services. Each case runs in a program of its own (tests/wine/).
 #include "driver/driver.h"
+#include "platform/platform.h"
 #include "ui/ui.h"
 
 #include "tests/driver/driver_test_support.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,9 +25,28 @@ using namespace driver_test;
 
 namespace {
 
-const char admin_text[] =
+const char xp_text[] =
     "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
     "The UNSIGNED DRIVER warning is normal.\nClick \"Continue Anyway\" to complete installation.";
+const char vista_text[] =
+    "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to install it.\n\n\n"
+    "The UNSIGNED DRIVER warning is normal.\nClick \"Install this driver software anyway\" to complete "
+    "installation.";
+const char signed_only_text[] =
+    "The USB Serial driver needs to be installed.\n\nJust click \"Next\" to try to install it.\n\n\n"
+    "This driver is not signed, and 64-bit Windows 8 and 8.1 install signed drivers only, so Windows may "
+    "refuse it. Then click \"Skip Driver Install\" to go on without it.";
+const char not_needed_text[] = "Windows installs its own USB Serial driver for the board when it is plugged in.\n\n"
+                               "Nothing needs to be installed.";
+
+// The needs-install text for an administrator of the Windows that Wine is
+// (a prefix is Windows 7 unless told otherwise).
+std::string admin_text_of_this_system(void)
+{
+    int kind = driver_system();
+    return kind == driver_system_xp ? xp_text : kind == driver_system_signed_only ? signed_only_text : vista_text;
+}
+const std::string admin_text = admin_text_of_this_system();
 const char installed_text[] = "USB Serial driver is installed.";
 
 struct point {
@@ -156,4 +178,47 @@ TEST_F(DriverPageUnderWine, SkipAndReturnShowsNeedsInstallWithoutNewScan)
     ASSERT_TRUE(pump_until([] { return wizard->value() == driver_page && message() == admin_text; }))
         << message();
     expect_needs_install();
+}
+
+// The page as the Windows that Wine is told to be (its prefix's version
+// setting, 32 or 64 bit) shows it, and what Next then does. Wine stages
+// unsigned packages on every system, so where Windows would install, Wine
+// does too; on 64-bit Windows the 64-bit helper must be the process that
+// stores the INF.
+TEST_F(DriverPageUnderWine, SaysWhatThisSystemDoes)
+{
+    platform_system system;
+    platform_system_describe(&system);
+    char words[128];
+    driver_system_words(words, sizeof words);
+    printf("system: %s\n", words);
+    int kind = driver_system();
+    const std::string wanted = kind == driver_system_own_driver ? not_needed_text : admin_text;
+
+    ASSERT_EQ(copies_of_the_inf(store), 0) << "the system already holds the payload's INF";
+    enter_from_welcome();
+    printf("driver page: %s\n", message().c_str());
+    EXPECT_EQ(message(), wanted);
+    EXPECT_TRUE(driver_next_button->active());
+    EXPECT_EQ(driver_skip_button->visible() != 0, kind != driver_system_own_driver);
+    EXPECT_EQ(driver_update_button->visible() != 0, kind == driver_system_own_driver);
+
+    click(next_button);
+    wait_for_page(folder_page);
+    EXPECT_EQ(wizard->value(), folder_page);
+    if (kind == driver_system_own_driver) {
+        EXPECT_EQ(copies_of_the_inf(store), 0) << "nothing is installed where nothing is needed";
+        EXPECT_EQ(driver_done, 0);
+        printf("after Next: nothing installed\n");
+        return;
+    }
+    EXPECT_EQ(driver_done, 1);
+    EXPECT_EQ(copies_of_the_inf(store), 1) << "the INF is not in " << store.inf_dir();
+    const char *reply = driver_store_reply();
+    printf("after Next: installed, %s\n",
+           reply ? (std::string("by the 64-bit helper, which replied \"") + reply + "\"").c_str() : "by this process");
+    if (system.wow64)
+        EXPECT_STREQ(reply, "ok") << "on 64-bit Windows the helper installs";
+    else
+        EXPECT_EQ(reply, nullptr) << "on 32-bit Windows this process installs";
 }

@@ -62,8 +62,38 @@ else
   echo "not marked terminal-server aware (--tsaware)"; status=1
 fi
 
-# The manifest, resource type 24 id 1, as Windows reads it at start.
+# Hardening: address space randomisation and no execution of data (the
+# header's bits), stack canaries with the runtime that checks them, and the
+# checked copies of _FORTIFY_SOURCE (their runtime's messages are in it).
+for bit in DYNAMIC_BASE NX_COMPAT; do
+  if echo "$header" | grep -qw "$bit"; then echo "header: $bit"
+  else echo "header lacks $bit"; status=1; fi
+done
+for pair in "stack smashing detected=stack canaries (-fstack-protector-strong)" \
+            "buffer overflow detected=checked copies (_FORTIFY_SOURCE)"; do
+  if grep -q -a "${pair%%=*}" "$exe"; then echo "hardening: ${pair#*=}"
+  else echo "hardening: no ${pair#*=}"; status=1; fi
+done
+
+# The 64-bit driver helper, carried as the resource CORVEXA_DRIVER64: an
+# x86-64 program with the 64-bit loader's high-entropy address space too.
 command -v wrestool >/dev/null || { echo "wrestool (icoutils) is needed to read the resources"; exit 1; }
+helper=$(mktemp)
+wrestool -x --raw --type=10 --name=CORVEXA_DRIVER64 "$exe" >"$helper" 2>/dev/null
+helper_header=$("${objdump/i686-/x86_64-}" -p "$helper" 2>/dev/null)
+if ! echo "$helper_header" | grep -q 'file format pei-x86-64'; then
+  echo "no 64-bit driver helper (resource CORVEXA_DRIVER64)"; status=1
+else
+  echo "64-bit driver helper: $(stat -c %s "$helper") bytes"
+  for bit in DYNAMIC_BASE NX_COMPAT HIGH_ENTROPY_VA; do
+    if echo "$helper_header" | grep -qw "$bit"; then echo "helper header: $bit"
+    else echo "helper header lacks $bit"; status=1; fi
+  done
+  grep -q -a "stack smashing detected" "$helper" || { echo "helper: no stack canaries"; status=1; }
+fi
+rm -f "$helper"
+
+# The manifest, resource type 24 id 1, as Windows reads it at start.
 manifest=$(wrestool -x --raw --type=24 --name=1 "$exe" 2>/dev/null | tr -d '\r')
 if [ -z "$manifest" ]; then
   echo "no application manifest (resource type 24, id 1)"; status=1
