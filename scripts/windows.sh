@@ -258,7 +258,8 @@ if [ "$mode" = release ]; then
   # What Windows and its users will see of it, checked before it is named.
   bash "$corvexa_root/tests/wine/check_executable.sh" --release "$staged/corvexa-setup.exe" \
     "$corvexa_triplet-objdump" "$corvexa_root/VERSION" >"$out/check.log" 2>&1 ||
-    { cat "$out/check.log" >&2; echo "the release executable fails its checks; nothing was put into $dist" >&2; exit 1; }
+    { cat "$out/check.log" >&2; rm -rf "$staged"
+      echo "the release executable fails its checks; nothing was put into $dist" >&2; exit 1; }
   mv "$staged" "$dist" || exit 1
   echo "Release in $dist:"
   (cd "$dist" && ls -l corvexa-setup.exe corvexa-driver64.exe SHA256SUMS THIRD-PARTY-NOTICES.txt LICENSE.txt \
