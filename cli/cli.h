@@ -3,7 +3,7 @@
 // display: everything here runs without a window system.
 //
 // Options are Windows style and case-insensitive (/SILENT, /DIR=<folder>);
-// the same with two dashes works too (--silent, --dir=<folder>). Without any
+// the same with two dashes or one works too (--silent, -dir=<folder>). Without any
 // of them the program is the wizard, and the command line goes to the
 // toolkit whole.
 #ifndef CORVEXA_CLI_H
@@ -53,10 +53,17 @@ struct cli_options {
 int cli_split_command_line(const char *line, char **argv, int max, char *storage, size_t size);
 
 // 1 when an argument has the form of one of our options ("/NAME", "/NAME=...",
-// "/?", "--name", "--name=..."), so the command line is ours and not the
+// "/?", "--name", "--name=...", or one of our names after one dash as some
+// scripts write them: "-silent", "-dir=..."), so the command line is ours and not the
 // toolkit's; a value that follows one of the toolkit's own options taking a
 // value ("-title /x") is left to it.
 int cli_wanted(int argc, char **argv);
+
+// 1 when an argument is /SILENT in any of its forms (/SILENT, --silent,
+// -silent, any letter case, with or without a value), so that nothing may
+// wait for a person: a bad command line is then reported on the console or
+// in the log, never in a message box.
+int cli_asks_for_silence(int argc, char **argv);
 
 // Parses the command line (argv[0] is the program) into `options`. 0 when it
 // is sound, -1 with error_text saying what is wrong with it.

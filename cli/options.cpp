@@ -86,15 +86,28 @@ int cli_split_command_line(const char *line, char **argv, int max, char *storage
 
 // ---- Ours or the toolkit's -------------------------------------------------
 
+static int equal_ignoring_case(const char *a, size_t length, const char *lower);
+
+// Our options' names, lower case: a word with one dash is ours only when it
+// is one of these (the toolkit's own are one-dash words too).
+static const char *const our_names[] = {"silent", "dir", "libraries", "driver", "log", "restore", "help", "?", "quiet"};
+
 // The option's name and value of an argument of our form: "/NAME[=value]",
-// "/?" or "--name[=value]". 0 when the argument has another form.
-static int option_form(const char *arg, const char **name, size_t *length, const char **value)
+// "/?", "--name[=value]", or "-name[=value]" with one of our names (with
+// `any_dash_word`, any such word: the whole command line is ours then, and
+// a word that is not our option is an unknown one). 0 when the argument has
+// another form.
+static int option_form(const char *arg, const char **name, size_t *length, const char **value,
+                       int any_dash_word = 0)
 {
     const char *p;
+    int one_dash = 0;
     if (arg[0] == '/')
         p = arg + 1;
     else if (arg[0] == '-' && arg[1] == '-')
         p = arg + 2;
+    else if (arg[0] == '-')
+        p = arg + 1, one_dash = 1;
     else
         return 0;
     const char *start = p;
@@ -106,6 +119,13 @@ static int option_form(const char *arg, const char **name, size_t *length, const
     }
     if (p == start || (*p != '\0' && *p != '='))
         return 0;
+    if (one_dash && !any_dash_word) {
+        int ours = 0;
+        for (const char *known : our_names)
+            ours |= equal_ignoring_case(start, (size_t)(p - start), known);
+        if (!ours)
+            return 0;
+    }
     *name = start;
     *length = (size_t)(p - start);
     *value = *p == '=' ? p + 1 : nullptr;
@@ -148,9 +168,23 @@ int cli_wanted(int argc, char **argv)
     return 0;
 }
 
+int cli_asks_for_silence(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *name, *value;
+        size_t length;
+        if (argv[i] && option_form(argv[i], &name, &length, &value, 1) &&
+            equal_ignoring_case(name, length, "silent"))
+            return 1;
+    }
+    return 0;
+}
+
 // ---- Parsing ---------------------------------------------------------------
 
-enum option_id { opt_silent, opt_dir, opt_libraries, opt_driver, opt_log, opt_restore, opt_help, opt_question, opt_quiet };
+enum option_id {
+    opt_silent, opt_dir, opt_libraries, opt_driver, opt_log, opt_restore, opt_help, opt_question, opt_quiet
+};
 
 struct known_option {
     const char *name;       // lower case
@@ -212,7 +246,7 @@ int cli_parse(int argc, char **argv, cli_options *o)
         size_t length;
         if (!arg)
             continue;
-        if (!option_form(arg, &name, &length, &value)) {
+        if (!option_form(arg, &name, &length, &value, 1)) {
             set_error_text("Unexpected argument \"%s\": the command-line modes take only options "
                            "such as /DIR=<folder>",
                            arg);

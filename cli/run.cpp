@@ -14,7 +14,8 @@
 #include <stdio.h>
 #include <string.h>
 
-static const char program_title[] = "Corvexa 0.96-prerelease";
+// The version is the VERSION file's, as the window's title has it.
+static const char program_title[] = "Corvexa " CORVEXA_VERSION;
 
 // The system's command line split as its runtime splits it: the longest
 // command line Windows passes (32767 characters) and its terminators.
@@ -67,13 +68,14 @@ static int driver_work(int choice, int admin)
     // Windows 10 and later bind their own driver to the board; asked for,
     // ours is still tried and its outcome told as it is.
     if (choice == cli_driver_default && driver_not_needed()) {
-        cli_log_detail("USB serial driver: not needed, left alone (Windows installs its own USB serial driver, usbser.sys, "
-                "for the board when it is plugged in; /DRIVER=install installs this one all the same)");
+        cli_log_detail("USB serial driver: not needed, left alone (Windows installs its own USB serial driver, "
+                       "usbser.sys, for the board when it is plugged in; /DRIVER=install installs this one all "
+                       "the same)");
         return cli_exit_done;
     }
     if (choice == cli_driver_default && !admin) {
         cli_log_detail("USB serial driver: left alone (not run as an administrator; an administrator installs it "
-                "with /DRIVER=install)");
+                       "with /DRIVER=install)");
         return cli_exit_done;
     }
     int missing = 0, list_unread = 0;
@@ -126,6 +128,14 @@ static int install_mode(const cli_options *o, unsigned long long start)
         return cli_exit_driver_needs_admin;
     }
 
+    // Before anything else: a folder too deep for the payload is named as such.
+    if (install_folder_fits(o->dir, nullptr, nullptr, nullptr) != 0) {
+        cli_log("%s", error_text);
+        cli_log("Move the folder to a place with a shorter path (or give it a shorter name), then run the "
+                "installer again.");
+        cli_log("Nothing was changed. Exit code %d after %.2f s", cli_exit_install_failed, seconds_since(start));
+        return cli_exit_install_failed;
+    }
     install_run run;
     if (install_run_begin(&run, o->dir, library_predicate_of_command_line, nullptr) != 0) {
         int code = run.release[0] ? cli_exit_install_failed : cli_exit_not_an_ide;
@@ -134,9 +144,12 @@ static int install_mode(const cli_options *o, unsigned long long start)
         } else {
             cli_log_detail("Release: %s", run.release);
             cli_log_detail("Libraries: %s", libraries);
-            cli_log("Install failed before the first change, at entry %d/%d \"%s\":", run.failed_entry + 1,
-                    payload_count, run.failed_entry >= 0 && run.failed_entry < payload_count
-                                       ? payload_names[run.failed_entry] : "");
+            // A problem of the folder itself (its lock, its record) is no entry's.
+            if (run.failed_entry >= 0 && run.failed_entry < payload_count)
+                cli_log("Install failed before the first change, at entry %d/%d \"%s\":", run.failed_entry + 1,
+                        payload_count, payload_names[run.failed_entry]);
+            else
+                cli_log("Install failed before the first change:");
             cli_log_block(install_run_advice(&run), 2);
             cli_log("The folder was left as it was.");
         }
@@ -146,7 +159,10 @@ static int install_mode(const cli_options *o, unsigned long long start)
     }
     cli_log_detail("Release: %s", run.release);
     cli_log_detail("Libraries: %s", libraries);
-    cli_log_detail("Every file the install changes was checked first: nothing is in the way");
+    if (run.no_record)
+        cli_log("No undo record can be kept in this folder: this user may not make \"%s.corvexa/\" in it, so "
+                "/RESTORE will have nothing to put back.", run.folder);
+    cli_log_detail("%s", preflight_summary(&run));
 
     int code = driver_work(o->driver, admin);
     if (code != cli_exit_done) {
@@ -169,7 +185,11 @@ static int install_mode(const cli_options *o, unsigned long long start)
         cli_log("Install failed at entry %d/%d \"%s\":", run.failed_entry + 1, payload_count,
                 payload_names[run.failed_entry]);
         cli_log_block(install_run_advice(&run), 2);
-        cli_log("The entries before it are installed; /RESTORE puts the folder back as it was.");
+        // Only a record that was written can be restored from.
+        if (run.record_started)
+            cli_log("The entries before it are installed; /RESTORE puts the folder back as it was.");
+        else
+            cli_log("The entries before it are installed; no undo record of them could be kept.");
         install_run_end(&run);
         cli_log("Exit code %d after %.2f s", cli_exit_install_failed, seconds_since(start));
         return cli_exit_install_failed;
@@ -213,28 +233,6 @@ static int restore_mode(const cli_options *o, unsigned long long start)
     return cli_exit_done;
 }
 
-// 1 when the arguments ask for no window of any kind, so that not even a
-// message box may wait for a person.
-static int asks_for_silence(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const char *a = argv[i];
-        if (!a)
-            continue;
-        a += a[0] == '/' ? 1 : (a[0] == '-' && a[1] == '-') ? 2 : 0;
-        char word[8];
-        size_t n = 0;
-        while (n < sizeof word - 1 && a[n] && a[n] != '=') {
-            word[n] = (char)(a[n] >= 'A' && a[n] <= 'Z' ? a[n] - 'A' + 'a' : a[n]);
-            ++n;
-        }
-        word[n] = '\0';
-        if (a != argv[i] && strcmp(word, "silent") == 0)
-            return 1;
-    }
-    return 0;
-}
-
 // Runs the command-line mode that the arguments ask for and returns the
 // program's exit status (a cli_exit_code).
 static int cli_main(int argc, char **argv)
@@ -245,7 +243,7 @@ static int cli_main(int argc, char **argv)
     if (cli_parse(argc, argv, &o) != 0) {
         char text[1024];
         snprintf(text, sizeof text, "%s\nRun \"corvexa-setup /?\" for the options.", error_text);
-        if (console || asks_for_silence(argc, argv)) {
+        if (console || cli_asks_for_silence(argc, argv)) {
             fprintf(stderr, "corvexa-setup: %s\n", text);
             fflush(stderr);
         } else {
@@ -265,7 +263,7 @@ static int cli_main(int argc, char **argv)
     cli_log_to_console(console);
     cli_log_quiet(o.quiet);
     if (o.log_given && cli_log_open(o.log) != 0) {
-        if (console || asks_for_silence(argc, argv)) {
+        if (console || cli_asks_for_silence(argc, argv)) {
             fprintf(stderr, "corvexa-setup: %s\n", error_text);
             fflush(stderr);
         } else {

@@ -11,6 +11,9 @@
 // 1 when a release is recognised in `folder` (a path ending in '/', or empty);
 // sets the version prefix as a side effect, or clears it when nothing passes.
 int recognise_folder(const char *folder);
+// The longest folder path for which some release's criteria paths, joined to
+// it, stay within the path limit: a longer folder is recognised as nothing.
+int recognition_folder_length_max(void);
 
 // Makes `prefix` (a release directory name of the payload, e.g. "0022", or
 // the empty text for none) the version prefix, as recognising a folder of

@@ -9,6 +9,8 @@
 // not accepted.
 #include "detect/detect.h"
 
+#include "base/base.h"
+
 #include "payload/payload.h"
 #include "platform/platform.h"
 
@@ -260,6 +262,42 @@ int recognise_folder(const char *folder)
     prefix_text[0] = '\0';
     prefix_length = 0;
     return 0;
+}
+
+// The longest path a criteria entry names below the folder (for a zipcksum
+// line its archive's path): what recognition joins to the folder.
+static size_t longest_criterion_path(int index)
+{
+    size_t longest = 0;
+    const unsigned char *p = payload_data[index], *end = p + payload_sizes[index];
+    while (p < end) {
+        const unsigned char *eol = (const unsigned char *)memchr(p, '\n', (size_t)(end - p));
+        if (!eol) eol = end;
+        size_t skip = 0;
+        criterion_kind kind = line_directive(p, (size_t)(eol - p), &skip);
+        if (kind != not_a_criterion) {
+            size_t n = (size_t)(eol - p) - skip;
+            if (kind == zipcksum_criterion) {
+                const unsigned char *blank = (const unsigned char *)memchr(p + skip, ' ', n);
+                if (blank) n = (size_t)(blank - (p + skip));
+            }
+            if (n > longest) longest = n;
+        }
+        p = eol + 1;
+    }
+    return longest;
+}
+
+int recognition_folder_length_max(void)
+{
+    int most = 0;
+    for (int i = 0; i < payload_count; i++) {
+        if (!strstr(payload_names[i], criteria_marker)) continue;
+        size_t longest = longest_criterion_path(i);
+        int fits = longest >= (size_t)path_size - 1 ? 0 : path_size - 1 - (int)longest;
+        if (fits > most) most = fits;
+    }
+    return most;
 }
 
 int use_release(const char *prefix)

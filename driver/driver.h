@@ -41,7 +41,18 @@ int install_infs(void);
 // install_infs ("ok", or "failed" and the code), or null when this process
 // did it itself (32-bit Windows) or nothing was stored yet.
 const char *driver_store_reply(void);
+// The devices updated: for each DriverInstall line of each installed INF, 1
+// when the system accepted the update and a connected device carries the
+// ID, plus each absent device flagged for reinstallation.
 int refresh_installed_infs(void);
+// What the last refresh_installed_infs left undone: the connected devices
+// carrying an ID whose update the system refused, and the system's code of
+// the first refusal (0 when there was none).
+struct refresh_refusal {
+    int connected_not_updated;
+    unsigned long code;
+};
+extern struct refresh_refusal refresh_refused;
 int refresh_inf_devices(const char *inf_path);
 int multi_sz_contains(const char *list, const char *id);
 // mark_for_reinstall takes a device set and a device of the platform layer;

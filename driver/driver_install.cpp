@@ -113,13 +113,18 @@ static int mark_for_reinstall(platform_device_set *set, platform_device *device)
                ? 1 : 0;
 }
 
-// The update counts the connected devices that carry the ID, each once,
-// and only when the system accepted it: an acceptance is no proof that a
-// device took the driver (Wine accepts with no device at all). When the
-// devices cannot be listed, the system's answer is all there is: one.
+struct refresh_refusal refresh_refused;
+
+// An accepted update counts one, however many connected devices it touched,
+// and only when a connected device carries the ID: an acceptance is no
+// proof that a device took the driver (Wine accepts with no device at
+// all). When the devices cannot be listed, the system's answer is all there
+// is. Connected devices whose update was refused are noted, so that the
+// page can say so.
 static int refresh_devices_for_id(const char *inf_path, const char *id)
 {
     int accepted = platform_driver_update(driver_parent_window, id, inf_path);
+    unsigned long refusal = accepted ? 0 : platform_last_error();
 
     platform_device_set *set = platform_device_set_open();
     if (!set)
@@ -147,7 +152,11 @@ static int refresh_devices_for_id(const char *inf_path, const char *id)
             connected++;
     }
     platform_device_set_close(set);
-    return (accepted ? connected : 0) + flagged;
+    if (!accepted && connected) {
+        if (!refresh_refused.connected_not_updated) refresh_refused.code = refusal;
+        refresh_refused.connected_not_updated += connected;
+    }
+    return (accepted && connected ? 1 : 0) + flagged;
 }
 
 int refresh_inf_devices(const char *inf_path)
@@ -173,6 +182,7 @@ int refresh_inf_devices(const char *inf_path)
 
 int refresh_installed_infs(void)
 {
+    memset(&refresh_refused, 0, sizeof refresh_refused);
     int count = 0;
     for (int i = 0; i < inf_list.count; i++)
         if (inf_list.entries[i].installed)

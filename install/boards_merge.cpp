@@ -63,7 +63,7 @@ static int replace_file(platform_dir *level, const char *boards, const unsigned 
         set_error_text("Unable to write \"%sboards.txt\".", boards);
         return -1;
     }
-    int result = -1;
+    int result = -1, landed = 0;
     if (fwrite(bytes, 1, size, file) != size) {
         set_error_text("Error while writing \"%sboards.txt\".", boards);
         fclose(file);
@@ -74,14 +74,26 @@ static int replace_file(platform_dir *level, const char *boards, const unsigned 
         // The merged file keeps the owner and access rights the user's file
         // had; a copy that cannot take them still replaces it.
         platform_dir_take_access(level, "boards.txt", temp, file);
-        if (fclose(file) != 0)
+        struct platform_file_id wrote;
+        int known = platform_file_id_of(file, &wrote);
+        if (fclose(file) != 0) {
             set_error_text("Error closing file \"%sboards.txt\".", boards);
-        else if (!platform_dir_replace(level, temp, "boards.txt"))
-            set_error_text("Unable to replace \"%sboards.txt\" with its merged copy.", boards);
-        else
-            result = 0;
+            if (known) platform_file_id_release(&wrote);
+        } else if (!known) {
+            set_error_text("Unable to write \"%sboards.txt\".", boards);
+        } else {
+            landed = held_rename_landed(level, temp, "boards.txt", &wrote);
+            if (landed == 0)
+                set_error_text("Unable to replace \"%sboards.txt\" with its merged copy.", boards);
+            else if (landed < 0)
+                // Something else was renamed over it: the merge did not land.
+                set_error_text("Unable to write \"%sboards.txt\".", boards);
+            else
+                result = 0;
+        }
     }
-    if (result != 0) platform_dir_remove(level, temp);
+    // The temporary is removed while it is still ours.
+    if (result != 0 && landed == 0) platform_dir_remove(level, temp);
     return result;
 }
 

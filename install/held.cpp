@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 
+#include <stdio.h>
 #include <string.h>
 
 static struct {
@@ -157,26 +158,52 @@ int held_temp_create(struct held_temp *t, const char *base, const char *path, in
     return 0;
 }
 
+int held_rename_landed(platform_dir *level, const char *temp, const char *name, struct platform_file_id *wrote)
+{
+    int result = -1;
+    if (!platform_dir_replace(level, temp, name)) {
+        result = 0;
+    } else {
+        // The folder's owner may have put a link (or a file of theirs) at
+        // the temporary's name before the rename: that is what landed then.
+        // The written file's number is still held, so nothing new has it.
+        struct platform_file_id landed;
+        if (platform_dir_entry_id(level, name, &landed) && landed.volume == wrote->volume &&
+            landed.index == wrote->index)
+            result = 1;
+    }
+    platform_file_id_release(wrote);
+    return result;
+}
+
 int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
 {
     platform_dir *level = install_dir_last(&t->walk);
     int result = 0;
+    struct platform_file_id wrote;
     if (fflush(t->file) != 0) {
         set_error_text("Error after writing to file \"%s\".", shown);
+        result = -1;
+    } else if (!platform_file_id_of(t->file, &wrote)) {
+        set_error_text("Unable to write file \"%s\".", shown);
         result = -1;
     }
     // A file of its own otherwise: the folder's owner, a new file's mode.
     if (result == 0) platform_dir_take_access(level, keep_access ? t->name : nullptr, t->temp, t->file);
     if (fclose(t->file) != 0 && result == 0) {
         set_error_text("Error closing file \"%s\".", shown);
+        platform_file_id_release(&wrote);
         result = -1;
     }
     t->file = nullptr;
-    if (result == 0 && !platform_dir_replace(level, t->temp, t->name)) {
+    int landed = result == 0 ? held_rename_landed(level, t->temp, t->name, &wrote) : 0;
+    if (result == 0 && landed != 1) {
         set_error_text("Unable to replace \"%s\".", shown);
         result = -1;
     }
-    if (result != 0) platform_dir_remove(level, t->temp);
+    // The temporary is removed while it is still ours: once renamed,
+    // whatever has its name is not.
+    if (result != 0 && landed == 0) platform_dir_remove(level, t->temp);
     install_dir_close(&t->walk);
     return result;
 }
@@ -212,6 +239,24 @@ static void clear_leftovers(const char *base, const char *key, const char *file)
     install_dir_close(&walk);
 }
 
+// Why the folder could not be locked, in words, into error_text.
+static void say_lock_failed(const char *arduino_folder)
+{
+    unsigned long code = platform_last_error();
+    char why[256];
+    if (code == 33) { // ERROR_LOCK_VIOLATION
+        set_error_text("Another installation is working on this folder.");
+        return;
+    }
+    if (code == 267) // ERROR_DIRECTORY
+        bounded_copy(why, sizeof why, "a folder stands at the name of its lock file");
+    else if (code == 1921) // ERROR_CANT_RESOLVE_FILENAME
+        bounded_copy(why, sizeof why, "a link stands at the name of its lock file");
+    else if (!platform_error_text(code, why, sizeof why))
+        snprintf(why, sizeof why, "error %lu", code);
+    set_error_text("Unable to lock the folder \"%s\" against a second installation: %s.", arduino_folder, why);
+}
+
 int install_folder_begin(const char *arduino_folder)
 {
     install_folder_end();
@@ -226,19 +271,12 @@ int install_folder_begin(const char *arduino_folder)
         set_error_text("Directory \"%s\" does not exist!", arduino_folder);
         return -1;
     }
-    platform_dir *own = platform_dir_open_below(root, ".corvexa", 1);
-    if (!own) {
-        say_level_failed(arduino_folder, ".corvexa/", 9, 1);
-        platform_dir_close(root);
-        return -1;
-    }
-    platform_lock *lock = platform_dir_lock(own, "lock");
-    platform_dir_close(own);
+    // The folder itself is locked, so a second run is kept out even where
+    // nothing may be written into the folder, and a restore of a folder
+    // with no record leaves no trace in it.
+    platform_lock *lock = platform_dir_lock_folder(root);
     if (!lock) {
-        if (platform_last_error() == 33) // ERROR_LOCK_VIOLATION
-            set_error_text("Another installation is working on this folder.");
-        else
-            set_error_text("Unable to lock \"%s.corvexa/lock\".", arduino_folder);
+        say_lock_failed(arduino_folder);
         platform_dir_close(root);
         return -1;
     }
@@ -258,11 +296,39 @@ int install_folder_begin(const char *arduino_folder)
     return 0;
 }
 
+int install_folder_own(void)
+{
+    if (!run_folder.root) {
+        set_error_text("No folder is held.");
+        return -1;
+    }
+    platform_dir *own = platform_dir_open_below(run_folder.root, ".corvexa", 1);
+    if (own) {
+        platform_dir_close(own);
+        // Ours, and nothing for the user to open (Windows: hidden).
+        platform_dir_hide(run_folder.root, ".corvexa");
+        return 1;
+    }
+    unsigned long code = platform_last_error();
+    // ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT: this user may not make it.
+    if (code == 5 || code == 19) return 0;
+    say_level_failed(run_folder.path, ".corvexa/", 9, 1);
+    return -1;
+}
+
 void install_folder_end(void)
 {
     if (run_folder.lock) platform_dir_unlock(run_folder.lock);
-    // A run that changed nothing leaves nothing: .corvexa/ goes when empty.
-    if (run_folder.root && run_folder.lock) platform_dir_remove_empty_folder(run_folder.root, ".corvexa");
+    // A run that changed nothing leaves nothing: an empty backup folder and
+    // an empty .corvexa/ go (a record that could not be started included).
+    if (run_folder.root && run_folder.lock) {
+        platform_dir *own = platform_dir_open_below(run_folder.root, ".corvexa", 0);
+        if (own) {
+            platform_dir_remove_empty_folder(own, "backup");
+            platform_dir_close(own);
+        }
+        platform_dir_remove_empty_folder(run_folder.root, ".corvexa");
+    }
     if (run_folder.root) platform_dir_close(run_folder.root);
     run_folder.lock = nullptr;
     run_folder.root = nullptr;

@@ -16,13 +16,17 @@ typedef struct platform_dir platform_dir;
 
 // The folder a run installs into, held from here to install_folder_end:
 // opened once, so that every entry is written below the folder that was
-// chosen whatever its name comes to mean; locked (its own .corvexa/lock),
-// so a second run into it says "Another installation is working on this
-// folder."; and cleared of the temporaries a killed run left. The engine
-// works below it while it is held, and below a base it opens for the one
-// call otherwise.
+// chosen whatever its name comes to mean; locked (the folder itself, with
+// nothing written into it), so a second run into it says "Another
+// installation is working on this folder."; and cleared of the temporaries
+// a killed run left. The engine works below it while it is held, and below
+// a base it opens for the one call otherwise.
 int install_folder_begin(const char *arduino_folder);
 void install_folder_end(void);
+// Makes the held folder's own .corvexa/ (for the record) when it is not
+// there: 1 when it is there, 0 when this user may not make it (the run then
+// keeps no record), -1 with error_text otherwise (a link there, say).
+int install_folder_own(void);
 
 // The levels from a base down to one folder below it, each opened relative
 // to the one above, never through a link.
@@ -63,6 +67,14 @@ int held_temp_create(struct held_temp *t, const char *base, const char *path, in
 int held_temp_commit(struct held_temp *t, int keep_access, const char *shown);
 // Gives up: closes and removes the temporary.
 void held_temp_discard(struct held_temp *t);
+
+struct platform_file_id;
+// Renames `temp` over `name` in `level` (of a held walk) and then checks
+// that the rename landed: that `name` is now the file we wrote (`wrote`,
+// taken from its stream before it was closed, and released here), not
+// something put at the temporary's name meanwhile. 1; 0 when the rename failed (the temporary
+// is still there); -1 when another file landed at `name`.
+int held_rename_landed(platform_dir *level, const char *temp, const char *name, struct platform_file_id *wrote);
 
 // Writer.
 int dir_exists(const char *path);
@@ -110,6 +122,8 @@ int carry_out_entry(const char *arduino_folder, int index, const struct entry_pl
 
 // The run's preflight, record and backup (preflight.cpp, record.cpp).
 int preflight_run(struct install_run *run);
+// What the preflight of `run` checked, in one line for the log.
+const char *preflight_summary(const struct install_run *run);
 int record_open(struct install_run *run);
 int record_entry(struct install_run *run, int index);
 // The checksums of the files as installed, into the backup's manifest.

@@ -81,9 +81,16 @@ static int replace_jar(platform_dir *level, const char *name, zip_source_t *sour
     // The new jar keeps the owner and access rights of the old one; one that
     // cannot take them still replaces it, as the merged boards.txt does.
     if (ok) platform_dir_take_access(level, name, temp, file);
+    struct platform_file_id wrote;
+    int known = ok && platform_file_id_of(file, &wrote);
+    if (!known) ok = 0;
     if (fclose(file) != 0) ok = 0;
-    if (ok && !platform_dir_replace(level, temp, name)) ok = 0;
-    if (!ok) platform_dir_remove(level, temp);
+    if (known && !ok) platform_file_id_release(&wrote);
+    // A rename that did not land our jar is a failed commit.
+    int landed = ok ? held_rename_landed(level, temp, name, &wrote) : 0;
+    if (landed != 1) ok = 0;
+    // The temporary is removed while it is still ours.
+    if (!ok && landed == 0) platform_dir_remove(level, temp);
     return ok ? 0 : -1;
 }
 

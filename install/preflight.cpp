@@ -43,7 +43,13 @@ static int check_levels(const char *folder, const struct entry_plan *plan)
         int in_the_way = platform_path_opens_as_file(level) || platform_path_is_special(level) ||
                          platform_path_is_link(level);
         level[i] = '/';
-        if (in_the_way) {
+        // The nearest existing level above must let this user make it.
+        char parent[path_size];
+        size_t up = i;
+        while (up > base_length && plan->target[up - 1] != '/') --up;
+        memcpy(parent, plan->target, up);
+        parent[up] = '\0';
+        if (in_the_way || !platform_path_may_add(parent)) {
             set_error_text("Unable to create directory \"%s\".", level);
             return -1;
         }
@@ -59,13 +65,33 @@ static int check_write(const char *folder, const struct entry_plan *plan, unsign
     if (refuse_links(plan->target, strlen(folder)) != 0) return -1;
     if (check_levels(folder, plan) != 0) return -1;
     unsigned long long size = 0;
-    if (dir_exists(plan->target) ||
-        (platform_file_size(plan->target, &size) && !platform_file_may_replace(plan->target))) {
+    int exists = platform_file_size(plan->target, &size);
+    // A new file in a folder that is there: the folder must take it.
+    char parent[path_size];
+    bounded_copy(parent, sizeof parent, plan->target);
+    char *slash = strrchr(parent, '/');
+    if (slash) slash[1] = '\0'; else parent[0] = '\0';
+    if (dir_exists(plan->target) || (exists && !platform_file_may_replace(plan->target)) ||
+        (!exists && (parent[0] == '\0' || dir_exists(parent)) && !platform_path_may_add(parent))) {
         set_error_text("Unable to write file \"%s%s\".", plan->subdir, plan->rel);
         return -1;
     }
     *kept = size;
     return 0;
+}
+
+// The folder a file is replaced in (by a rename over it) must let this
+// user add the new copy.
+static int may_add_beside(const char *target)
+{
+    char parent[path_size];
+    bounded_copy(parent, sizeof parent, target);
+    char *slash = strrchr(parent, '/');
+    if (slash)
+        slash[1] = '\0';
+    else
+        parent[0] = '\0';
+    return platform_path_may_add(parent);
 }
 
 static int check_merge(const char *folder, const struct entry_plan *plan, unsigned long long *kept)
@@ -80,7 +106,7 @@ static int check_merge(const char *folder, const struct entry_plan *plan, unsign
                        path_size - 1 - (int)strlen(temp_suffix));
         return -1;
     }
-    if (!platform_file_may_replace(plan->target)) {
+    if (!platform_file_may_replace(plan->target) || !may_add_beside(plan->target)) {
         set_error_text("Unable to write \"%sboards.txt\".", plan->subdir);
         return -1;
     }
@@ -88,27 +114,61 @@ static int check_merge(const char *folder, const struct entry_plan *plan, unsign
     return 0;
 }
 
+// The jar, held open by the preflight for its members' sizes.
+struct jar_check {
+    zip_t *archive;
+    int checked;
+};
+
+// The action word of a member's commit.
+static const char *jar_action(const struct jar_check *jar, const char *member)
+{
+    return jar->archive && zip_name_locate(jar->archive, member, 0) >= 0 ? "replacing" : "adding";
+}
+
 // The jar: it must open as an archive and be one we may replace; the message
 // names the first member the run would change, as its commit would.
-static int check_jar(const char *folder, const struct entry_plan *plan, unsigned long long *kept)
+static int check_jar(const char *folder, const struct entry_plan *plan, unsigned long long *kept,
+                     struct jar_check *jar)
 {
     if (refuse_links(plan->target, strlen(folder)) != 0) return -1;
     // Read from the file opened here, a regular one: a FIFO swapped in
     // for the jar can make nothing wait.
-    zip_t *archive = open_jar_for_reading(folder, plan->target);
-    if (!archive || !platform_file_size(plan->target, kept)) {
-        if (archive) zip_discard(archive);
+    jar->archive = open_jar_for_reading(folder, plan->target);
+    if (!jar->archive || !platform_file_size(plan->target, kept)) {
         set_error_text("Unable to open file \"%s\".", plan->subdir);
         return -1;
     }
-    const char *action = zip_name_locate(archive, plan->member, 0) >= 0 ? "replacing" : "adding";
-    zip_discard(archive);
-    if (!platform_file_may_replace(plan->target)) {
+    const char *action = jar_action(jar, plan->member);
+    // Closed while asking whether it may be replaced: an open reader of the
+    // jar would itself stand in the way on Windows.
+    zip_discard(jar->archive);
+    jar->archive = nullptr;
+    if (!platform_file_may_replace(plan->target) || !may_add_beside(plan->target)) {
         set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", plan->subdir, action,
                        plan->member);
         return -1;
     }
+    // Opened again for the sizes of its members.
+    jar->archive = open_jar_for_reading(folder, plan->target);
+    if (!jar->archive) {
+        set_error_text("Unable to open file \"%s\".", plan->subdir);
+        return -1;
+    }
     return 0;
+}
+
+// How much a member's commit can make the jar grow: a new member its bytes
+// (stored, at worst) and its two headers; a replaced one what its bytes
+// exceed the member they replace.
+static unsigned long long jar_growth(const struct jar_check *jar, const char *member, unsigned long long bytes)
+{
+    const unsigned long long headers = 2 * (46 + strlen(member)) + 64;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (jar->archive && zip_stat(jar->archive, member, 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_SIZE))
+        return bytes > st.comp_size ? bytes - st.comp_size : 0;
+    return bytes + headers;
 }
 
 static int check_retire(const char *folder, const struct entry_plan *plan, unsigned long long *kept)
@@ -120,7 +180,8 @@ static int check_retire(const char *folder, const struct entry_plan *plan, unsig
 
 // The message of an entry that the volume has no room for, in its own words,
 // and the numbers.
-static void set_no_room(const struct entry_plan *plan, unsigned long long needed, unsigned long long free_bytes)
+static void set_no_room(const struct entry_plan *plan, const char *action, unsigned long long needed,
+                        unsigned long long free_bytes)
 {
     char entry_message[sizeof error_text];
     switch (plan->kind) {
@@ -129,7 +190,7 @@ static void set_no_room(const struct entry_plan *plan, unsigned long long needed
         break;
     case entry_patch:
         snprintf(entry_message, sizeof entry_message, "Unable to write changes to \"%s\", %s object \"%s\".",
-                 plan->subdir, "adding", plan->member);
+                 plan->subdir, action, plan->member);
         break;
     default:
         snprintf(entry_message, sizeof entry_message, "Error while writing to file \"%s%s\".", plan->subdir,
@@ -140,15 +201,28 @@ static void set_no_room(const struct entry_plan *plan, unsigned long long needed
                    free_bytes, needed);
 }
 
-int preflight_run(struct install_run *run)
+// What a file of `bytes` takes where one of `old_bytes` was: its growth.
+static unsigned long long growth(unsigned long long bytes, unsigned long long old_bytes)
+{
+    unsigned long long now = in_blocks(bytes), before = in_blocks(old_bytes);
+    return now > before ? now - before : 0;
+}
+
+static int preflight_checks(struct install_run *run, struct jar_check *jar)
 {
     const char *folder = run->folder;
     size_t folder_length = strlen(folder);
     unsigned long long free_bytes = 0;
-    int know_room = platform_free_space(folder, &free_bytes);
-    // The manifest and its copy while it is rewritten.
-    unsigned long long needed = 2 * in_blocks(64 * 1024);
-    int jar_checked = 0;
+    int know_room = platform_free_space(folder[0] ? folder : ".", &free_bytes);
+    run->room_known = know_room;
+    run->room_free = free_bytes;
+    // What stays: the files' growth, the originals kept and the manifest
+    // (and its copy while it is rewritten). What passes: the largest copy
+    // written beside its file before the rename over it (the jar's rewrite,
+    // the merged boards.txt), one at a time.
+    unsigned long long lasting = run->no_record ? 0 : 2 * in_blocks(64 * 1024);
+    unsigned long long passing = 0;
+    unsigned long long jar_size = 0, jar_grows = 0;
     for (int index = 0; index < payload_count; ++index) {
         struct entry_plan plan;
         if (plan_entry(folder, index, run->chosen, run->chosen_context, &plan) != 0) {
@@ -158,24 +232,36 @@ int preflight_run(struct install_run *run)
         }
         unsigned long long kept = 0, adds = 0;
         int result = 0;
+        const char *action = "adding";
         switch (plan.kind) {
         case entry_write:
             result = check_write(folder, &plan, &kept);
-            adds = in_blocks(payload_sizes[index]);
+            adds = growth(payload_sizes[index], kept);
             break;
         case entry_merge:
             result = check_merge(folder, &plan, &kept);
-            // The merged copy beside the original, before the rename.
-            adds = in_blocks(kept + payload_sizes[index]);
+            // At most the whole entry more than the file it is merged into;
+            // the merged copy stands beside the original until the rename.
+            adds = growth(kept + payload_sizes[index], kept);
+            if (in_blocks(kept + payload_sizes[index]) > passing) passing = in_blocks(kept + payload_sizes[index]);
             break;
         case entry_patch:
-            if (!jar_checked) {
-                result = check_jar(folder, &plan, &kept);
-                // The rewrite beside the jar, before its rename.
-                adds = in_blocks(kept);
-                jar_checked = 1;
+            if (!jar->checked) {
+                result = check_jar(folder, &plan, &kept, jar);
+                jar->checked = 1;
+                jar_size = kept;
+            } else {
+                kept = 0; // the jar's original is counted once
             }
-            adds += in_blocks(payload_sizes[index]);
+            if (result == 0) {
+                action = jar_action(jar, plan.member);
+                // The jar is one file: its growth in whole blocks, and its
+                // rewrite beside it at the size it reaches.
+                unsigned long long before = in_blocks(jar_size + jar_grows);
+                jar_grows += jar_growth(jar, plan.member, payload_sizes[index]);
+                adds = in_blocks(jar_size + jar_grows) - before;
+                if (in_blocks(jar_size + jar_grows) > passing) passing = in_blocks(jar_size + jar_grows);
+            }
             break;
         case entry_retire:
             result = check_retire(folder, &plan, &kept);
@@ -189,10 +275,11 @@ int preflight_run(struct install_run *run)
             return -1;
         }
         // The original is kept once, unless an earlier install kept it already.
-        if (kept && !record_has(run, plan.target + folder_length)) needed += in_blocks(kept);
-        needed += adds;
-        if (know_room && needed > free_bytes) {
-            set_no_room(&plan, needed, free_bytes);
+        if (kept && !run->no_record && !record_has(run, plan.target + folder_length)) lasting += in_blocks(kept);
+        lasting += adds;
+        run->room_needed = lasting + passing;
+        if (know_room && lasting + passing > free_bytes) {
+            set_no_room(&plan, action, lasting + passing, free_bytes);
             run->av_hint = av_hint;
             run->failed_entry = index;
             return -1;
@@ -201,7 +288,7 @@ int preflight_run(struct install_run *run)
     av_hint = 0;
     // The backup's own folder takes the same rules as the run's targets;
     // an entry's own problem is named first.
-    {
+    if (!run->no_record) {
         struct entry_plan backup;
         memset(&backup, 0, sizeof backup);
         bounded_copy(backup.subdir, sizeof backup.subdir, install_backup_folder);
@@ -210,6 +297,31 @@ int preflight_run(struct install_run *run)
         if (refuse_links(backup.target, folder_length) != 0) return -1;
         if (check_levels(folder, &backup) != 0) return -1;
     }
-
     return 0;
+}
+
+int preflight_run(struct install_run *run)
+{
+    struct jar_check jar = {nullptr, 0};
+    run->room_known = 0;
+    run->room_needed = run->room_free = 0;
+    int result = preflight_checks(run, &jar);
+    if (jar.archive) zip_discard(jar.archive);
+    return result;
+}
+
+const char *preflight_summary(const struct install_run *run)
+{
+    static char text[320];
+    char room[160];
+    if (run->room_known)
+        snprintf(room, sizeof room, "the drive has room for it (%llu bytes needed, %llu free)", run->room_needed,
+                 run->room_free);
+    else
+        snprintf(room, sizeof room, "the drive's free space could not be read");
+    snprintf(text, sizeof text,
+             "Checked before the first change: no link or special file on the way, every missing folder can "
+             "be made and every file replaced by this user, and %s",
+             room);
+    return text;
 }

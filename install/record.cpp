@@ -315,7 +315,19 @@ static int load_manifest(const char *folder, struct install_record *record)
 int record_open(struct install_run *run)
 {
     memset(&run->record, 0, sizeof run->record);
-    return load_manifest(run->folder, &run->record) < 0 ? -1 : 0;
+    run->no_record = 0;
+    run->record_started = 0;
+    int own = install_folder_own();
+    if (own < 0) return -1;
+    // Not ours to make: the run goes on, keeping no record.
+    if (own == 0) {
+        run->no_record = 1;
+        return 0;
+    }
+    int loaded = load_manifest(run->folder, &run->record);
+    if (loaded < 0) return -1;
+    run->record_started = loaded == 1;
+    return 0;
 }
 
 // Notes the folders below the run's folder that writing `target` will make.
@@ -405,7 +417,9 @@ int record_entry(struct install_run *run, int index)
     struct entry_plan plan;
     int result = plan_entry(run->folder, index, run->chosen, run->chosen_context, &plan);
     int hint = av_hint;
-    if (result == 0 && plan.kind != entry_skip) {
+    if (result == 0 && plan.kind != entry_skip && run->no_record) {
+        result = carry_out_entry(run->folder, index, &plan);
+    } else if (result == 0 && plan.kind != entry_skip) {
         int added = 0, known = run->record.count;
         // A retired core file's folder is not made; a write's may be.
         if (plan.kind != entry_retire) result = note_new_folders(run, plan.target, &added);
@@ -414,6 +428,7 @@ int record_entry(struct install_run *run, int index)
             run->record.count > known)
             result = note_created_ahead(run, index);
         if (result == 0 && added) result = save_manifest(run->folder, &run->record);
+        if (result == 0 && added) run->record_started = 1;
         if (result == 0) result = carry_out_entry(run->folder, index, &plan);
         // Checksummed again at the end of the run.
         struct install_change *change = find_change(&run->record, plan.target + strlen(run->folder));
@@ -425,6 +440,7 @@ int record_entry(struct install_run *run, int index)
 
 int record_finish(struct install_run *run)
 {
+    if (run->no_record) return 0;
     struct install_record *record = &run->record;
     int changed = 0, left = 0;
     for (int i = 0; i < record->count; ++i) {
@@ -454,7 +470,11 @@ int record_finish(struct install_run *run)
         }
     }
     record->count = left;
-    return changed ? save_manifest(run->folder, record) : 0;
+    // A record that was never written and holds nothing stays unwritten.
+    if (!changed || (!run->record_started && record->count == 0)) return 0;
+    if (save_manifest(run->folder, record) != 0) return -1;
+    run->record_started = 1;
+    return 0;
 }
 
 void record_close(struct install_run *run)

@@ -28,6 +28,69 @@ static void leave_release(const struct release_scope *scope)
     use_release(scope->saved);
 }
 
+// The longest path a run under `release` makes below its folder with the
+// libraries `chosen` says: every target, the temporaries written beside the
+// files it replaces, and its own record.
+static size_t longest_below(const char *release, library_predicate chosen, void *context)
+{
+    // The record: a kept original and the manifest's temporary.
+    size_t most = strlen(install_backup_folder) + strlen("manifest.txt.corvexa-XXXXXXXX");
+    // A copy: `release` may be the recognised release's own text, which
+    // entering a release rewrites.
+    char own[64];
+    bounded_copy(own, sizeof own, release);
+    struct release_scope scope;
+    enter_release(&scope, own);
+    char saved[sizeof error_text];
+    bounded_copy(saved, sizeof saved, error_text);
+    int hint = av_hint;
+    for (int index = 0; index < payload_count; ++index) {
+        struct entry_plan plan;
+        if (plan_entry("", index, chosen, context, &plan) != 0 || plan.kind == entry_skip) continue;
+        size_t length = strlen(plan.target);
+        // A replaced file's new copy is written beside it first.
+        if (plan.kind == entry_merge || plan.kind == entry_patch) length += strlen(".corvexa-XXXXXXXX");
+        if (length > most) most = length;
+    }
+    av_hint = hint;
+    bounded_copy(error_text, sizeof error_text, saved);
+    leave_release(&scope);
+    return most;
+}
+
+static int fits_below(size_t longest)
+{
+    return longest >= (size_t)path_size - 1 ? 0 : path_size - 1 - (int)longest;
+}
+
+int install_folder_length_max(const char *release, library_predicate chosen, void *context)
+{
+    if (release) return fits_below(longest_below(release, chosen, context));
+    // Any release: the most that one of them allows without libraries, and
+    // no more than recognition can tell.
+    int most = 0;
+    char releases[256];
+    bounded_copy(releases, sizeof releases, supported_versions_text());
+    for (char *r = strtok(releases, ", "); r; r = strtok(nullptr, ", ")) {
+        int fits = fits_below(longest_below(r, nullptr, nullptr));
+        if (fits > most) most = fits;
+    }
+    int recognised = recognition_folder_length_max();
+    return recognised < most ? recognised : most;
+}
+
+int install_folder_fits(const char *folder, const char *release, library_predicate chosen, void *context)
+{
+    size_t length = folder ? strlen(folder) : 0;
+    int most = install_folder_length_max(release, chosen, context);
+    if (length > (size_t)most) {
+        set_error_text("The folder's path is too long for this installation (%llu characters; at most %d).",
+                       (unsigned long long)length, most);
+        return -1;
+    }
+    return 0;
+}
+
 int install_run_begin(struct install_run *run, const char *folder, library_predicate chosen, void *context)
 {
     memset(run, 0, sizeof *run);
@@ -36,14 +99,16 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     reset_install_state();
     run->chosen = chosen;
     run->chosen_context = context;
-    if (!folder || strlen(folder) >= sizeof run->folder) {
-        set_error_text("Folder \"%s\" is too long (more than %d characters).", folder ? folder : "",
-                       path_size - 1);
+    // Before anything else: a folder too deep for the payload's paths is
+    // refused as such (recognition's own paths would fail it less clearly).
+    if (!folder || install_folder_fits(folder, nullptr, nullptr, nullptr) != 0) {
+        if (!folder) set_error_text("No folder was given.");
         return -1;
     }
     bounded_copy(run->folder, sizeof run->folder, folder);
     size_t length = strlen(run->folder);
-    if (length == 0 || run->folder[length - 1] != '/') {
+    // The empty folder is the current one: every path below it is relative.
+    if (length > 0 && run->folder[length - 1] != '/') {
         set_error_text("Folder \"%s\" does not end in '/'.", run->folder);
         return -1;
     }
@@ -58,6 +123,8 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
                        run->folder, supported_versions_text());
         return -1;
     }
+    // The release's own paths with the libraries chosen.
+    if (install_folder_fits(run->folder, run->release, chosen, context) != 0) return -1;
     run->began = 1;
     enter_release(&scope, run->release);
     // The folder is held, and locked against a second run, until end.
@@ -65,7 +132,8 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     if (result == 0) result = record_open(run);
     if (result == 0) result = preflight_run(run);
     leave_release(&scope);
-    if (result != 0 && run->failed_entry < 0) run->failed_entry = run->next_entry;
+    // A problem of the folder itself (its lock, its record) is no entry's:
+    // the preflight names the entry it stopped at.
     return result;
 }
 

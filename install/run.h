@@ -75,16 +75,34 @@ struct install_run {
     int failed_entry;        // the entry that failed, or -1
     int av_hint;             // the failing entry was a tool or a jar class
     int began;               // begin succeeded and end has not run
+    int no_record;           // .corvexa/ cannot be made here: no undo record is kept
+    int record_started;      // the folder holds a record of this run (or an earlier one)
+    int room_known;          // the preflight could read the drive's free space:
+    unsigned long long room_needed, room_free;  // what the run adds at most, and what is free
     struct install_record record;
 };
 
-// Recognises `folder` (ending in '/'), takes the library choice (null
-// `chosen`: no add-on library), reads the folder's earlier record if there
-// is one, and checks every target before anything is written. 0, or -1
-// with error_text (nothing was changed); end releases what begin took,
-// whether it succeeded or not.
+// Recognises `folder` (ending in '/', or empty for the current folder),
+// takes the library choice (null `chosen`: no add-on library), reads the
+// folder's earlier record if there is one, and checks every target before
+// anything is written. Where this user may not make the folder's
+// .corvexa/, the run goes on without a record (no_record). 0, or -1 with
+// error_text (nothing was changed; failed_entry names the entry whose
+// problem it is, or is -1 for the folder's own); end releases what begin
+// took, whether it succeeded or not.
 int install_run_begin(struct install_run *run, const char *folder, library_predicate chosen,
                       void *context);
+// The longest folder path (ending in '/') whose every path of a run under
+// `release` with the libraries `chosen` says fits the path limit; with
+// `release` null, the longest that some release allows without libraries
+// and that recognition can still tell.
+int install_folder_length_max(const char *release, library_predicate chosen, void *context);
+// 0 when `folder` is no longer than that; otherwise -1 with error_text "The
+// folder's path is too long for this installation (N characters; at most
+// M)." Begin asks it first for any release and again for the folder's own;
+// the folder page and the command line ask it before recognising a folder.
+int install_folder_fits(const char *folder, const char *release, library_predicate chosen, void *context);
+
 // Handles entry run->next_entry: 1 when it was done and more remain, 0 when
 // it was the last (or none remain), -1 when it failed (error_text; the
 // entry stays next_entry and failed_entry names it).

@@ -18,7 +18,9 @@ int dir_exists(const char *path)
 int make_dirs_within(const char *path, const char *base)
 {
     if (dir_exists(path)) return 0;
-    if (!dir_exists(base)) {
+    // The empty base is the current folder, which the paths below it are
+    // relative to.
+    if (!dir_exists(base[0] ? base : ".")) {
         set_error_text("Directory \"%s\" does not exist!", base);
         return -1;
     }

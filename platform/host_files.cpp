@@ -143,6 +143,14 @@ int platform_file_may_replace(const char *path)
     return 1;
 }
 
+int platform_path_may_add(const char *path)
+{
+    if (!path) return 0;
+    // The effective ids, as the run's own writes are checked (a read-only
+    // mount refuses root too).
+    return faccessat(AT_FDCWD, path[0] ? path : ".", W_OK | X_OK, AT_EACCESS) == 0 ? 1 : 0;
+}
+
 int platform_file_size(const char *path, unsigned long long *size)
 {
     struct stat st;

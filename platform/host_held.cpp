@@ -79,11 +79,12 @@ static platform_dir *held(int fd)
 
 platform_dir *platform_dir_open(const char *path)
 {
-    if (!path || path[0] == '\0') {
+    if (!path) {
         host_set_error(HOST_ERROR_PATH_NOT_FOUND);
         return nullptr;
     }
-    int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The empty path is the current folder, as relative paths below it are.
+    int fd = open(path[0] ? path : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         fail_errno();
         return nullptr;
@@ -296,6 +297,42 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     return renameat(dir->fd, from, dir->fd, to) == 0 ? 1 : fail_errno();
 }
 
+int platform_file_id_of(FILE *file, struct platform_file_id *id)
+{
+    struct stat st;
+    if (!file || !id) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    id->pin = -1;
+    if (fstat(fileno(file), &st) != 0) return fail_errno();
+    // A descriptor of its own keeps the file, and so its number, alive.
+    int pin = fcntl(fileno(file), F_DUPFD_CLOEXEC, 0);
+    if (pin < 0) return fail_errno();
+    id->volume = (unsigned long long)st.st_dev;
+    id->index = (unsigned long long)st.st_ino;
+    id->pin = pin;
+    return 1;
+}
+
+void platform_file_id_release(struct platform_file_id *id)
+{
+    if (!id || id->pin < 0) return;
+    close(id->pin);
+    id->pin = -1;
+}
+
+int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
+{
+    struct stat st;
+    if (!level_and_name(dir, name) || !id) return 0;
+    id->pin = -1;
+    if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return fail_errno();
+    id->volume = (unsigned long long)st.st_dev;
+    id->index = (unsigned long long)st.st_ino;
+    return 1;
+}
+
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
     if (!level_and_name(dir, name)) return 0;
@@ -409,14 +446,56 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
     return nullptr;
 }
 
+platform_lock *platform_dir_lock_folder(platform_dir *dir)
+{
+    if (!dir) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    // An open file of its own: flock belongs to the open file, so two
+    // holds of the same folder (in one process or two) exclude each other,
+    // and the lock ends with the process however that ends. Nothing is
+    // written into the folder.
+    int fd = openat(dir->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        fail_errno();
+        return nullptr;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        close(fd);
+        if (error == EWOULDBLOCK)
+            host_set_error(HOST_ERROR_LOCK_VIOLATION);
+        else
+            host_set_errno_error(error);
+        return nullptr;
+    }
+    platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
+    if (!lock) {
+        close(fd);
+        host_set_error(HOST_ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    lock->fd = fd;
+    lock->dir_fd = -1;
+    lock->name[0] = '\0';
+    return lock;
+}
+
 void platform_dir_unlock(platform_lock *lock)
 {
     if (!lock) return;
     // Removed while still held, so no other run can hold the file of that name meanwhile.
-    unlinkat(lock->dir_fd, lock->name, 0);
+    if (lock->dir_fd >= 0) unlinkat(lock->dir_fd, lock->name, 0);
     close(lock->fd);
-    close(lock->dir_fd);
+    if (lock->dir_fd >= 0) close(lock->dir_fd);
     free(lock);
+}
+
+int platform_dir_hide(platform_dir *dir, const char *name)
+{
+    // Listings leave out a name that starts with a dot.
+    return level_and_name(dir, name) ? 1 : 0;
 }
 
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)

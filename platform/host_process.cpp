@@ -41,6 +41,13 @@ int platform_window_give_icon(void *)
     return 0;
 }
 
+int platform_window_exists(void *window)
+{
+    // The X server answers a failed creation with an error event, which the
+    // toolkit reports; a window it made has an id.
+    return window != nullptr;
+}
+
 void platform_drawing_show(void)
 {
     // The toolkit's flush has sent the drawing to the X server.

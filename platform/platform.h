@@ -19,6 +19,7 @@
 // for platform_last_error(): no failing path leaves the code of an earlier
 // one. Documented exceptions, each for a reason of its own:
 //   - predicates (platform_path_is_*, platform_path_opens_as_*,
+//     platform_path_may_add,
 //     platform_user_is_admin, platform_window_icon_wanted) and
 //     platform_dir_entry answer a question: 0 is an answer, not a
 //     failure, and the error code is left undefined;
@@ -129,6 +130,12 @@ FILE *platform_file_open_for_writing(const char *path);
 // Nothing is changed.
 int platform_file_may_replace(const char *path);
 
+// 1 when this process may make files and folders in the existing directory
+// `path` (the empty path: the current one): write and search access for its
+// own user (the host: its effective ids; Windows: the folder opened for
+// adding files and subfolders). Nothing is changed. A predicate.
+int platform_path_may_add(const char *path);
+
 // Removes the empty directory `path`. 1 on success, else 0 (not empty, no
 // directory, or a link: a link is never followed to remove what it names).
 int platform_directory_remove(const char *path);
@@ -151,7 +158,8 @@ int platform_free_space(const char *path, unsigned long long *bytes);
 typedef struct platform_dir platform_dir;
 
 // Opens the folder `path` (with or without a final separator; links on the
-// way to it are followed: it is the folder the user chose). Null on failure.
+// way to it are followed: it is the folder the user chose; the empty path is
+// the current folder). Null on failure.
 platform_dir *platform_dir_open(const char *path);
 
 // Opens the level `name` (one name, no separator) of `parent`, never through
@@ -203,6 +211,25 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
 // Renames `from` to `to`, both in `dir`, replacing a file already there.
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to);
 
+// What tells one file from every other: the volume (device) and the file's
+// number on it (inode; Windows: volume serial number and file index).
+struct platform_file_id {
+    unsigned long long volume;
+    unsigned long long index;
+    int pin;  // the host: a descriptor that keeps the file's number taken
+};
+// The identity of the open file `file` into `*id` (on Windows of a stream
+// this layer made, such as platform_dir_create_temp's). 1 on success; the
+// identity then stays the file's alone until platform_file_id_release, even
+// after the stream is closed and the file's name is gone (on the host a
+// file's number is given to the next new file once nothing holds it; on
+// Windows a file index is never given again). Release each one taken.
+int platform_file_id_of(FILE *file, struct platform_file_id *id);
+void platform_file_id_release(struct platform_file_id *id);
+// The identity of `name` in `dir` itself (a link's own, never what it points
+// at) into `*id`. 1 on success, 0 when there is nothing of that name.
+int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id);
+
 // Deletes the file `name` in `dir` (never a folder).
 int platform_dir_remove(platform_dir *dir, const char *name);
 
@@ -220,8 +247,22 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name);
 // ERROR_LOCK_VIOLATION (33) when another process holds it; null on failure.
 typedef struct platform_lock platform_lock;
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name);
+// Takes, without waiting, the exclusive lock of the held folder `dir`
+// itself, writing nothing into it (the host: flock on a descriptor of the
+// folder; Windows: a lock file in the user's own temporary directory named
+// by the folder's volume serial number and file index). Lasts as
+// platform_dir_lock's. Null with ERROR_LOCK_VIOLATION (33) when another
+// process holds it; null on failure (on Windows ERROR_DIRECTORY (267) when
+// a folder, ERROR_CANT_RESOLVE_FILENAME (1921) when a link, stands at the
+// lock file's name).
+platform_lock *platform_dir_lock_folder(platform_dir *dir);
 // Lets go of the lock and removes its file (a run leaves no lock file).
 void platform_dir_unlock(platform_lock *lock);
+
+// Marks the folder `name` of `dir` (one of the program's own) hidden from
+// the user's listings: the hidden attribute on Windows; on the host a name
+// that starts with a dot is hidden already. 1 on success.
+int platform_dir_hide(platform_dir *dir, const char *name);
 
 // Removes the folder `name` of `dir` when it is empty (never a link's
 // target). 1 when it was removed, else 0.
@@ -244,6 +285,11 @@ int platform_window_icon_wanted(void);
 // where a window otherwise shows the generic application icon). 1 when
 // done; 0 on the host, where the toolkit gives the window its picture.
 int platform_window_give_icon(void *window);
+
+// 1 when the native window `window` exists (Windows: IsWindow; the host:
+// the toolkit's window id is not 0). A window the system refused to make
+// has none, and the toolkit does not notice that itself.
+int platform_window_exists(void *window);
 
 // Puts what the program has drawn so far on the screen now, before work
 // that blocks the event loop (Windows hands the drawing on when the program

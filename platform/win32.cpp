@@ -377,17 +377,39 @@ static int may_open(const char *path, int writing)
     return 1;
 }
 
+// The identity of each stream made here, taken from its handle when it was
+// made (the runtime's way back from a stream to its handle is not in every
+// Windows the program runs on). A stream's place is taken again by the next
+// stream of the same address, which the runtime gives only once the first is
+// closed.
+static struct {
+    FILE *file;
+    BY_HANDLE_FILE_INFORMATION info;
+} stream_ids[64];
+static unsigned stream_ids_next;
+
 // A stream over a handle from CreateFileA; the handle is closed on failure.
 static FILE *stream_of(HANDLE handle, int flags, const char *mode)
 {
     if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    int known = GetFileInformationByHandle(handle, &info) ? 1 : 0;
     int fd = _open_osfhandle((intptr_t)handle, flags);
     if (fd < 0) {
         CloseHandle(handle);
         return NULL;
     }
     FILE *file = _fdopen(fd, mode);
-    if (!file) _close(fd);
+    if (!file) {
+        _close(fd);
+        return NULL;
+    }
+    unsigned slot = stream_ids_next;
+    for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
+        if (stream_ids[i].file == file) slot = i;
+    if (slot == stream_ids_next) stream_ids_next = (stream_ids_next + 1) % (sizeof stream_ids / sizeof stream_ids[0]);
+    stream_ids[slot].file = known ? file : NULL;
+    stream_ids[slot].info = info;
     return file;
 }
 
@@ -406,6 +428,29 @@ int platform_file_may_replace(const char *path)
     if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || !may_open(path, 1)) return 0;
     HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(handle);
+    return 1;
+}
+
+int platform_path_may_add(const char *path)
+{
+    if (!path) return 0;
+    // The folder's name without its final separator ("C:/" keeps it).
+    char folder[MAX_PATH];
+    size_t length = strlen(path);
+    if (length >= sizeof folder) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    memcpy(folder, path, length + 1);
+    while (length > 1 && (folder[length - 1] == '/' || folder[length - 1] == '\\') && folder[length - 2] != ':')
+        folder[--length] = '\0';
+    // The system checks the access asked for when the folder opens: adding
+    // a file and a subfolder, and passing through it.
+    HANDLE handle = CreateFileA(length ? folder : ".", FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_TRAVERSE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, NULL);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     CloseHandle(handle);
     return 1;
@@ -568,6 +613,16 @@ static HANDLE open_level(const char *path, DWORD flags)
 platform_dir *platform_dir_open(const char *path)
 {
     char level[MAX_PATH];
+    // The empty path is the current folder, as relative paths below it are.
+    char current[MAX_PATH];
+    if (path && path[0] == '\0') {
+        DWORD n = GetCurrentDirectoryA(sizeof current, current);
+        if (n == 0 || n >= sizeof current) {
+            if (n) SetLastError(ERROR_FILENAME_EXCED_RANGE);
+            return NULL;
+        }
+        path = current;
+    }
     size_t length = path ? strlen(path) : 0;
     while (length > 1 && (path[length - 1] == '/' || path[length - 1] == '\\')) --length;
     if (length == 0 || length >= sizeof level) {
@@ -758,6 +813,57 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     return MoveFileExA(source, target, 0) ? 1 : 0;
 }
 
+static void id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id)
+{
+    id->pin = -1;
+    id->volume = info->dwVolumeSerialNumber;
+    id->index = ((unsigned long long)info->nFileIndexHigh << 32) | info->nFileIndexLow;
+}
+
+int platform_file_id_of(FILE *file, struct platform_file_id *id)
+{
+    if (!file || !id) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    id->pin = -1;
+    // Nothing to hold: NTFS gives a file index again only with a new
+    // sequence number in its high bits.
+    for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
+        if (stream_ids[i].file == file) {
+            id_of_information(&stream_ids[i].info, id);
+            return 1;
+        }
+    // Not a stream of this file's making.
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+}
+
+void platform_file_id_release(struct platform_file_id *id)
+{
+    if (id) id->pin = -1;
+}
+
+int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
+{
+    char path[MAX_PATH];
+    if (!level_and_name(dir, name) || !path_in(dir, name, path) || !id) return 0;
+    // The name itself: a link or junction is opened as what it is.
+    HANDLE handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    int ok = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    DWORD error = ok ? 0 : GetLastError();
+    CloseHandle(handle);
+    if (!ok) {
+        SetLastError(error);
+        return 0;
+    }
+    id_of_information(&info, id);
+    return 1;
+}
+
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
@@ -844,11 +950,84 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
     return lock;
 }
 
+platform_lock *platform_dir_lock_folder(platform_dir *dir)
+{
+    if (!dir) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return NULL;
+    }
+    // The folder by its volume and file index, which no rename or second
+    // name changes; the lock file lives in this user's own temporary
+    // directory, so nothing is written into the folder.
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(dir->handle, &info)) return NULL;
+    char path[MAX_PATH];
+    DWORD length = GetTempPathA(MAX_PATH, path);
+    if (length == 0) return NULL;
+    // "corvexa-lock-" + 8 + "-" + 16 hexadecimal digits and the terminator.
+    if (length + 40 > MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return NULL;
+    }
+    snprintf(path + length, MAX_PATH - length, "corvexa-lock-%08lx-%08lx%08lx",
+             (unsigned long)info.dwVolumeSerialNumber, (unsigned long)info.nFileIndexHigh,
+             (unsigned long)info.nFileIndexLow);
+    // A folder or a link at that name is said as such, and left alone.
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+            return NULL;
+        }
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            SetLastError(ERROR_DIRECTORY);
+            return NULL;
+        }
+    }
+    HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    if (!handle_is(handle, 0, 0)) return NULL;
+    OVERLAPPED at;
+    memset(&at, 0, sizeof at);
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error == ERROR_IO_PENDING ? ERROR_LOCK_VIOLATION : error);
+        return NULL;
+    }
+    platform_lock *lock = (platform_lock *)malloc(sizeof *lock);
+    if (!lock) {
+        CloseHandle(handle);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return NULL;
+    }
+    lock->handle = handle;
+    return lock;
+}
+
 void platform_dir_unlock(platform_lock *lock)
 {
     if (!lock) return;
     CloseHandle(lock->handle);
     free(lock);
+}
+
+int platform_dir_hide(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    // A real folder only, never a link put at its name (the attribute is
+    // all that would change, on the link itself).
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+        return 0;
+    }
+    if (attributes & FILE_ATTRIBUTE_HIDDEN) return 1;
+    return SetFileAttributesA(path, attributes | FILE_ATTRIBUTE_HIDDEN) ? 1 : 0;
 }
 
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
@@ -900,6 +1079,11 @@ int platform_window_give_icon(void *window)
     if (small_icon)
         SendMessageA((HWND)window, WM_SETICON, ICON_SMALL, (LPARAM)small_icon);
     return 1;
+}
+
+int platform_window_exists(void *window)
+{
+    return window && IsWindow((HWND)window) ? 1 : 0;
 }
 
 void platform_drawing_show(void)

@@ -277,8 +277,19 @@ void update_driver(Fl_Widget *, void *)
     begin_work();
     int updated = refresh_installed_infs();
     end_work();
-    snprintf(text, sizeof text, "%s\n\n%d devices updated", page.not_needed_shown ? not_needed_text : installed_text,
-             updated);
+    int n = snprintf(text, sizeof text, "%s\n\n%d devices updated",
+                     page.not_needed_shown ? not_needed_text : installed_text, updated);
+    // A connected board that did not take the driver is said as such.
+    if (refresh_refused.connected_not_updated > 0 && n > 0 && (size_t)n < sizeof text) {
+        char why[256] = "";
+        if (refresh_refused.code && platform_error_text(refresh_refused.code, why, sizeof why))
+            snprintf(text + n, sizeof text - (size_t)n, "\n\n%d connected board%s not updated: %s",
+                     refresh_refused.connected_not_updated, refresh_refused.connected_not_updated == 1 ? " was" : "s were",
+                     why);
+        else
+            snprintf(text + n, sizeof text - (size_t)n, "\n\n%d connected board%s not updated.",
+                     refresh_refused.connected_not_updated, refresh_refused.connected_not_updated == 1 ? " was" : "s were");
+    }
     show_message("");
     driver_message_box->copy_label(text);
     driver_page->redraw();

@@ -6,6 +6,7 @@
 #include "ui/ui.h"
 
 #include "detect/detect.h"
+#include "install/run.h"
 #include "platform/platform.h"
 
 #include <FL/Fl.H>
@@ -83,6 +84,10 @@ void cut_to_parent(char *path)
 
 // The toolkit takes and gives names in UTF-8; the paths here are in the
 // system's code page (on Windows, ANSI, as the file calls take them).
+// The installer's own folder in an installed IDE, which is no folder to
+// choose: left out of the list.
+static const char own_folder_line[] = ".corvexa/";
+
 static void load_listing(const char *dir)
 {
     char name[platform_utf8_path_size];
@@ -90,6 +95,9 @@ static void load_listing(const char *dir)
         name[0] = '\0';
     message_lines = 0;
     folder_browser->load(name, fl_casenumericsort);
+    for (int line = folder_browser->size(); line >= 1; --line)
+        if (strcmp(folder_browser->text(line), own_folder_line) == 0)
+            folder_browser->remove(line);
 }
 
 // `text` as lines of the list from line `at` on (1 = the top), laid out to
@@ -279,11 +287,42 @@ void fill_path_choice(void)
     folder_path_choice->when(FL_WHEN_RELEASE_ALWAYS);
 }
 
+// The folder listed, when it is too deep for the installation (for any
+// release, or for its own once recognised): the listing says so above its
+// folders. Only a new listing is given the message: lines put above a list
+// the user is clicking in would move under the pointer.
+static void say_if_too_deep(void)
+{
+    if (!folder_browser || !browse_dir[0])
+        return;
+    int too_deep = install_folder_fits(browse_dir, nullptr, nullptr, nullptr) != 0;
+    if (!too_deep) {
+        char saved[64];
+        bounded_copy(saved, sizeof saved, version_prefix());
+        too_deep = recognise_folder(browse_dir) &&
+                   install_folder_fits(browse_dir, version_prefix(), nullptr, nullptr) != 0;
+        use_release(saved);
+    }
+    if (too_deep) {
+        insert_message(1, error_text);
+        folder_browser->redraw();
+    }
+}
+
 void test_folder(void)
 {
     if (!folder_next_button)
         return;
-    if (recognise_folder(arduino_dir))
+    // A folder too deep for the installation is refused before it is
+    // recognised (which would only fail it), and once it is for its
+    // release's own paths.
+    if (arduino_dir[0] && install_folder_fits(arduino_dir, nullptr, nullptr, nullptr) != 0) {
+        use_release("");  // no release is recognised here
+        folder_next_button->deactivate();
+        return;
+    }
+    if (recognise_folder(arduino_dir) &&
+        install_folder_fits(arduino_dir, version_prefix(), nullptr, nullptr) == 0)
         folder_next_button->activate();
     else
         folder_next_button->deactivate();
@@ -299,6 +338,7 @@ void path_choice_changed(Fl_Widget *, void *)
     bounded_copy(browse_dir, path_size, (const char *)item->user_data());
     bounded_copy(arduino_dir, path_size, browse_dir);
     list_browse_dir();
+    say_if_too_deep();
     test_folder();
 }
 
@@ -361,6 +401,7 @@ void list_start_folder(void)
     list_browse_dir();
     if (documents_name_unusable)
         insert_message(1, documents_unusable_text);
+    say_if_too_deep();
 }
 
 static void choose_line(const char *text, int enter)
@@ -381,6 +422,7 @@ static void choose_line(const char *text, int enter)
         Fl::event_clicks(-1);
         bounded_copy(browse_dir, path_size, arduino_dir);
         list_browse_dir();
+        say_if_too_deep();
         folder_browser->redraw();
         fill_path_choice();
     }

@@ -26,6 +26,7 @@
 #include <chrono>
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Progress.H>
@@ -111,6 +112,24 @@ static void set_progress(int value)
     install_progress->redraw();
 }
 
+// The status of a run that keeps no undo record (the folder's .corvexa/
+// cannot be made): said once, for the whole run, across the page's width in
+// the largest size of the status's font that fits.
+static const char no_record_status[] = "Files to be installed (no undo record can be kept in this folder):";
+static const int status_size = 16, status_right = 484;
+// The status label's width as the page built it.
+static int status_width;
+
+static void show_status(const char *text, int size, int wide)
+{
+    if (!status_width) status_width = install_status_label->w();
+    install_status_label->label(text);
+    install_status_label->labelsize(size);
+    int width = wide ? status_right - install_status_label->x() : status_width;
+    install_status_label->size(width, install_status_label->h());
+    install_page->redraw();
+}
+
 void install_start(Fl_Widget *, void *)
 {
     install_button->deactivate();
@@ -120,7 +139,7 @@ void install_start(Fl_Widget *, void *)
     page.begin_pending = 1;
     current_entry = 0;
     set_progress(0);
-    install_status_label->label("Files to be installed:");
+    show_status("Files to be installed:", status_size, 0);
     pace.owed = 0;
     schedule(start_delay, install_step);
 }
@@ -136,7 +155,17 @@ static int begin_run(void)
 {
     page.begin_pending = 0;
     if (page.run.began) install_run_end(&page.run);
-    return install_run_begin(&page.run, arduino_dir, chosen_on_library_page, nullptr) == 0;
+    if (install_run_begin(&page.run, arduino_dir, chosen_on_library_page, nullptr) != 0) return 0;
+    if (page.run.no_record) {
+        int size = status_size;
+        int room = status_right - install_status_label->x();
+        for (; size > 8; --size) {
+            fl_font(install_status_label->labelfont(), size);
+            if (fl_width(no_record_status) <= room) break;
+        }
+        show_status(no_record_status, size, 1);
+    }
+    return 1;
 }
 
 // Hands the run entry current_entry: 1 when it succeeded and the run goes on
@@ -203,7 +232,7 @@ void install_failed(void *)
     install_folder_end();
     page.run_under_way = 0;
     install_cancel_button->activate();
-    install_status_label->label("ERROR !!!");
+    show_status("ERROR !!!", status_size, 0);
     // All of it, however long the message and its paths, in the page's room
     // down to the bottom separator (y = 312).
     const char *advice = install_run_advice(&page.run);

@@ -156,8 +156,14 @@ void show_plain_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, i
 void build_wizard(void);
 
 // The program: build, show with the command line, record the native handle,
-// run the event loop.
+// run the event loop. When the system made no window, it says "The window
+// could not be created." on stderr and returns wizard_exit_no_window.
 int corvexa_main(int argc, char **argv);
+// The wizard's exit status when its window could not be made (beside the
+// command line's codes 0 to 6).
+enum { wizard_exit_no_window = 7 };
+// 1 when the main window is shown and the system holds a window for it.
+int wizard_window_made(void);
 
 void wizard_next(Fl_Widget *w, void *data);
 void wizard_back(Fl_Widget *w, void *data);

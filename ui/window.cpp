@@ -8,6 +8,7 @@
 #include "ui/ui.h"
 
 #include <math.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -585,10 +586,24 @@ void build_wizard(void)
     Fl::add_check(settle_focus_check);
 }
 
+int wizard_window_made(void)
+{
+    return main_window && main_window->shown() && platform_window_exists((void *)fl_xid(main_window));
+}
+
 int corvexa_main(int argc, char **argv)
 {
     build_wizard();
     main_window->show(argc, argv);
+    // FLTK 1.3 does not check that the system made the window: without one
+    // it waits for ever for the window's first expose, so the program would
+    // spin with nothing on the screen (a session with no display driver).
+    if (!wizard_window_made()) {
+        platform_console_attach();
+        fprintf(stderr, "corvexa-setup: The window could not be created.\n");
+        fflush(stderr);
+        return wizard_exit_no_window;
+    }
     // The driver installer parents its system dialogs on this window.
     main_window_handle = (void *)fl_xid(main_window);
     driver_parent_window = main_window_handle;

@@ -225,7 +225,33 @@ struct attack_case {
     std::function<void(const std::string &F)> settle;
     bool recognise_only;
     bool second_install;  // the attack is a second installer, run as root
+    // After a run that reported success, as root: what is wrong with the
+    // folder ("" when nothing is).
+    std::function<std::string(const std::string &F)> after_success = nullptr;
 };
+
+// The large boards.txt of the merge's attack, before the merge.
+std::string big_boards_text(void)
+{
+    std::string text;
+    for (int i = 0; i < 40000; i++) text += "uno" + std::to_string(i) + ".name=Arduino Uno\n";
+    return text;
+}
+
+// boards.txt is the merged file: a regular file holding the boards it had
+// and then the payload's entry.
+std::string boards_merged(const std::string &F)
+{
+    std::string path = F + "hardware/mirubo/boards.txt";
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return "boards.txt is gone";
+    if (!S_ISREG(st.st_mode)) return "boards.txt is no regular file (mode " + std::to_string(st.st_mode) + ")";
+    int entry = find_payload_entry("0022/boards.txt");
+    if (entry < 0) return "the payload has no 0022/boards.txt";
+    std::string want = big_boards_text() + std::string((const char *)payload_data[entry], payload_sizes[entry]);
+    if (read_file(path) != want) return "boards.txt is not the merged file";
+    return "";
+}
 
 void PrintTo(const attack_case &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
 
@@ -265,9 +291,7 @@ attack_case link_at_temporaries(const char *what, const char *dir, const char *p
             if (big_boards) {
                 // A large boards.txt widens the time between the temporary's
                 // creation and its rename.
-                std::string text;
-                for (int i = 0; i < 40000; i++) text += "uno" + std::to_string(i) + ".name=Arduino Uno\n";
-                write_file_making_dirs(F + "hardware/mirubo/boards.txt", text);
+                write_file_making_dirs(F + "hardware/mirubo/boards.txt", big_boards_text());
             }
             run_shell("chown -R -h 65534:65534 " + shell_quote(F));
         },
@@ -282,7 +306,7 @@ attack_case link_at_temporaries(const char *what, const char *dir, const char *p
                 }
             }
         },
-        nullptr, false, false};
+        nullptr, false, false, big_boards ? boards_merged : nullptr};
 }
 
 // The attacker swaps lib/pde.jar with a FIFO, over and over.
@@ -370,7 +394,8 @@ TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
     const auto before = snapshot(O);
     const std::string F = dir + "/ide/";
     int done = 0, outside_changed = 0, hangs = 0, succeeded = 0, refused = 0, locked = 0, half_jars = 0;
-    std::string first_change, first_half;
+    int wrong_after_success = 0;
+    std::string first_change, first_half, first_wrong;
     auto start = std::chrono::steady_clock::now();
     while (done < runs && seconds_since(start) < budget) {
         remove_tree(F);
@@ -425,6 +450,14 @@ TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
             write_file(O + "dir/theirs.txt", precious);
             write_file(O + "victim.jar", precious);
         }
+        // A run that says it installed has done what the case checks.
+        if (c.after_success && result == 0) {
+            std::string wrong = c.after_success(F);
+            if (!wrong.empty()) {
+                wrong_after_success++;
+                if (first_wrong.empty()) first_wrong = wrong;
+            }
+        }
         // A run that says it installed leaves a whole jar, never a root-owned
         // setuid one.
         if (!c.recognise_only && (result == 0 || (c.second_install && result2 == 0))) {
@@ -442,8 +475,10 @@ TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
         }
     }
     printf("%s: %d runs in %.0f s: %d outside changes, %d hangs, %d succeeded, %d refused, %d locked out, "
-           "%d bad jars\n",
-           c.what, done, seconds_since(start), outside_changed, hangs, succeeded, refused, locked, half_jars);
+           "%d bad jars, %d wrong after success\n",
+           c.what, done, seconds_since(start), outside_changed, hangs, succeeded, refused, locked, half_jars,
+           wrong_after_success);
+    EXPECT_EQ(wrong_after_success, 0) << c.what << ": " << first_wrong;
     EXPECT_EQ(outside_changed, 0) << c.what << ": first change at " << first_change;
     EXPECT_EQ(hangs, 0) << c.what;
     EXPECT_EQ(half_jars, 0) << c.what << ": " << first_half;

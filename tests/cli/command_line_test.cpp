@@ -8,7 +8,11 @@
 #include <stdlib.h>
 #include <string.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,36 +181,50 @@ const run_case run_cases[] = {
     // The outcome alone: the first line is the last one.
     {"QuietInstall", {"/SILENT", "/DIR={ide}", "/DRIVER=skip", "/QUIET"}, 0, "All 521 entries done in ",
      " s. Exit code 0\n", 0, 0, 1},
+    {"QuietOneDash", {"-silent", "-dir={ide}", "-driver=skip", "-quiet"}, 0, "All 521 entries done in ",
+     " s. Exit code 0\n", 0, 0, 0},
     {"QuietNotAnIde", {"--silent", "--dir={scratch}/empty", "--quiet"}, 2, "The folder \"{scratch}/empty/\"",
      "Exit code 2 after", 0, 0, 0},
     {"LogCannotBeWritten", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/no/such/folder/log.txt"}, 1,
      "corvexa-setup: The log file \"{scratch}/no/such/folder/log.txt\" cannot be written", "", 0, 0, 0},
     {"NotAnIde", {"/SILENT", "/DIR={scratch}/empty"}, 2,
-     "Corvexa 0.96-prerelease: unattended install into \"{scratch}/empty/\"",
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{scratch}/empty/\"",
      "Arduino folder of a release this installer knows (0018, 0021, 0022)", 0, 0, 1},
-    {"NoSuchFolder", {"/SILENT", "/DIR={scratch}/missing"}, 2, "Corvexa 0.96-prerelease: unattended install",
+    {"NoSuchFolder", {"/SILENT", "/DIR={scratch}/missing"}, 2, "Corvexa " CORVEXA_VERSION ": unattended install",
      "Arduino folder of a release this installer knows (0018, 0021, 0022)", 0, 0, 0},
     {"Installs", {"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install into \"{ide}/\"", "All 521 entries done", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{ide}/\"", "All 521 entries done", 0, 0, 1},
     {"PathWithSpaces", {"/SILENT", "/DIR={spaces}", "/LIBRARIES=all", "/DRIVER=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install into \"{spaces}/\"", "All 521 entries done", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{spaces}/\"", "All 521 entries done", 0, 0, 1},
     {"PathBeyondAscii", {"/SILENT", "/DIR={accents}/", "/DRIVER=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install into \"{accents}/\"", "All 521 entries done", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{accents}/\"", "All 521 entries done", 0, 0, 1},
     {"DashesStyle", {"--silent", "--dir={ide}", "--libraries=all", "--driver=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install", "Libraries: DmxSimple, DogLcd", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install", "Libraries: DmxSimple, DogLcd", 0, 0, 1},
     {"CaseInsensitive", {"/Silent", "/dir={ide}", "/LIBRARIES=onewire, DOGLCD", "/driver=SKIP"}, 0,
-     "Corvexa 0.96-prerelease: unattended install", "Libraries: DogLcd, OneWire\n", 0, 0, 1},
+     "Corvexa " CORVEXA_VERSION ": unattended install", "Libraries: DogLcd, OneWire\n", 0, 0, 1},
     {"LibrariesNone", {"/SILENT", "/DIR={ide}", "/LIBRARIES=None", "/DRIVER=skip"}, 0,
-     "Corvexa 0.96-prerelease: unattended install", "Libraries: none\n", 0, 0, 1},
-    {"DriverByDefaultAsAdministrator", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa 0.96-prerelease: unattended install",
+     "Corvexa " CORVEXA_VERSION ": unattended install", "Libraries: none\n", 0, 0, 1},
+    {"DriverByDefaultAsAdministrator", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa " CORVEXA_VERSION ": unattended install",
      "USB serial driver: installed\n", 0, 1, 0},
-    {"DriverByDefaultAsUser", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa 0.96-prerelease: unattended install",
+    {"DriverByDefaultAsUser", {"/SILENT", "/DIR={ide}"}, 0, "Corvexa " CORVEXA_VERSION ": unattended install",
      "USB serial driver: left alone (not run as an administrator", 1, 0, 0},
     {"DriverNeedsAdministrator", {"/SILENT", "/DIR={ide}", "/DRIVER=install"}, 5,
-     "Corvexa 0.96-prerelease: unattended install",
+     "Corvexa " CORVEXA_VERSION ": unattended install",
      "The USB serial driver needs an administrator: /DRIVER=install was given", 1, 0, 0},
     {"DriverCannotBeInstalled", {"/SILENT", "/DIR={ide}", "/DRIVER=install", "/LOG={scratch}/log.txt"}, 4,
-     "Corvexa 0.96-prerelease: unattended install", "USB serial driver: could not be", 0, 1, 0},
+     "Corvexa " CORVEXA_VERSION ": unattended install", "USB serial driver: could not be", 0, 1, 0},
+    // Our options with one dash, as some scripts write them, are ours; with
+    // /SILENT in any form, an unknown option is said on the console, never
+    // in a box that waits for a person.
+    {"OneDashStyle", {"-silent", "-dir={ide}", "-driver=skip"}, 0,
+     "Corvexa " CORVEXA_VERSION ": unattended install into \"{ide}/\"", "All 521 entries done", 0, 0, 1},
+    {"OneDashUpperCase", {"-SILENT", "-Dir={ide}", "-LIBRARIES=none", "-driver=skip"}, 0,
+     "Corvexa " CORVEXA_VERSION ": unattended install", "Libraries: none\n", 0, 0, 0},
+    {"OneDashUnknownWithSilent", {"-silent", "-dir={ide}", "-geometry", "500x360"}, 1,
+     "corvexa-setup: Unknown option -geometry", "corvexa-setup /?", 0, 0, 1},
+    {"ToolkitOptionWithSilent", {"/SILENT", "/DIR={ide}", "-scheme", "gtk+"}, 1,
+     "corvexa-setup: Unknown option -scheme", "", 0, 0, 0},
+    {"OneDashHelp", {"-?"}, 0, "Usage: corvexa-setup", "", 0, 0, 0},
     // The toolkit's own options still reach the wizard, which then needs a
     // display: without one it stops as FLTK does.
     {"WindowOptionsGoToTheWizard", {"-title", "/SILENT"}, 1, "Can't open display", "", 0, 0, 0},
@@ -362,6 +380,15 @@ protected:
 #endif
         return r;
     }
+
+    // As user 65534, the owners of the folders left as the test set them.
+    test_support::command_result run_keeping_owners(const std::vector<std::string> &args)
+    {
+        std::vector<std::string> argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", exe};
+        for (const std::string &a : args)
+            argv.push_back(expand(a, false));
+        return run_command(argv, root);
+    }
 };
 
 class CommandLine : public ScratchFolders<::testing::TestWithParam<run_case>> {};
@@ -395,7 +422,8 @@ TEST_P(CommandLine, ExitStatusAndFirstLine)
         // The folder the install went into holds the installed boards and a sound jar.
         std::string dir;
         for (const std::string &a : c.args)
-            if (a.rfind("/DIR=", 0) == 0 || a.rfind("/dir=", 0) == 0 || a.rfind("--dir=", 0) == 0)
+            if (a.rfind("/DIR=", 0) == 0 || a.rfind("/dir=", 0) == 0 || a.rfind("--dir=", 0) == 0 ||
+                a.rfind("-dir=", 0) == 0 || a.rfind("-Dir=", 0) == 0)
                 dir = a.substr(a.find('=') + 1);
         dir = replace_all(replace_all(replace_all(dir, "{ide}", ide), "{spaces}", spaces), "{accents}", accents);
         ASSERT_FALSE(dir.empty());
@@ -604,7 +632,7 @@ TEST_F(Unattended, RestoreGivesBackTheFolderOrNamesWhatItKept)
     test_support::command_result restore = run({"/RESTORE", "/DIR={ide}", "/LOG={scratch}/restore.log"}, false);
     EXPECT_EQ(0, restore.status) << restore.output;
     EXPECT_EQ(restore.output, read_file(root + "/restore.log"));
-    EXPECT_TRUE(starts_with(restore.output, "Corvexa 0.96-prerelease: restore of \"" + ide + "/\"\n")) << restore.output;
+    EXPECT_TRUE(starts_with(restore.output, "Corvexa " CORVEXA_VERSION ": restore of \"" + ide + "/\"\n")) << restore.output;
     EXPECT_TRUE(test_support::tree_files(ide) == original) << "the restored folder differs:\n" << restore.output;
 
     // Again, with lib/keywords.txt (replaced by the install) edited afterwards.
@@ -662,7 +690,7 @@ TEST_F(Unattended, LogOfAKilledRunHoldsEveryLineBeforeTheKill)
         if (!WIFSIGNALED(status) || log.find("All 521 entries done") != std::string::npos)
             continue;  // the run ended before the kill reached it
         ASSERT_TRUE(seen) << log;
-        EXPECT_TRUE(starts_with(log, "Corvexa 0.96-prerelease: unattended install into")) << log;
+        EXPECT_TRUE(starts_with(log, "Corvexa " CORVEXA_VERSION ": unattended install into")) << log;
         EXPECT_NE(std::string::npos, log.find("\nRelease: 0022\n")) << log;
         EXPECT_EQ('\n', log.back()) << "the log ends inside a line";
         size_t last = log.rfind("\nEntry ");
@@ -671,6 +699,214 @@ TEST_F(Unattended, LogOfAKilledRunHoldsEveryLineBeforeTheKill)
         return;
     }
     GTEST_SKIP() << "every run ended before it could be killed";
+}
+
+// ---- What a user who was fine before meets -----------------------------------
+
+// The folder itself is root's; everything below it is the user's: the
+// install goes on without an undo record and says so once; the lock needs
+// no write into the folder, and a second run is kept out all the same.
+TEST_F(Unattended, FolderNotWritableItselfInstallsWithoutARecord)
+{
+    if (!as_root) GTEST_SKIP() << "needs root to give the folder to another user";
+    // Every destination below it is there (src/, where the sources go, too).
+    fs::create_directories(ide + "/src");
+    test_support::run_command({"chown", "-R", "65534:65534", root});
+    ASSERT_EQ(0, chown(ide.c_str(), 0, 0));
+    ASSERT_EQ(0, chmod(ide.c_str(), 0755));
+    // A second run holds the folder: this one is kept out, naming no entry.
+    int held = open(ide.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(0, flock(held, LOCK_EX));
+    test_support::command_result r = run_keeping_owners({"/SILENT", "/DIR={ide}", "/DRIVER=skip"});
+    close(held);
+    EXPECT_EQ(3, r.status) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("Install failed before the first change:\n  Another installation is "
+                                               "working on this folder.")) << r.output;
+    EXPECT_EQ(std::string::npos, r.output.find("entry 1/521")) << r.output;
+
+    r = run_keeping_owners({"/SILENT", "/DIR={ide}", "/DRIVER=skip", "/LIBRARIES=all"});
+    EXPECT_EQ(0, r.status) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("No undo record can be kept in this folder")) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("All 521 entries done")) << r.output;
+    EXPECT_FALSE(test_support::path_exists(ide + "/.corvexa"));
+    EXPECT_EQ(0, test_support::run_shell("unzip -tqq " + test_support::shell_quote(ide + "/lib/pde.jar") +
+                                         " >/dev/null 2>&1"));
+    // Nothing to restore from, and nothing changed by trying.
+    const std::map<std::string, std::string> installed = test_support::tree_files(ide);
+    r = run_keeping_owners({"/RESTORE", "/DIR={ide}"});
+    EXPECT_EQ(3, r.status) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("holds no record of an installation")) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("Nothing was changed.")) << r.output;
+    EXPECT_TRUE(test_support::tree_files(ide) == installed);
+}
+
+// A folder below the IDE folder that the user may not write (it is root's):
+// found by the check before the first change, with the message of the
+// entry it stops, and the check claims nothing it did not check.
+TEST_F(Unattended, FolderNotWritableBelowIsFoundBeforeTheFirstChange)
+{
+    if (!as_root) GTEST_SKIP() << "needs root to give the folder to another user";
+    struct {
+        const char *folder;   // made root's, below the IDE folder
+        std::string message;  // with {ide} for the IDE folder
+    } cases[] = {
+        // A level to make in it: hardware/mirubo/.
+        {"hardware", "Unable to create directory \"{ide}/hardware/mirubo/\"."},
+        // A new file to put in it.
+        {"hardware/tools/avr/bin", "Unable to write file \"hardware/tools/avr/bin/mirubo.exe\"."},
+        // A file replaced by a rename in it: the jar.
+        {"lib", "Unable to write changes to \"lib/pde.jar\", replacing object \"processing/app/Base$10.class\"."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        test_support::remove_tree(ide);
+        ASSERT_EQ(0, make_sample_ide(ide.c_str(), "0022")) << sample_ide_error();
+        fs::create_directories(ide + "/src");
+        test_support::run_command({"chown", "-R", "65534:65534", root});
+        ASSERT_EQ(0, chown((ide + "/" + c.folder).c_str(), 0, 0));
+        ASSERT_EQ(0, chmod((ide + "/" + c.folder).c_str(), 0755));
+        const std::map<std::string, std::string> before = test_support::tree_files(ide);
+        test_support::command_result r = run_keeping_owners({"/SILENT", "/DIR={ide}", "/DRIVER=skip"});
+        EXPECT_EQ(3, r.status) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find("Install failed before the first change, at entry")) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find(replace_all(c.message, "{ide}", ide))) << r.output;
+        EXPECT_EQ(std::string::npos, r.output.find("Checked before the first change")) << r.output;
+        EXPECT_EQ(std::string::npos, r.output.find("nothing is in the way")) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find("The folder was left as it was.")) << r.output;
+        EXPECT_TRUE(test_support::tree_files(ide) == before) << "the folder changed";
+        EXPECT_FALSE(test_support::path_exists(ide + "/.corvexa"));
+    }
+}
+
+// A reinstall needs room for what it adds, not for every file it rewrites
+// at full size: with 2.6 MB free it goes through; the check says what it
+// checked, with the numbers.
+TEST_F(Unattended, ReinstallWithLittleRoomLeftInstalls)
+{
+    if (!as_root) GTEST_SKIP() << "a small volume of its own needs root to mount a tmpfs";
+    std::string small = root + "/small";
+    fs::create_directories(small);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=12m") != 0)
+        GTEST_SKIP() << "this system lets no tmpfs be mounted here (" << strerror(errno) << ")";
+    std::string folder = small + "/arduino-0022";
+    ASSERT_EQ(0, make_sample_ide(folder.c_str(), "0022")) << sample_ide_error();
+    test_support::command_result r = run({"/SILENT", "/DIR=" + folder, "/DRIVER=skip"}, false);
+    ASSERT_EQ(0, r.status) << r.output;
+    // Fill the volume to 2662400 bytes free.
+    struct statvfs st;
+    ASSERT_EQ(0, statvfs(small.c_str(), &st));
+    unsigned long long free_bytes = (unsigned long long)st.f_bavail * st.f_frsize;
+    ASSERT_GT(free_bytes, 2662400ull);
+    ASSERT_TRUE(test_support::write_file(small + "/filler", std::string(free_bytes - 2662400, 'x')));
+    ASSERT_EQ(0, statvfs(small.c_str(), &st));
+    r = run({"/SILENT", "/DIR=" + folder, "/DRIVER=skip"}, false);
+    EXPECT_EQ(0, r.status) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("Checked before the first change: no link or special file on the way, "
+                                               "every missing folder can be made and every file replaced by this user, "
+                                               "and the drive has room for it (")) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find(" free)\n")) << r.output;
+    // With hardly any room left, it says so before the first change.
+    ASSERT_EQ(0, statvfs(small.c_str(), &st));
+    free_bytes = (unsigned long long)st.f_bavail * st.f_frsize;
+    ASSERT_TRUE(test_support::write_file(small + "/filler2", std::string(free_bytes - 200 * 1024, 'x')));
+    r = run({"/SILENT", "/DIR=" + folder, "/DRIVER=skip"}, false);
+    EXPECT_EQ(3, r.status) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("bytes free; the installation needs")) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("The folder was left as it was.")) << r.output;
+    umount(small.c_str());
+}
+
+// A folder too deep for the payload is named as such, before anything else:
+// not an advice about rights or anti-virus, not "not an Arduino folder".
+TEST_F(Unattended, FolderTooDeepIsNamedAsSuch)
+{
+    for (size_t length : {(size_t)215, (size_t)236}) {
+        SCOPED_TRACE(std::to_string(length) + " characters");
+        std::string folder = root + "/";
+        folder += std::string(length - folder.size() - 1, 'd') + "/";
+        ASSERT_EQ(0, make_sample_ide(folder.c_str(), "0022")) << sample_ide_error();
+        const std::map<std::string, std::string> before = test_support::tree_files(folder);
+        test_support::command_result r = run({"/SILENT", "/DIR=" + folder, "/DRIVER=skip"}, false);
+        EXPECT_EQ(3, r.status) << r.output;
+        std::string second = r.output.substr(r.output.find('\n') + 1);
+        EXPECT_TRUE(starts_with(second, "The folder's path is too long for this installation (" +
+                                            std::to_string(length) + " characters; at most "))
+            << r.output;
+        EXPECT_NE(std::string::npos, r.output.find("Move the folder to a place with a shorter path")) << r.output;
+        EXPECT_EQ(std::string::npos, r.output.find("administrator")) << r.output;
+        EXPECT_EQ(std::string::npos, r.output.find("not (or is no longer) an Arduino folder")) << r.output;
+        EXPECT_TRUE(test_support::tree_files(folder) == before);
+        test_support::remove_tree(folder);
+    }
+}
+
+// The version the log names is the VERSION file's, as the window's title.
+TEST_F(Unattended, LogNamesTheVersionOfTheVersionFile)
+{
+    std::string version = read_file(CORVEXA_VERSION_FILE);
+    version = version.substr(0, version.find('\n'));
+    ASSERT_FALSE(version.empty());
+    test_support::command_result r = run({"/SILENT", "/DIR={scratch}/empty"}, false);
+    EXPECT_TRUE(starts_with(r.output, "Corvexa " + version + ": unattended install")) << r.output;
+    r = run({"/RESTORE", "/DIR={scratch}/empty"}, false);
+    EXPECT_TRUE(starts_with(r.output, "Corvexa " + version + ": restore of")) << r.output;
+}
+
+// A restore of a folder never installed into changes nothing in it, not
+// even for a moment, and needs no write there: a user's restore of a
+// folder of root's says there is no record.
+TEST_F(Unattended, RestoreOfAFolderWithNoRecordChangesNothing)
+{
+    if (!as_root) GTEST_SKIP() << "needs root to keep the folder from another user";
+    const std::map<std::string, std::string> before = test_support::tree_files(ide);
+    test_support::command_result r = run_keeping_owners({"/RESTORE", "/DIR={ide}"});
+    EXPECT_EQ(3, r.status) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("holds no record of an installation")) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("Nothing was changed.")) << r.output;
+    EXPECT_FALSE(test_support::path_exists(ide + "/.corvexa"));
+    EXPECT_TRUE(test_support::tree_files(ide) == before);
+}
+
+// Whatever stands at the name an older run locked (a FIFO, a link, a
+// folder) stops no run: the lock is the folder's own, and that thing is
+// left alone.
+TEST_F(Unattended, ThingsAtTheOldLockNameStopNoRun)
+{
+    struct {
+        const char *what;
+        std::function<void(const std::string &)> plant;
+        fs::file_type kind;
+    } cases[] = {
+        {"a FIFO", [](const std::string &p) { ASSERT_EQ(0, mkfifo(p.c_str(), 0644)); }, fs::file_type::fifo},
+        {"a link", [this](const std::string &p) { fs::create_symlink(root + "/elsewhere", p); }, fs::file_type::symlink},
+        {"a folder", [](const std::string &p) { fs::create_directories(p); }, fs::file_type::directory},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string folder = root + "/lock-" + std::string(c.what + 2);
+        ASSERT_EQ(0, make_sample_ide(folder.c_str(), "0022")) << sample_ide_error();
+        fs::create_directories(folder + "/.corvexa");
+        c.plant(folder + "/.corvexa/lock");
+        test_support::command_result r = run({"/SILENT", "/DIR=" + folder, "/DRIVER=skip"}, false);
+        EXPECT_EQ(0, r.status) << r.output;
+        EXPECT_EQ(c.kind, fs::symlink_status(folder + "/.corvexa/lock").type()) << "it was not left alone";
+    }
+}
+
+// A record that could not be started (no room for its first write: a file
+// size limit here) names no restore, and leaves no empty record folder.
+TEST_F(Unattended, RecordThatCouldNotBeStartedNamesNoRestore)
+{
+    std::vector<std::string> argv = {"sh", "-c", "ulimit -f 1; exec \"$0\" \"$@\"", exe, "/SILENT", "/DIR=" + ide,
+                                     "/DRIVER=skip"};
+    test_support::command_result r = run_command(argv, root);
+    EXPECT_EQ(3, r.status) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("Install failed at entry 1/521")) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find(".corvexa/backup/manifest.txt")) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("no undo record of them could be kept")) << r.output;
+    EXPECT_EQ(std::string::npos, r.output.find("/RESTORE")) << r.output;
+    EXPECT_FALSE(test_support::path_exists(ide + "/.corvexa"));
 }
 
 // A log that would be written through a link is refused, and the link's

@@ -91,18 +91,42 @@ TEST_F(Install, ConnectedMatchingDeviceCountsOneAndGetsTheDriver)
     EXPECT_EQ(store.device_value("board", "config_flags"), "0x00000000");   // connected: not flagged
 }
 
-// The count is of the devices that took the driver: each connected board
-// once, even when both of its ID lists carry the ID.
-TEST_F(Install, EachConnectedMatchingDeviceCountsOnce)
+// An accepted update counts one, however many connected boards took the
+// driver (each of them did, even one whose both ID lists carry the ID).
+TEST_F(Install, TwoConnectedBoardsCountOneAcceptedUpdate)
 {
     store.add_device("board1", cdc_id, std::string("USB\\Class_02;") + cdc_id, 1, "0x00000000");
     store.add_device("board2", "USB\\VID_2341&PID_0010", cdc_id, 1, "0x00000000");
     store.add_device("mouse", "HID\\VID_046D&PID_C077", "HID\\Class_03", 1, "0x00000000");
     ASSERT_EQ(extract_infs(), 1);
     inf_list.entries[0].installed = 1;
-    EXPECT_EQ(refresh_installed_infs(), 2);
+    EXPECT_EQ(refresh_installed_infs(), 1);
+    EXPECT_EQ(refresh_refused.connected_not_updated, 0);
     EXPECT_EQ(store.device_value("board1", "driver"), "oem0.inf");
     EXPECT_EQ(store.device_value("board2", "driver"), "oem0.inf");
+}
+
+// An update the system refuses counts nothing and leaves the connected
+// boards it was for noted, with the system's reason; the next refresh
+// starts afresh.
+TEST_F(Install, RefusedUpdateOfConnectedBoardsIsNoted)
+{
+    store.add_device("board1", cdc_id, "", 1, "0x00000000");
+    store.add_device("board2", cdc_id, "", 1, "0x00000000");
+    store.add_device("away", cdc_id, "", 0, "0x00000000");
+    ASSERT_EQ(extract_infs(), 1);
+    inf_list.entries[0].installed = 1;
+    // The store refuses every INF: its inf/ folder is a link.
+    ASSERT_TRUE(test_support::make_dirs(store.root + "/elsewhere"));
+    ASSERT_EQ(symlink((store.root + "/elsewhere").c_str(), store.inf_dir().c_str()), 0);
+    EXPECT_EQ(refresh_installed_infs(), 1) << "only the absent board flagged";
+    EXPECT_EQ(refresh_refused.connected_not_updated, 2);
+    EXPECT_NE(refresh_refused.code, 0u);
+    EXPECT_EQ(store.device_value("board1", "driver"), "");
+    ASSERT_EQ(unlink(store.inf_dir().c_str()), 0);
+    EXPECT_EQ(refresh_installed_infs(), 2) << "the update, and the absent board flagged again";
+    EXPECT_EQ(refresh_refused.connected_not_updated, 0);
+    EXPECT_EQ(store.device_value("board1", "driver"), "oem0.inf");
 }
 
 TEST_F(Install, RememberedAbsentDeviceCountsOneWithReinstallFlagSet)

@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -741,6 +742,26 @@ TEST_P(WindowIcon, IsTheIconGroupsPicture)
 #endif
 
 #ifdef CORVEXA_WINE_SETUP_EXE
+// A session whose window system cannot be reached (Wine without its display
+// driver: CreateWindowExW makes no window) ends the program, saying so,
+// instead of spinning for ever in the toolkit's wait for its window.
+class NoWindow : public WizardRun {};
+
+TEST_P(NoWindow, AWindowThatCannotBeMadeEndsTheProgram)
+{
+    auto start = std::chrono::steady_clock::now();
+    // Bounded: a wizard that waited for ever would be stopped here.
+    test_support::command_result run =
+        test_support::run_command(wine_user({"timeout", "-s", "KILL", "120", "env", "-u", "DISPLAY", "-u",
+                                             "WAYLAND_DISPLAY", "wine", CORVEXA_WINE_SETUP_EXE}));
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(7, run.status) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("The window could not be created.")) << run.output;
+    EXPECT_LT(seconds, 60.0) << "it took " << seconds << " s";
+}
+#endif
+
+#ifdef CORVEXA_WINE_SETUP_EXE
 // The folder page's start when the documents folder cannot be used: it
 // starts at "C:/" (the path menu's text is short); with a documents folder
 // whose name has no short name, the list's first line is a message across
@@ -899,6 +920,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases
 #ifdef CORVEXA_WINE_SETUP_EXE
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, NoWindow, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Folders, FolderPageStart, ::testing::ValuesIn(start_cases), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, DriverCheckDrawnFirst, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, EmptyDrive, ::testing::Values(release_cases[2]), case_name);

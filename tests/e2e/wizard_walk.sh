@@ -4,10 +4,16 @@
 #
 # Positions are window-relative pixels of the wizard's fixed 500x360 layout.
 
-walk_title="Corvexa 0.96-prerelease Installer"
+# The window's title, from the one VERSION file of the project.
+walk_version=$(head -n 1 "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/VERSION")
+walk_title="Corvexa $walk_version Installer"
 walk_pid=""
 walk_wid=""
 walk_shot_file=""
+# What the wizard writes (stdout and stderr) goes to this file, never to the
+# walk's own output: a wizard left running must not hold the pipe of the
+# test that reads the walk's output until its time limit.
+walk_output=""
 
 # Button row at y = 323, 90x26: left 160, middle 260, right 390.
 walk_row_y=323
@@ -15,7 +21,58 @@ walk_left_x=160
 walk_middle_x=260
 walk_right_x=390
 
+# How long the window may take to appear, in seconds.
+walk_start_timeout=${WALK_START_TIMEOUT:-30}
+
 walk_log() { [ -n "${WALK_VERBOSE:-}" ] && echo "walk: $*" >&2; return 0; }
+
+# walk_running: true while the wizard's process is there (and not a zombie).
+walk_running() {
+  [ -n "$walk_pid" ] && kill -0 "$walk_pid" 2>/dev/null &&
+    [ "$(ps -o stat= -p "$walk_pid" 2>/dev/null | cut -c1)" != Z ]
+}
+
+# walk_state: what the wizard is doing, for the reader of a failed walk: its
+# process (state, processor time, what it waits in) and the end of what it
+# wrote.
+walk_state() {
+  [ -n "$walk_pid" ] || return 0
+  if walk_running; then
+    echo "walk: the wizard (pid $walk_pid) is still running:" >&2
+    ps -o pid=,stat=,etime=,time=,pcpu=,wchan:24=,args= -p "$walk_pid" 2>/dev/null | sed 's/^/walk:   /' >&2
+  else
+    echo "walk: the wizard (pid $walk_pid) has ended" >&2
+  fi
+  if [ -n "$walk_output" ] && [ -s "$walk_output" ]; then
+    echo "walk: the wizard's last output:" >&2
+    tail -n 20 "$walk_output" | sed 's/^/walk:   /' >&2
+  fi
+  return 0
+}
+
+# walk_stop: ends the wizard, whatever it is doing: TERM, then KILL after
+# 5 s; never waits longer than that. Removes the walk's files.
+walk_stop() {
+  local i
+  if [ -n "$walk_pid" ]; then
+    kill "$walk_pid" 2>/dev/null
+    for i in $(seq 1 100); do walk_running || break; sleep 0.05; done
+    if walk_running; then
+      echo "walk: the wizard (pid $walk_pid) did not end on TERM; killing it" >&2
+      kill -KILL "$walk_pid" 2>/dev/null
+      for i in $(seq 1 100); do walk_running || break; sleep 0.05; done
+    fi
+    walk_running || wait "$walk_pid" 2>/dev/null
+    walk_pid=""
+  fi
+  rm -f "$walk_shot_file" "$walk_output"
+  return 0
+}
+
+# Whatever way the walk ends (an error, a signal, a caller's exit), the
+# wizard ends with it.
+trap 'walk_stop' EXIT
+trap 'walk_state; exit 2' INT TERM HUP
 
 # walk_start <executable> [args...]: starts the wizard in the background and
 # waits for its window. Sets walk_pid and walk_wid.
@@ -23,67 +80,63 @@ walk_log() { [ -n "${WALK_VERBOSE:-}" ] && echo "walk: $*" >&2; return 0; }
 # A wizard that could not even reach the X server ("Can't open display": a
 # server starved of processor time refuses new clients once its queue is
 # full) is started again, twice at most; any other early end is the
-# wizard's own failure.
+# wizard's own failure. A window that does not appear in time stops the
+# wizard, its state printed first.
 walk_start() {
   walk_shot_file=$(mktemp /tmp/corvexa-walk-XXXXXX.png)
-  local i attempt status errors
-  errors=$(mktemp /tmp/corvexa-walk-XXXXXX.err)
+  walk_output=$(mktemp /tmp/corvexa-walk-XXXXXX.out)
+  local i attempt status
   for attempt in 1 2 3; do
-    : >"$errors"
-    "$@" 2> >(tee -a "$errors" >&2) &
+    : >"$walk_output"
+    "$@" >"$walk_output" 2>&1 </dev/null &
     walk_pid=$!
-    for i in $(seq 1 600); do
+    for i in $(seq 1 $((walk_start_timeout * 20))); do
       walk_wid=$(xdotool search --name "^${walk_title}\$" 2>/dev/null | head -n 1)
       if [ -n "$walk_wid" ] && xwininfo -id "$walk_wid" 2>/dev/null | grep -q "IsViewable"; then
-        rm -f "$errors"
         sleep 0.3
         return 0
       fi
-      if ! kill -0 "$walk_pid" 2>/dev/null; then
+      if ! walk_running; then
         wait "$walk_pid"
         status=$?
-        sleep 0.1  # the last of its messages
-        if [ "$attempt" -lt 3 ] && grep -q "Can't open display" "$errors"; then
+        if [ "$attempt" -lt 3 ] && grep -q "Can't open display" "$walk_output"; then
           echo "walk: the wizard could not reach the X server; starting it again" >&2
+          walk_pid=""
           sleep 0.5
           continue 2
         fi
-        rm -f "$errors"
         echo "walk: the wizard ended before its window appeared (exit status $status)" >&2
+        walk_state
+        walk_pid=""
         return 1
       fi
       sleep 0.05
     done
-    rm -f "$errors"
-    echo "walk: no window named \"$walk_title\" after 30 s" >&2
+    echo "walk: no window named \"$walk_title\" after $walk_start_timeout s; stopping the wizard" >&2
+    walk_state
+    walk_stop
     return 1
   done
 }
 
 # walk_wait_exit [timeout-seconds]: waits for the wizard to end; returns its
-# exit status (124 on timeout, after killing it).
+# exit status (124 on timeout, after printing its state and stopping it).
 walk_wait_exit() {
-  local timeout=${1:-20} i
+  local timeout=${1:-20} i status
   for i in $(seq 1 $((timeout * 20))); do
-    if ! kill -0 "$walk_pid" 2>/dev/null; then
+    if ! walk_running; then
       wait "$walk_pid"
-      local status=$?
-      rm -f "$walk_shot_file"
+      status=$?
+      walk_pid=""
+      rm -f "$walk_shot_file" "$walk_output"
       return $status
     fi
     sleep 0.05
   done
-  kill "$walk_pid" 2>/dev/null
-  wait "$walk_pid" 2>/dev/null
-  rm -f "$walk_shot_file"
+  echo "walk: the wizard did not end within $timeout s; stopping it" >&2
+  walk_state
+  walk_stop
   return 124
-}
-
-walk_stop() {
-  [ -n "$walk_pid" ] && kill "$walk_pid" 2>/dev/null
-  [ -n "$walk_pid" ] && wait "$walk_pid" 2>/dev/null
-  rm -f "$walk_shot_file"
-  return 0
 }
 
 # A moment after each click for the window to handle it and repaint.
@@ -122,11 +175,16 @@ walk_window_gone() {
 # walk_import <file>: the window alone into that file; fails at once, saying
 # so, when the window has gone away.
 walk_import() {
+  if ! walk_window_gone && timeout 20 import -window "$walk_wid" "$1" 2>/dev/null; then
+    return 0
+  fi
+  # Gone before the picture, or while it was taken.
   if walk_window_gone; then
     echo "walk: the wizard's window went away (the wizard has ended)" >&2
-    return 1
+  else
+    echo "walk: no picture of the wizard's window could be taken" >&2
   fi
-  timeout 20 import -window "$walk_wid" "$1" 2>/dev/null
+  return 1
 }
 
 # walk_grab: one picture of the window into walk_shot_file.
@@ -220,6 +278,7 @@ fail() {
   if [ -n "$shots" ] && ! walk_window_gone && walk_screenshot "$shots/failure.png"; then
     echo "$walk_name: screen in $shots/failure.png" >&2
   fi
+  walk_state
   walk_stop
   exit 2
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <signal.h>
 #include <string.h>
 #include <sys/resource.h>
@@ -81,9 +83,13 @@ TEST_F(Held, ALinkAtTheLockFolderIsRefused)
     std::string outside = dir + "/outside";
     make_dirs(outside);
     ASSERT_EQ(symlink(outside.c_str(), (F + ".corvexa").c_str()), 0);
-    EXPECT_EQ(install_folder_begin(F.c_str()), -1);
+    // The lock is the folder's own: holding it goes nowhere near the link.
+    ASSERT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    EXPECT_EQ(install_folder_own(), -1);
     EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
-    EXPECT_TRUE(tree_files(outside).empty()) << "a lock file was made through the link";
+    install_folder_end();
+    EXPECT_TRUE(tree_files(outside).empty()) << "a file was made through the link";
+    EXPECT_TRUE(std::filesystem::is_symlink(F + ".corvexa")) << "the link was not left alone";
 }
 
 // ---- Leftovers -------------------------------------------------------------

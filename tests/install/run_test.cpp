@@ -296,45 +296,72 @@ TEST_P(Preflight, FailsBeforeTheFirstWrite)
 INSTANTIATE_TEST_SUITE_P(Table, Preflight, ::testing::ValuesIn(preflight_cases),
                          [](const ::testing::TestParamInfo<preflight_case> &info) { return std::string(info.param.name); });
 
-// A folder so deep that a file of the run's would be too long for a path:
-// recognised, yet the run refuses before writing, with the entry's message
-// (on its own, the entries fail half-way).
-TEST_F(Run, FolderTooDeepForAFile)
+// A folder so deep that a path of the run's would be too long: refused
+// before anything else, as such, naming its length and the most the run
+// allows (for its release and libraries once it is recognised; before that,
+// the most any release allows, which recognition can still tell). A folder
+// at that most installs whole.
+TEST_F(Run, FolderTooDeepForTheRunIsRefusedAsSuch)
 {
-    // The longest path the run makes below a folder.
-    std::string shallow = sample(dir, "0022", "shallow");
-    ASSERT_EQ(install(shallow, every_library), 0) << error_text;
-    size_t longest = 0;
-    for (const auto &f : test_support::tree_files(shallow))
-        if (f.first.rfind(".corvexa/", 0) != 0) longest = std::max(longest, f.first.size());
-    ASSERT_GT(longest, 20u);
-
-    // Folders from one character too long for that file (260 with it) to
-    // the deepest that recognition still accepts: each is refused before a
-    // write, with the message the entry gives later on its own.
+    const int most = install_folder_length_max("0022", every_library, nullptr);
+    const int any = install_folder_length_max(nullptr, nullptr, nullptr);
+    ASSERT_GT(any, most) << "without libraries a deeper folder fits";
+    ASSERT_LE(any, recognition_folder_length_max());
     std::string base = dir + "/";
-    for (size_t folder_length : {(size_t)path_size - longest, (size_t)200, (size_t)237}) {
-        SCOPED_TRACE(std::to_string(folder_length) + " characters");
-        ASSERT_GT(folder_length, base.size() + 1);
-        std::string folder = base + std::string(folder_length - base.size() - 1, 'd') + "/";
-        ASSERT_EQ(folder.size(), folder_length);
+    ASSERT_GT((size_t)most, base.size() + 2);
+    auto folder_of = [&](size_t length) { return base + std::string(length - base.size() - 1, 'd') + "/"; };
+
+    std::string at_most = folder_of((size_t)most);
+    ASSERT_EQ(make_sample_ide(at_most.c_str(), "0022"), 0) << sample_ide_error();
+    EXPECT_EQ(install(at_most, every_library), 0) << error_text;
+    ASSERT_TRUE(test_support::remove_tree(at_most));
+
+    struct { size_t length; int limit; } cases[] = {
+        {(size_t)most + 1, most}, {(size_t)any, most}, {(size_t)any + 1, any},
+        {237, any}, // the deepest that recognition still tells
+        {250, any}, // too deep for recognition too
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + " characters");
+        std::string folder = folder_of(c.length);
+        ASSERT_EQ(folder.size(), c.length);
         ASSERT_EQ(make_sample_ide(folder.c_str(), "0022"), 0) << sample_ide_error();
-        ASSERT_EQ(recognise_folder(folder.c_str()), 1) << "the folder page accepts it";
         std::string before = dir + "/before";
         ASSERT_TRUE(copy_exactly(folder, before));
-
         install_run run;
         EXPECT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1);
         std::string message = error_text;
+        EXPECT_EQ(run.failed_entry, -1) << "no entry is to blame";
         install_run_end(&run);
-        EXPECT_NE(message.find("is too long (more than 259 characters)"), std::string::npos) << message;
+        EXPECT_EQ("The folder's path is too long for this installation (" + std::to_string(c.length) +
+                      " characters; at most " + std::to_string(c.limit) + ").",
+                  message);
         EXPECT_EQ("", tree_difference(before, folder));
-        int failing = -1, hint = 0;
-        EXPECT_EQ(message, entries_alone(folder, &failing, &hint));
-        EXPECT_GE(failing, 0);
         ASSERT_TRUE(test_support::remove_tree(folder));
         ASSERT_TRUE(test_support::remove_tree(before));
     }
+}
+
+// The empty folder is the current one (the folder page's "[All Drives]"
+// with nothing chosen gives it): the run installs there, relative to it.
+TEST_F(Run, TheEmptyFolderIsTheCurrentOne)
+{
+    std::string folder = sample(dir, "0022");
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    int result = install("", every_library);
+    std::string message = error_text;
+    ASSERT_EQ(chdir(cwd), 0);
+    EXPECT_EQ(result, 0) << message;
+    EXPECT_TRUE(test_support::path_exists(folder + "hardware/mirubo/boards.txt"));
+    EXPECT_TRUE(same_members(folder + "lib/pde.jar", folder + "lib/pde.jar"));
+    EXPECT_EQ(0, test_support::run_shell("unzip -tqq " + test_support::shell_quote(folder + "lib/pde.jar") +
+                                         " >/dev/null 2>&1"));
+    EXPECT_NE("", tree_difference(before, folder)) << "nothing was installed";
+    EXPECT_TRUE(test_support::path_exists(folder + ".corvexa/backup/manifest.txt")) << "no record in the folder";
 }
 
 // ---- Restore ----------------------------------------------------------------

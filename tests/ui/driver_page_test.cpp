@@ -247,6 +247,33 @@ TEST_F(Admin, MissingDriverInstallsThenShowsInstalledOnReturn)
     EXPECT_EQ(store_files(store), 1);
 }
 
+// Two connected boards take one accepted update: one device updated. An
+// update the system refuses for connected boards is said as such.
+TEST_F(Admin, UpdateCountsOneForTwoBoardsAndSaysWhenBoardsWereNotUpdated)
+{
+    write_file_making_dirs(store.inf_dir() + "/oem5.inf", fixture_inf());
+    store.add_device("board1", "USB\\VID_2341&PID_0043", cdc_id, 1, "0x00000000");
+    store.add_device("board2", "USB\\VID_2341&PID_0010", cdc_id, 1, "0x00000000");
+    show_window();
+    enter_from_welcome();
+    expect_installed(true);
+
+    click(update_button);
+    pump_until([] { return message() != installed_text; });
+    EXPECT_EQ(message(), "USB Serial driver is installed.\n\n1 devices updated");
+
+    // The store now refuses the INF (its folder became a link).
+    ASSERT_EQ(rename(store.inf_dir().c_str(), (store.inf_dir() + ".real").c_str()), 0);
+    ASSERT_EQ(symlink((store.inf_dir() + ".real").c_str(), store.inf_dir().c_str()), 0);
+    click(update_button);
+    pump_until([] { return message().find("not updated") != std::string::npos; });
+    EXPECT_EQ(message().rfind("USB Serial driver is installed.\n\n0 devices updated\n\n2 connected boards were not "
+                              "updated",
+                              0),
+              0u)
+        << message();
+}
+
 TEST_F(Admin, DriverAlreadyPresentShowsInstalledAndUpdateCounts)
 {
     write_file_making_dirs(store.inf_dir() + "/oem5.inf", fixture_inf());

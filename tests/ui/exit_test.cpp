@@ -25,7 +25,7 @@
 
 namespace {
 
-const char title[] = "Corvexa 0.96-prerelease Installer";
+const char title[] = "Corvexa " CORVEXA_VERSION " Installer";
 // The INF files of a slow store: enough that its scan lasts far longer than
 // the test takes to stop the program in the middle of it.
 const int slow_store_files = 3000;

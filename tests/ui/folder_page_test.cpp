@@ -15,6 +15,7 @@
 
 #include "detect/detect.h"
 #include "tools/sample_ide.h"
+#include "install/run.h"
 #include "ui/ui.h"
 #include "tests/detect/scratch.h"
 
@@ -28,6 +29,7 @@
 // After the test framework: the X headers define names such as None.
 #include <FL/x.H>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -432,6 +434,62 @@ TEST_F(IdeHome, NextIsActiveOnFirstArrival)
     EXPECT_STREQ(version_prefix(), "0022");
 }
 
+// The installer's own folder in an installed IDE is no folder to choose:
+// exactly that name is left out of the list.
+TEST_F(IdeHome, TheInstallersOwnFolderIsNotListed)
+{
+    ASSERT_TRUE(test_support::make_dirs(docs + ".corvexa/backup"));
+    ASSERT_TRUE(test_support::make_dirs(docs + ".corvexa-old"));
+    ASSERT_TRUE(test_support::make_dirs(docs + "lib/.corvexa"));
+    reset_folder_page();
+    pump(0.2);
+    std::vector<std::string> lines = listing();
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), ".corvexa/"), lines.end()) << joined(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), ".corvexa-old/"), lines.end()) << joined(lines);
+    EXPECT_TRUE(folder_next_button->active());
+    click_line("lib/", 2);
+    lines = listing();
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), ".corvexa/"), lines.end()) << joined(lines);
+}
+
+// A folder too deep for the installation: a click on it leaves Next off;
+// entered, the listing says why, once, above its folders; leaving it takes
+// the message away.
+TEST_F(FolderPage, FolderTooDeepIsNamedAsSuch)
+{
+    const int most = install_folder_length_max(nullptr, nullptr, nullptr);
+    // docs + <deep>/ + arduino-0022/ of most + 1 characters.
+    size_t fixed = docs.size() + strlen("arduino-0022/") + 1;
+    ASSERT_LT(fixed + 1, (size_t)most);
+    std::string deep = std::string((size_t)most + 1 - fixed, 'd');
+    std::string folder = docs + deep + "/arduino-0022/";
+    ASSERT_EQ(folder.size(), (size_t)most + 1);
+    ASSERT_EQ(make_sample_ide(folder.c_str(), "0022"), 0) << sample_ide_error();
+    reset_folder_page();
+    pump(0.2);
+    click_line(deep + "/", 2);
+    click_line("arduino-0022/", 1);
+    EXPECT_EQ(std::string(arduino_dir), folder);
+    EXPECT_FALSE(folder_next_button->active());
+    EXPECT_EQ(line_of("arduino-0022/"), 2) << "the lines stay where they were: " << joined(listing());
+    click_line("arduino-0022/", 2);
+    EXPECT_EQ(std::string(browse_dir), folder);
+    EXPECT_FALSE(folder_next_button->active());
+    std::string flat;
+    for (const std::string &line : listing()) flat += line + " ";
+    std::string want = "The folder's path is too long for this installation (" + std::to_string(most + 1) +
+                       " characters; at most " + std::to_string(most) + ").";
+    EXPECT_EQ(flat.rfind(want, 0), 0u) << joined(listing()) << "\nwanted first: " << want;
+    EXPECT_EQ(flat.find(want, 1), std::string::npos) << "said once: " << joined(listing());
+    EXPECT_GT(line_of("lib/"), 0) << joined(listing());
+    click_line("lib/", 1);
+    EXPECT_EQ(flat.find(want, 1), std::string::npos) << "said once: " << joined(listing());
+    click_line("../", 2);
+    std::string shown = joined(listing());
+    EXPECT_EQ(shown.find("too long"), std::string::npos) << "the message stayed: " << shown;
+    EXPECT_GT(line_of("arduino-0022/"), 0);
+}
+
 // ---- A documents folder deep down ---------------------------------------------
 
 const char long_documents[] = "projects-kept-for-a-long-while/electronics-and-microcontrollers/"
@@ -459,7 +517,9 @@ TEST(LongPath, MenuShowsTheFolderName)
     int room = folder_path_choice->w() - 2 * Fl::box_dx(FL_DOWN_BOX) - 20 - 6;
     EXPECT_LE(fl_width(text.c_str()), room) << text;
     EXPECT_EQ(menu_items(), menu_for(sample));
-    EXPECT_TRUE(folder_next_button->active());
+    // Next only for a folder the installation's paths fit below.
+    const bool fits = sample.size() <= (size_t)install_folder_length_max("0022", nullptr, nullptr);
+    EXPECT_EQ(fits, folder_next_button->active() != 0) << sample.size() << " characters";
 
     // Choosing the shown items lists their real paths.
     choose_menu_item(1);
@@ -470,7 +530,7 @@ TEST(LongPath, MenuShowsTheFolderName)
     EXPECT_EQ(std::string(browse_dir), sample);
     EXPECT_EQ(std::string(arduino_dir), sample);
     EXPECT_GT(line_of("lib/"), 0) << joined(listing());
-    EXPECT_TRUE(folder_next_button->active());
+    EXPECT_EQ(fits, folder_next_button->active() != 0);
 }
 
 // Deep documents folders whose shortened items could read alike: every
@@ -500,6 +560,8 @@ TEST_P(DeepDocuments, EveryAncestorKeepsItsOwnItem)
     const deep_case &c = GetParam();
     ASSERT_TRUE(enter_scenario("deep", c.documents));
     std::string sample = docs + "arduino-0022/";
+    // Next only for a folder the installation's paths fit below.
+    const bool fits = sample.size() <= (size_t)install_folder_length_max("0022", nullptr, nullptr);
     click_line("arduino-0022/", 2);
     ASSERT_EQ(std::string(browse_dir), sample);
     screenshot(("folder_deep_" + std::string(c.name)).c_str());
@@ -517,7 +579,7 @@ TEST_P(DeepDocuments, EveryAncestorKeepsItsOwnItem)
         << "the first item is the folder shown";
     EXPECT_TRUE(test_support::ends_with(folder_path_choice->menu()[0].text, "/arduino-0022/"))
         << folder_path_choice->menu()[0].text;
-    EXPECT_TRUE(folder_next_button->active());
+    EXPECT_EQ(fits, folder_next_button->active() != 0) << sample.size() << " characters";
 
     // Each ancestor's item lists its own path, up to the Documents folder.
     std::string top = root + "/home/Documents/";

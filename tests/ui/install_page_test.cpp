@@ -58,6 +58,7 @@ enum obstacle {
     fifo_for_tool,    // a FIFO at hardware/tools/avr/bin/mirubo.exe
     file_for_tool_dir,  // a plain file where hardware/tools/avr/bin belongs
     link_for_libraries,  // libraries/ is a link to a folder outside the IDE folder
+    folder_locked,    // the IDE folder itself cannot be written (all below it can): no undo record
 };
 
 // Where the run finds the obstacle: at the entry it fails, or before the
@@ -81,14 +82,18 @@ const page_case page_cases[] = {
     {"UserCoreBlocked", "0022", 0, file_for_cores, 0, before_the_first_write},
     {"AdminToolBlocked", "0018", 1, dir_for_tool, 0, before_the_first_write},
     {"AdminJarNotZip", "0022", 1, jar_not_zip, 0, not_recognised},
-    {"UserJarCommitFails", "0021", 0, lib_dir_locked, 0, at_the_entry},
+    // lib/ takes no new file: the jar cannot be replaced, found before the first write.
+    {"UserJarCommitFails", "0021", 0, lib_dir_locked, 0, before_the_first_write},
     {"AdminBoardsFolderIsALink", "0022", 1, link_for_boards, 0, before_the_first_write},
     {"AdminJarIsALink", "0018", 1, link_for_jar, 0, before_the_first_write},
     {"AdminFifoAtATool", "0022", 1, fifo_for_tool, 0, before_the_first_write},
     {"AdminLibrariesIsALink", "0022", 1, link_for_libraries, 0, before_the_first_write},
     {"AdminDeepCoreDirectoryBlocked", "0018", 1, file_for_cores, 1, before_the_first_write},
-    {"UserDeepToolDirectoryBlocked", "0022", 0, file_for_tool_dir, 1, not_recognised},
+    // 0022's own examples need more room below its folder than these deep
+    // folders leave: the deep cases use the releases they fit in.
+    {"UserDeepToolDirectoryBlocked", "0018", 0, file_for_tool_dir, 1, not_recognised},
     {"AdminDeepToolDirectoryBlocked", "0018", 1, file_for_tool_dir, 1, not_recognised},
+    {"UserFolderNotWritableItselfInstalls", "0022", 0, folder_locked, 0, at_the_entry},
 };
 
 // The failing directory's path below the IDE folder in the deep cases.
@@ -342,6 +347,11 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         });
         av = 1;
         break;
+    case folder_locked:
+        // Every destination below it is there, src/ too.
+        ASSERT_EQ(0, mkdir((home.ide + "/src").c_str(), 0755));
+        ASSERT_EQ(0, chmod(home.ide.c_str(), 0555));
+        break;
     case lib_dir_locked: {
         failing = first_entry(is_class);
         ASSERT_GE(failing, 0);
@@ -412,7 +422,9 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         if (failing >= 0 && failing_reached < 0 && current_entry >= failing) failing_reached = now;
         if (failure_shown < 0 && strcmp(install_status_label->label(), "ERROR !!!") == 0) failure_shown = now;
-        if (strcmp(install_status_label->label(), "Files to be installed:") == 0) {
+        if (strcmp(install_status_label->label(), "Files to be installed:") == 0 ||
+            strcmp(install_status_label->label(),
+                   "Files to be installed (no undo record can be kept in this folder):") == 0) {
             seen_status = install_status_label->label();
             if (install_back_button->active() || install_button->active() || install_cancel_button->active())
                 buttons_quiet = false;
@@ -426,10 +438,20 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     }, 240);
     watcher = nullptr;
     ASSERT_TRUE(ended) << "the run neither finished nor failed; progress " << install_progress->value();
-    EXPECT_EQ("Files to be installed:", seen_status);
+    // A run without an undo record says so, once, for the whole run.
+    EXPECT_EQ(c.what == folder_locked ? "Files to be installed (no undo record can be kept in this folder):"
+                                      : "Files to be installed:",
+              seen_status);
     EXPECT_TRUE(buttons_quiet) << "Running: no button of the page is active";
+    if (c.what == folder_locked) {
+        EXPECT_LE(install_status_label->x() + install_status_label->w(), 484) << "the status fits the page";
+        fl_font(install_status_label->labelfont(), install_status_label->labelsize());
+        EXPECT_LE(fl_width(install_status_label->label()), install_status_label->w()) << "the status fits its box";
+        EXPECT_FALSE(test_support::path_exists(home.ide + "/.corvexa"));
+        chmod(home.ide.c_str(), 0755);
+    }
 
-    if (c.what == none) {
+    if (c.what == none || c.what == folder_locked) {
         EXPECT_EQ(finish_page, wizard->value());
         EXPECT_EQ(payload_count, most_progress) << "the bar showed every entry done once";
         EXPECT_EQ(0.0f, install_progress->value()) << "back at 0 on the finished page";

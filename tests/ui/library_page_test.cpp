@@ -24,7 +24,7 @@
 
 namespace {
 
-const char window_title[] = "Corvexa 0.96-prerelease Installer";
+const char window_title[] = "Corvexa " CORVEXA_VERSION " Installer";
 
 using test_support::pump;
 

@@ -27,6 +27,7 @@
 #include <FL/Fl_Wizard.H>
 #include <FL/fl_draw.H>
 
+#include "platform/platform.h"
 #include "driver/driver.h"
 #include "install/install.h"
 #include "payload/payload.h"
@@ -150,7 +151,7 @@ std::vector<layout_row> layout_rows()
     r.push_back(box_row("welcome", 3, 4, 312, 492, 2, 7));
     r.push_back(box_row("welcome", 4, 144, 0, 2, 312, 7));
     r.push_back(label_row("welcome", 5, 323, 6, "Corvexa", 1, 30, label_centred));
-    r.push_back(label_row("welcome", 6, 323, 48, "Version 0.96-prerelease", 0, 12, label_centred));
+    r.push_back(label_row("welcome", 6, 323, 48, "Version " CORVEXA_VERSION, 0, 12, label_centred));
     r.push_back(box_row("welcome", 7, 162, 76, 320, 113, 7));
     r.push_back(label_row("welcome", 8, 323, 196, "for Arduino", 0, 12, label_centred));
     r.push_back(label_row("welcome", 9, 323, 212, versions_label, 0, 12, label_centred));
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Wizard, PageLayout, ::testing::ValuesIn(layout_rows()))
 
 TEST(Window, TitleSizeAndPages)
 {
-    EXPECT_STREQ(main_window->label(), "Corvexa 0.96-prerelease Installer");
+    EXPECT_STREQ(main_window->label(), "Corvexa " CORVEXA_VERSION " Installer");
     EXPECT_EQ(main_window->w(), 500);
     EXPECT_EQ(main_window->h(), 360);
     EXPECT_TRUE(main_window->shown());
@@ -360,7 +361,7 @@ TEST(Window, ListsProgressAndBrowserSetUp)
 TEST(LabelBox, RealFontSizesTheBoxAndKeepsTheText)
 {
     Fl_Group::current(nullptr);
-    static const char text[] = "Version 0.96-prerelease";
+    static const char text[] = "Version " CORVEXA_VERSION;
     Fl_Box *centred = make_label_box(323, 48, FL_HELVETICA, 12, 1, text);
     Fl_Box *left = make_label_box(64, 80, FL_HELVETICA_BOLD, 16, 0, text);
     EXPECT_EQ(centred->label(), text) << "the box refers to the text, no copy";
@@ -744,4 +745,19 @@ int main(int argc, char **argv)
     int status = RUN_ALL_TESTS();
     if (!test_support::remove_tree(scratch)) fprintf(stderr, "could not remove %s\n", scratch.c_str());
     return status;
+}
+
+// The program ends instead of spinning when the system made no window: the
+// check says so only while the system holds the shown window.
+TEST(Window, MadeOnlyWhileTheSystemHoldsIt)
+{
+    ASSERT_TRUE(main_window->shown());
+    EXPECT_EQ(wizard_window_made(), 1);
+    EXPECT_EQ(platform_window_exists(nullptr), 0);
+    main_window->hide();
+    Fl::check();
+    EXPECT_EQ(wizard_window_made(), 0) << "a hidden window has no system window";
+    main_window->show();
+    Fl::check();
+    EXPECT_EQ(wizard_window_made(), 1);
 }
