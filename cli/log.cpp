@@ -19,10 +19,16 @@ static char log_text[4096];
 int cli_log_open(const char *path)
 {
     cli_log_close();
-    // Never written through a link, nor into a read-only file.
+    // Never written through a link, at any level of its path, nor into a
+    // read-only file.
     log_file = platform_file_open_for_writing(path);
     if (!log_file) {
-        set_error_text("The log file \"%s\" cannot be written", path);
+        if (platform_last_error() == 1921)
+            set_error_text("The log file \"%s\" cannot be written: a folder on its way, or the file itself, is a "
+                           "link",
+                           path);
+        else
+            set_error_text("The log file \"%s\" cannot be written", path);
         return -1;
     }
     return 0;

@@ -209,23 +209,22 @@ static int restore_mode(const cli_options *o, unsigned long long start)
     }
     install_restore_report report;
     memset(&report, 0, sizeof report);
-    // A manifest path longer than a path holds counts as no record.
-    char manifest[path_size + 32];
-    snprintf(manifest, sizeof manifest, "%s%smanifest.txt", o->dir, install_backup_folder);
-    int recorded = strlen(manifest) < path_size && platform_path_opens_as_file(manifest);
     if (install_restore(o->dir, &report) != 0) {
         cli_log("Restore failed:");
         cli_log_block(error_text, 2);
-        if (recorded)
+        // A restore that changed something goes on where it stopped when
+        // run again; one that changed nothing (no record, or a damaged one)
+        // says so, and its message how to go on.
+        if (report.restored + report.removed + report.folders_removed > 0)
             cli_log("Running the restore again goes on where it stopped.");
-        else
+        else if (!strstr(error_text, "Nothing was changed."))
             cli_log("Nothing was changed.");
         cli_log("Exit code %d after %.2f s", cli_exit_install_failed, seconds_since(start));
         return cli_exit_install_failed;
     }
     // The report names every file kept.
     cli_log_block(report.text, 0);
-    if (report.kept > 0) {
+    if (report.kept > 0 || report.folders_kept > 0) {
         cli_log("Exit code %d after %.2f s", cli_exit_restore_kept_files, seconds_since(start));
         return cli_exit_restore_kept_files;
     }

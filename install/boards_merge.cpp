@@ -45,8 +45,9 @@ static size_t copy_other_lines(const unsigned char *old, size_t size, unsigned c
 }
 
 // Writes bytes to a new temporary file in `level` and renames it over
-// boards.txt there; removes the temporary file on failure.
-static int replace_file(platform_dir *level, const char *boards, const unsigned char *bytes, size_t size)
+// boards.txt there (the held-file replace); the temporary is gone on failure.
+static int replace_file(platform_dir *level, const char *boards, const unsigned char *bytes, size_t size,
+                        unsigned *cksum)
 {
     // The rename would replace even a file we may not write; refuse it as
     // writing the target in place would. Asking changes nothing.
@@ -56,45 +57,21 @@ static int replace_file(platform_dir *level, const char *boards, const unsigned 
     }
     // A new file under a name nobody can foresee: nothing planted beside the
     // target can take the merged text, and a copy left by a crash is no
-    // obstacle.
-    char temp[path_size];
-    FILE *file = platform_dir_create_temp(level, "boards.txt", temp, sizeof temp);
-    if (!file) {
-        set_error_text("Unable to write \"%sboards.txt\".", boards);
-        return -1;
+    // obstacle. It keeps the owner and access rights the user's file had.
+    char shown[path_size + 16];
+    snprintf(shown, sizeof shown, "%sboards.txt", boards);
+    int stage = 0;
+    if (held_replace(level, "boards.txt", bytes, size, 1, nullptr, shown, &stage, cksum) == 0) return 0;
+    switch (stage) {
+    case held_stage_create: set_error_text("Unable to write \"%s\".", shown); break;
+    case held_stage_write: set_error_text("Error while writing \"%s\".", shown); break;
+    case held_stage_flush: set_error_text("Error after writing \"%s\".", shown); break;
+    case held_stage_close: set_error_text("Error closing file \"%s\".", shown); break;
+    // Something else was renamed over it: the merge did not land.
+    case held_stage_landed: set_error_text("Unable to write \"%s\".", shown); break;
+    default: set_error_text("Unable to replace \"%s\" with its merged copy.", shown); break;
     }
-    int result = -1, landed = 0;
-    if (fwrite(bytes, 1, size, file) != size) {
-        set_error_text("Error while writing \"%sboards.txt\".", boards);
-        fclose(file);
-    } else if (fflush(file) != 0) {
-        set_error_text("Error after writing \"%sboards.txt\".", boards);
-        fclose(file);
-    } else {
-        // The merged file keeps the owner and access rights the user's file
-        // had; a copy that cannot take them still replaces it.
-        platform_dir_take_access(level, "boards.txt", temp, file);
-        struct platform_file_id wrote;
-        int known = platform_file_id_of(file, &wrote);
-        if (fclose(file) != 0) {
-            set_error_text("Error closing file \"%sboards.txt\".", boards);
-            if (known) platform_file_id_release(&wrote);
-        } else if (!known) {
-            set_error_text("Unable to write \"%sboards.txt\".", boards);
-        } else {
-            landed = held_rename_landed(level, temp, "boards.txt", &wrote);
-            if (landed == 0)
-                set_error_text("Unable to replace \"%sboards.txt\" with its merged copy.", boards);
-            else if (landed < 0)
-                // Something else was renamed over it: the merge did not land.
-                set_error_text("Unable to write \"%sboards.txt\".", boards);
-            else
-                result = 0;
-        }
-    }
-    // The temporary is removed while it is still ours.
-    if (result != 0 && landed == 0) platform_dir_remove(level, temp);
-    return result;
+    return -1;
 }
 
 // The whole of `file` into a new allocation of *size bytes (one spare byte,
@@ -140,6 +117,11 @@ static unsigned char *read_all(FILE *file, size_t extra, size_t *size, const cha
 
 int merge_boards_txt(const char *arduino_folder, int index)
 {
+    return merge_boards_txt_written(arduino_folder, index, nullptr);
+}
+
+int merge_boards_txt_written(const char *arduino_folder, int index, struct entry_written *written)
+{
     char boards[path_size];
     if (install_location("BOARDS_SUBDIR", boards) != 0) return -1;
     char target[path_size];
@@ -149,7 +131,7 @@ int merge_boards_txt(const char *arduino_folder, int index)
 
     install_dir walk;
     if (install_dir_open(&walk, arduino_folder, boards, 0) != 0) {
-        if (walk.missing) return write_payload_file(arduino_folder, boards, "boards.txt", index);
+        if (walk.missing) return write_payload_file_written(arduino_folder, boards, "boards.txt", index, written);
         return -1;
     }
     platform_dir *level = install_dir_last(&walk);
@@ -158,22 +140,29 @@ int merge_boards_txt(const char *arduino_folder, int index)
     unsigned char *old = nullptr, *merged = nullptr;
     size_t old_size = 0, entry_size = payload_sizes[index];
 
-    if (platform_dir_entry(level, "boards.txt") == PLATFORM_ENTRY_NONE) {
-        install_dir_close(&walk);
-        return write_payload_file(arduino_folder, boards, "boards.txt", index);
+    {
+        // What is there, from one open of it (the held-file module's).
+        char shown[path_size + 16];
+        snprintf(shown, sizeof shown, "%sboards.txt", boards);
+        struct platform_entry_info info;
+        int opened = held_open_entry(level, "boards.txt", shown, &file, &info);
+        if (opened == 0 && !file && info.kind == PLATFORM_ENTRY_NONE) {
+            install_dir_close(&walk);
+            return write_payload_file_written(arduino_folder, boards, "boards.txt", index, written);
+        }
+        if (opened == 0 && !file) {
+            if (info.kind == PLATFORM_ENTRY_LINK)
+                set_error_text("\"%s\" is a link; it was left alone.", shown);
+            else
+                set_error_text("Unable to read \"%s\".", shown);
+        }
+        if (!file) goto done;
     }
     // The merged copy is written beside the target first, so its name must fit too.
     if (strlen(target) + strlen(temp_suffix) >= path_size) {
         set_error_text("Path of file \"%sboards.txt\" is too long (more than %d characters).", boards,
                        path_size - 1 - (int)strlen(temp_suffix));
-        goto done;
-    }
-    file = platform_dir_open_for_reading(level, "boards.txt");
-    if (!file) {
-        if (platform_last_error() == 1921)
-            set_error_text("\"%sboards.txt\" is a link; it was left alone.", boards);
-        else
-            set_error_text("Unable to read \"%sboards.txt\".", boards);
+        fclose(file);
         goto done;
     }
     old = read_all(file, 0, &old_size, boards);
@@ -188,7 +177,12 @@ int merge_boards_txt(const char *arduino_folder, int index)
     {
         size_t kept = copy_other_lines(old, old_size, merged);
         memcpy(merged + kept, payload_data[index], entry_size);
-        result = replace_file(level, boards, merged, kept + entry_size);
+        unsigned cksum = 0;
+        result = replace_file(level, boards, merged, kept + entry_size, &cksum);
+        if (result == 0 && written) {
+            written->known = 1;
+            written->cksum = cksum;
+        }
     }
 done:
     install_dir_close(&walk);

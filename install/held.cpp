@@ -4,9 +4,11 @@
 // never through a link.
 #include "install/install.h"
 
+#include "detect/detect.h"
 #include "platform/platform.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 static struct {
@@ -37,7 +39,22 @@ static void say_level_failed(const char *base, const char *below, size_t end, in
         set_error_text("Unable to open folder \"%s%s\".", base, shown);
 }
 
+static int walk_levels(install_dir *walk, const char *base, const char *below, int create, int *absent);
+
 int install_dir_open(install_dir *walk, const char *base, const char *below, int create)
+{
+    return walk_levels(walk, base, below, create, nullptr);
+}
+
+int install_dir_open_existing(install_dir *walk, const char *base, const char *below, int *absent)
+{
+    *absent = 0;
+    return walk_levels(walk, base, below, 0, absent);
+}
+
+// Opens the levels of `below`; with `absent`, stops at the first level that
+// is not there, keeps the levels before it open and counts the rest.
+static int walk_levels(install_dir *walk, const char *base, const char *below, int create, int *absent)
 {
     walk->count = 0;
     walk->owns_root = 0;
@@ -70,6 +87,10 @@ int install_dir_open(install_dir *walk, const char *base, const char *below, int
                 return -1;
             }
             platform_dir *level = platform_dir_open_below(walk->levels[walk->count - 1], name, create);
+            if (!level && absent && (platform_last_error() == 2 || platform_last_error() == 3)) {
+                for (size_t i = start; i < length; ++i) *absent += below[i] == '/';
+                return 0;
+            }
             if (!level) {
                 walk->missing = platform_last_error() == 2 || platform_last_error() == 3;
                 // A level that is not there is news only to a walk that
@@ -99,10 +120,7 @@ void install_dir_close(install_dir *walk)
     walk->owns_root = 0;
 }
 
-// The walk for one file at `path` (base + a path below it): its folder's
-// levels opened (made when `create`), the file's own name into `*name`
-// (pointing into `path`). -1 with error_text.
-static int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name)
+int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name)
 {
     size_t base_length = strlen(base);
     if (strncmp(path, base, base_length) != 0) {
@@ -133,31 +151,6 @@ FILE *held_open_for_reading(const char *base, const char *path)
     return file;
 }
 
-int held_remove_file(const char *base, const char *path)
-{
-    install_dir walk;
-    const char *name;
-    if (install_dir_open_for(&walk, base, path, 0, &name) != 0) return 0;
-    platform_dir *level = install_dir_last(&walk);
-    int ok = platform_dir_entry(level, name) != PLATFORM_ENTRY_DIRECTORY && platform_dir_remove(level, name);
-    install_dir_close(&walk);
-    return ok;
-}
-
-int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown)
-{
-    t->file = nullptr;
-    t->temp[0] = '\0';
-    if (install_dir_open_for(&t->walk, base, path, create_levels, &t->name) != 0) return -1;
-    t->file = platform_dir_create_temp(install_dir_last(&t->walk), t->name, t->temp, sizeof t->temp);
-    if (!t->file) {
-        set_error_text("Unable to write file \"%s\".", shown);
-        install_dir_close(&t->walk);
-        return -1;
-    }
-    return 0;
-}
-
 int held_rename_landed(platform_dir *level, const char *temp, const char *name, struct platform_file_id *wrote)
 {
     int result = -1;
@@ -174,46 +167,6 @@ int held_rename_landed(platform_dir *level, const char *temp, const char *name, 
     }
     platform_file_id_release(wrote);
     return result;
-}
-
-int held_temp_commit(struct held_temp *t, int keep_access, const char *shown)
-{
-    platform_dir *level = install_dir_last(&t->walk);
-    int result = 0;
-    struct platform_file_id wrote;
-    if (fflush(t->file) != 0) {
-        set_error_text("Error after writing to file \"%s\".", shown);
-        result = -1;
-    } else if (!platform_file_id_of(t->file, &wrote)) {
-        set_error_text("Unable to write file \"%s\".", shown);
-        result = -1;
-    }
-    // A file of its own otherwise: the folder's owner, a new file's mode.
-    if (result == 0) platform_dir_take_access(level, keep_access ? t->name : nullptr, t->temp, t->file);
-    if (fclose(t->file) != 0 && result == 0) {
-        set_error_text("Error closing file \"%s\".", shown);
-        platform_file_id_release(&wrote);
-        result = -1;
-    }
-    t->file = nullptr;
-    int landed = result == 0 ? held_rename_landed(level, t->temp, t->name, &wrote) : 0;
-    if (result == 0 && landed != 1) {
-        set_error_text("Unable to replace \"%s\".", shown);
-        result = -1;
-    }
-    // The temporary is removed while it is still ours: once renamed,
-    // whatever has its name is not.
-    if (result != 0 && landed == 0) platform_dir_remove(level, t->temp);
-    install_dir_close(&t->walk);
-    return result;
-}
-
-void held_temp_discard(struct held_temp *t)
-{
-    if (t->file) fclose(t->file);
-    t->file = nullptr;
-    platform_dir_remove(install_dir_last(&t->walk), t->temp);
-    install_dir_close(&t->walk);
 }
 
 // Removes the temporaries a killed run may have left beside the file
@@ -333,4 +286,111 @@ void install_folder_end(void)
     run_folder.lock = nullptr;
     run_folder.root = nullptr;
     run_folder.path[0] = '\0';
+}
+
+int held_open_entry(platform_dir *level, const char *name, const char *shown, FILE **file,
+                    struct platform_entry_info *info)
+{
+    if (!platform_dir_open_entry(level, name, file, info)) {
+        if (platform_last_error() == 1921)
+            set_error_text("\"%s\" is a link; it was left alone.", shown);
+        else
+            set_error_text("Unable to read \"%s\".", shown);
+        return -1;
+    }
+    if (*file && info->links > 1 && !info->owner_is_folders) {
+        fclose(*file);
+        *file = nullptr;
+        set_error_text("\"%s\" has other names (hard links) and belongs to another user than the folder's "
+                       "owner; it was left alone.",
+                       shown);
+        return -1;
+    }
+    return 0;
+}
+
+int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum)
+{
+    size_t capacity = 64 * 1024, used = 0;
+    unsigned char *data = (unsigned char *)malloc(capacity + 1);
+    int failed = !data;
+    while (!failed) {
+        used += fread(data + used, 1, capacity - used, file);
+        if (used < capacity) {
+            failed = ferror(file);
+            break;
+        }
+        if (capacity >= limit) {
+            set_error_text("\"%s\" is larger than %llu bytes; it was left alone.", shown, (unsigned long long)limit);
+            free(data);
+            return -1;
+        }
+        size_t room = capacity * 2 > limit ? limit : capacity * 2;
+        unsigned char *grown = (unsigned char *)realloc(data, room + 1);
+        if (!grown) {
+            failed = 1;
+            break;
+        }
+        data = grown;
+        capacity = room;
+    }
+    if (failed) {
+        free(data);
+        set_error_text("Error while reading \"%s\".", shown);
+        return -1;
+    }
+    if (cksum) *cksum = cksum_finish(cksum_update(0, data, (uint32_t)used), (uint32_t)used);
+    *bytes = data;
+    *size = used;
+    return 0;
+}
+
+int held_replace(platform_dir *level, const char *name, const unsigned char *bytes, size_t size, int keep_access,
+                 FILE *like, const char *shown, int *stage, unsigned *cksum)
+{
+    char temp[path_size];
+    FILE *file = platform_dir_create_temp(level, name, temp, sizeof temp);
+    if (!file) {
+        *stage = held_stage_create;
+        set_error_text("Unable to write file \"%s\".", shown);
+        return -1;
+    }
+    int result = 0, known = 0;
+    struct platform_file_id wrote;
+    if (size && fwrite(bytes, 1, size, file) != size) {
+        *stage = held_stage_write;
+        set_error_text("Error while writing to file \"%s\".", shown);
+        result = -1;
+    } else if (fflush(file) != 0 || !(known = platform_file_id_of(file, &wrote))) {
+        *stage = held_stage_flush;
+        set_error_text("Error after writing to file \"%s\".", shown);
+        result = -1;
+    } else if (like) {
+        platform_dir_take_access_of(level, temp, file, like);
+    } else {
+        // A file of its own otherwise: the folder's owner, a new file's mode.
+        platform_dir_take_access(level, keep_access ? name : nullptr, temp, file);
+    }
+    if (fclose(file) != 0 && result == 0) {
+        *stage = held_stage_close;
+        set_error_text("Error closing file \"%s\".", shown);
+        result = -1;
+    }
+    if (result != 0) {
+        if (known) platform_file_id_release(&wrote);
+        platform_dir_remove(level, temp);
+        return -1;
+    }
+    // The name must then lead to the file written (the identity stays taken
+    // until checked, so no other file can have it meanwhile).
+    int landed = held_rename_landed(level, temp, name, &wrote);
+    if (landed != 1) {
+        *stage = landed == 0 ? held_stage_rename : held_stage_landed;
+        set_error_text("Unable to replace \"%s\".", shown);
+        // Still ours only when the rename did not happen.
+        if (landed == 0) platform_dir_remove(level, temp);
+        return -1;
+    }
+    if (cksum) *cksum = cksum_finish(cksum_update(0, bytes, (uint32_t)size), (uint32_t)size);
+    return 0;
 }

@@ -13,6 +13,8 @@
 #include "install/run.h"
 
 typedef struct platform_dir platform_dir;
+struct platform_entry_info;
+struct entry_written;
 
 // The folder a run installs into, held from here to install_folder_end:
 // opened once, so that every entry is written below the folder that was
@@ -41,33 +43,56 @@ struct install_dir {
 // without one is ignored) from `base`, creating missing levels when `create`.
 // -1 with error_text (a link is named as such, below the base).
 int install_dir_open(install_dir *walk, const char *base, const char *below, int create);
+// As install_dir_open without making levels, stopping at the first level
+// that is not there: the levels before it stay open (install_dir_last is
+// the deepest that is there), and *absent counts the levels that are not.
+int install_dir_open_existing(install_dir *walk, const char *base, const char *below, int *absent);
 platform_dir *install_dir_last(install_dir *walk);
 void install_dir_close(install_dir *walk);
+
+// The walk for one file at `path` (base + a path below it): its folder's
+// levels opened (made when `create`), the file's own name into `*name`
+// (pointing into `path`). -1 with error_text (none for a level that is
+// missing when not `create`: walk->missing says so).
+int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name);
+
+// One open of `name` in the held `level` decides what is there (see
+// platform_dir_open_entry): 0 with `*file` open for a regular file, or null
+// and info->kind for anything else; -1 with error_text naming `shown` when
+// it cannot be opened. A file with other names (hard links) that belongs to
+// someone other than the folder's owner is refused (-1): changing or copying
+// it would reach that user's other copy.
+int held_open_entry(platform_dir *level, const char *name, const char *shown, FILE **file,
+                    struct platform_entry_info *info);
+
+// The whole of the open `file` into a new allocation (*bytes, *size; one
+// spare byte), at most `limit` bytes; its cksum into *cksum when not null.
+// `file` stays open. -1 with error_text naming `shown`.
+int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum);
+
+// Where held_replace stopped.
+enum held_stage {
+    held_stage_create = 1,  // the temporary could not be made
+    held_stage_write,       // writing its bytes
+    held_stage_flush,       // flushing them
+    held_stage_close,       // closing it
+    held_stage_rename,      // renaming it over the target
+    held_stage_landed,      // something else than the file written landed at the target
+};
+// Writes `size` bytes to a new temporary of ours beside `name` in the held
+// `level`, gives it access rights and renames it over `name`; then checks
+// that `name` is the file written (a rename that did not land, or a name
+// swapped since, is a failure). The access: that of the open file `like`
+// when not null, else that of the file `name` replaced when `keep_access`,
+// else a new file's of the folder. The bytes' cksum into *cksum when not
+// null. -1 with error_text naming `shown` and *stage set; the temporary is
+// gone.
+int held_replace(platform_dir *level, const char *name, const unsigned char *bytes, size_t size, int keep_access,
+                 FILE *like, const char *shown, int *stage, unsigned *cksum);
 
 // The regular file `path` below `base` opened for reading through its held
 // folder; null when it is not there or not a regular file.
 FILE *held_open_for_reading(const char *base, const char *path);
-// Deletes the file `path` below `base` in its held folder: 1, or 0.
-int held_remove_file(const char *base, const char *path);
-
-// A file written under a temporary name beside its place, in its held
-// folder, then renamed over it.
-struct held_temp {
-    install_dir walk;
-    const char *name;       // the file's own name
-    char temp[path_size];   // the temporary's name in the same folder
-    FILE *file;             // open for writing after held_temp_create
-};
-// 0, or -1 (error_text names `shown`).
-int held_temp_create(struct held_temp *t, const char *base, const char *path, int create_levels, const char *shown);
-// Closes the file, gives it the owner and access rights of the file it
-// replaces when `keep_access` (else those of a new file of its folder), and
-// renames it over that file; the temporary
-// is removed on failure. 0, or -1 (error_text names `shown`).
-int held_temp_commit(struct held_temp *t, int keep_access, const char *shown);
-// Gives up: closes and removes the temporary.
-void held_temp_discard(struct held_temp *t);
-
 struct platform_file_id;
 // Renames `temp` over `name` in `level` (of a held walk) and then checks
 // that the rename landed: that `name` is now the file we wrote (`wrote`,
@@ -80,6 +105,8 @@ int held_rename_landed(platform_dir *level, const char *temp, const char *name, 
 int dir_exists(const char *path);
 int make_dirs_within(const char *path, const char *base);
 int write_payload_file(const char *base, const char *subdir, const char *rel, int index);
+int write_payload_file_written(const char *base, const char *subdir, const char *rel, int index,
+                               struct entry_written *written);
 // location_value of `key` for the recognised release, copied into `out`.
 // When there is none, writes error_text and returns -1, so no entry is
 // written to an unintended place.
@@ -103,6 +130,14 @@ typedef int (*library_choice)(const char *name);
 // so (none when it is null). An install run routes by its own release.
 int install_entry(const char *arduino_folder, int index, library_choice chosen);
 
+// What an entry's change wrote: the cksum of the bytes of the file it made
+// or replaced, taken from the bytes themselves (not read back).
+struct entry_written {
+    int wanted;       // set by the caller: 0 when the cksum is not needed (a jar patched again next)
+    int known;
+    unsigned cksum;
+};
+
 // What an entry will do, decided before it is done: routing is plan_entry,
 // then carry_out_entry. The run's preflight and record look at the plan.
 enum entry_kind { entry_skip, entry_write, entry_merge, entry_patch, entry_retire };
@@ -118,7 +153,9 @@ struct entry_plan {
 // with the message the entry would give. Sets av_hint as routing does.
 int plan_entry(const char *arduino_folder, int index, library_predicate chosen, void *context,
                struct entry_plan *plan);
-int carry_out_entry(const char *arduino_folder, int index, const struct entry_plan *plan);
+// `written` (may be null) learns what the change wrote.
+int carry_out_entry(const char *arduino_folder, int index, const struct entry_plan *plan,
+                    struct entry_written *written);
 
 // The run's preflight, record and backup (preflight.cpp, record.cpp).
 int preflight_run(struct install_run *run);
@@ -132,9 +169,42 @@ void record_close(struct install_run *run);
 // 1 when the record already holds `path` (below the folder).
 int record_has(const struct install_run *run, const char *path);
 
+// The record's manifest (record_format.cpp): the change of `path` in
+// constant time, or null; a new change (null with error_text when no memory).
+struct install_change *record_find(struct install_record *record, const char *path);
+struct install_change *record_add(struct install_record *record, const char *path, int action);
+void record_free(struct install_record *record);
+// Forgets the change added last; finds the changes again after the array changed.
+void record_drop_last(struct install_record *record);
+void record_rehash(struct install_record *record);
+// Loads the manifest of `folder`: 1 when there is one, 0 when there is none,
+// -1 with error_text when it cannot be read or is damaged (nothing changed).
+int record_load(const char *folder, struct install_record *record);
+// Writes the whole record as the manifest (a temporary renamed over it),
+// its kept originals first numbered 0, 1, 2 ... in order. 0 or -1.
+int record_save(const char *folder, struct install_record *record);
+// Appends the line of `change` to the manifest, making it (and the backup
+// folder) when there is none yet. 0 or -1.
+int record_append(const char *folder, struct install_record *record, const struct install_change *change);
+// The file in the backup folder that says a run is under way (or was killed).
+extern const char record_unfinished_name[];
+// The backup's kept original `number`: its name in the backup folder.
+void record_original_name(char out[32], int number);
+// The held backup folder of `folder` (made when `create`): 0, or -1 with error_text.
+int record_backup_open(install_dir *walk, const char *folder, int create);
+// Copies the open regular file `from` (left open) to `name` in the held
+// `level` through a temporary renamed over it, with the access of `from`;
+// the cksum and size of what was copied into *cksum, *size. 0 or -1.
+int record_copy(FILE *from, platform_dir *level, const char *name, const char *from_shown, const char *shown,
+                unsigned *cksum, unsigned long long *size);
+
 // boards.txt merge and jar patching, called by install_entry.
 int merge_boards_txt(const char *arduino_folder, int index);
 int patch_jar_member(const char *arduino_folder, const char *member, int index);
+// The same, telling `written` (may be null) the cksum of what they wrote.
+int merge_boards_txt_written(const char *arduino_folder, int index, struct entry_written *written);
+int patch_jar_member_written(const char *arduino_folder, const char *member, int index,
+                             struct entry_written *written);
 // The archive `path` (below `folder`) opened read-only from the regular file
 // opened through its held folder; null when it cannot be. zip_discard it.
 struct zip;

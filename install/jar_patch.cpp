@@ -17,28 +17,42 @@
 #include <zip.h>
 
 // The whole of the regular file `name` in `level` into *bytes (malloc'd) and
-// *size; 0, or -1 when it cannot be opened or read.
+// *size, from one open of it (the held-file read); 0, or -1 when it cannot
+// be opened or read.
 static int read_jar(platform_dir *level, const char *name, unsigned char **bytes, size_t *size)
 {
-    FILE *file = platform_dir_open_for_reading(level, name);
-    if (!file) return -1;
+    FILE *file = nullptr;
+    struct platform_entry_info info;
+    if (held_open_entry(level, name, name, &file, &info) != 0 || !file) return -1;
+    int result = held_read_all(file, (size_t)1 << 30, name, bytes, size, nullptr);
+    fclose(file);
+    return result;
+}
+
+// What `source` now holds (the committed archive) into a new allocation; 0 or -1.
+static int source_bytes(zip_source_t *source, unsigned char **bytes, size_t *size)
+{
+    if (zip_source_open(source) != 0) return -1;
     size_t capacity = 1 << 20, used = 0;
     unsigned char *data = (unsigned char *)malloc(capacity);
-    while (data) {
-        used += fread(data + used, 1, capacity - used, file);
-        if (used < capacity) break;
-        unsigned char *grown = capacity < ((size_t)1 << 30) ? (unsigned char *)realloc(data, capacity * 2) : nullptr;
-        if (!grown) {
-            free(data);
-            data = nullptr;
-            break;
+    int result = data ? 0 : -1;
+    while (result == 0) {
+        if (used == capacity) {
+            unsigned char *grown = (unsigned char *)realloc(data, capacity * 2);
+            if (!grown) {
+                result = -1;
+                break;
+            }
+            data = grown;
+            capacity *= 2;
         }
-        data = grown;
-        capacity *= 2;
+        zip_int64_t got = zip_source_read(source, data + used, capacity - used);
+        if (got < 0) result = -1;
+        if (got <= 0) break;
+        used += (size_t)got;
     }
-    int failed = !data || ferror(file);
-    fclose(file);
-    if (failed) {
+    zip_source_close(source);
+    if (result != 0) {
         free(data);
         return -1;
     }
@@ -47,51 +61,19 @@ static int read_jar(platform_dir *level, const char *name, unsigned char **bytes
     return 0;
 }
 
-// Copies what `source` now holds (the committed archive) to `file`; 0 or -1.
-static int copy_source(zip_source_t *source, FILE *file)
-{
-    if (zip_source_open(source) != 0) return -1;
-    static unsigned char chunk[64 * 1024];
-    int result = 0;
-    for (;;) {
-        zip_int64_t got = zip_source_read(source, chunk, sizeof chunk);
-        if (got < 0) {
-            result = -1;
-            break;
-        }
-        if (got == 0) break;
-        if (fwrite(chunk, 1, (size_t)got, file) != (size_t)got) {
-            result = -1;
-            break;
-        }
-    }
-    zip_source_close(source);
-    if (result == 0 && fflush(file) != 0) result = -1;
-    return result;
-}
-
 // Writes the committed archive to a temporary file in `level` and renames it
-// over `name`; the temporary file is removed on failure.
-static int replace_jar(platform_dir *level, const char *name, zip_source_t *source)
+// over `name` (the held-file replace); the new jar keeps the owner and access
+// rights of the old one.
+static int replace_jar(platform_dir *level, const char *name, zip_source_t *source, const char *shown,
+                       unsigned *cksum)
 {
-    char temp[path_size];
-    FILE *file = platform_dir_create_temp(level, name, temp, sizeof temp);
-    if (!file) return -1;
-    int ok = copy_source(source, file) == 0;
-    // The new jar keeps the owner and access rights of the old one; one that
-    // cannot take them still replaces it, as the merged boards.txt does.
-    if (ok) platform_dir_take_access(level, name, temp, file);
-    struct platform_file_id wrote;
-    int known = ok && platform_file_id_of(file, &wrote);
-    if (!known) ok = 0;
-    if (fclose(file) != 0) ok = 0;
-    if (known && !ok) platform_file_id_release(&wrote);
-    // A rename that did not land our jar is a failed commit.
-    int landed = ok ? held_rename_landed(level, temp, name, &wrote) : 0;
-    if (landed != 1) ok = 0;
-    // The temporary is removed while it is still ours.
-    if (!ok && landed == 0) platform_dir_remove(level, temp);
-    return ok ? 0 : -1;
+    unsigned char *bytes = nullptr;
+    size_t size = 0;
+    if (source_bytes(source, &bytes, &size) != 0) return -1;
+    int stage = 0;
+    int result = held_replace(level, name, bytes, size, 1, nullptr, shown, &stage, cksum);
+    free(bytes);
+    return result;
 }
 
 zip_t *open_jar_for_reading(const char *folder, const char *path)
@@ -111,6 +93,12 @@ zip_t *open_jar_for_reading(const char *folder, const char *path)
 }
 
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
+{
+    return patch_jar_member_written(arduino_folder, member, index, nullptr);
+}
+
+int patch_jar_member_written(const char *arduino_folder, const char *member, int index,
+                             struct entry_written *written)
 {
     char jar[path_size];
     if (install_location("ARDUINO_JAR_FILE", jar) != 0) return -1;
@@ -174,9 +162,18 @@ int patch_jar_member(const char *arduino_folder, const char *member, int index)
         goto done;
     }
     archive = nullptr;
-    if (replace_jar(level, name, jar_source) != 0) {
-        set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
-        goto done;
+    {
+        // The whole jar's cksum only where the record keeps it: after the
+        // run's last member, not after each.
+        unsigned cksum = 0;
+        if (replace_jar(level, name, jar_source, jar, written && written->wanted ? &cksum : nullptr) != 0) {
+            set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", jar, action, member);
+            goto done;
+        }
+        if (written && written->wanted) {
+            written->known = 1;
+            written->cksum = cksum;
+        }
     }
     result = 0;
 done:

@@ -58,8 +58,12 @@ static int check_levels(const char *folder, const struct entry_plan *plan)
     return 0;
 }
 
+static int may_add_beside(const char *target);
+
 // A plain write: the links and special files, the levels, and the target
-// itself (a folder, or a read-only file, cannot be written).
+// itself (a folder, or a read-only file, cannot be written). A file that is
+// there is replaced by a new copy made beside it, so its folder must take
+// one too.
 static int check_write(const char *folder, const struct entry_plan *plan, unsigned long long *kept)
 {
     if (refuse_links(plan->target, strlen(folder)) != 0) return -1;
@@ -71,7 +75,8 @@ static int check_write(const char *folder, const struct entry_plan *plan, unsign
     bounded_copy(parent, sizeof parent, plan->target);
     char *slash = strrchr(parent, '/');
     if (slash) slash[1] = '\0'; else parent[0] = '\0';
-    if (dir_exists(plan->target) || (exists && !platform_file_may_replace(plan->target)) ||
+    if (dir_exists(plan->target) ||
+        (exists && (!platform_file_may_replace(plan->target) || !may_add_beside(plan->target))) ||
         (!exists && (parent[0] == '\0' || dir_exists(parent)) && !platform_path_may_add(parent))) {
         set_error_text("Unable to write file \"%s%s\".", plan->subdir, plan->rel);
         return -1;

@@ -178,12 +178,14 @@ int plan_entry(const char *arduino_folder, int index, library_predicate chosen, 
     return 0; // the wizard's own pictures
 }
 
-int carry_out_entry(const char *arduino_folder, int index, const struct entry_plan *plan)
+int carry_out_entry(const char *arduino_folder, int index, const struct entry_plan *plan,
+                    struct entry_written *written)
 {
+    if (written) written->known = 0;
     switch (plan->kind) {
-    case entry_write: return write_payload_file(arduino_folder, plan->subdir, plan->rel, index);
-    case entry_merge: return merge_boards_txt(arduino_folder, index);
-    case entry_patch: return patch_jar_member(arduino_folder, plan->member, index);
+    case entry_write: return write_payload_file_written(arduino_folder, plan->subdir, plan->rel, index, written);
+    case entry_merge: return merge_boards_txt_written(arduino_folder, index, written);
+    case entry_patch: return patch_jar_member_written(arduino_folder, plan->member, index, written);
     case entry_retire: return remove_retired_core(arduino_folder, plan);
     default: return 0;
     }
@@ -194,7 +196,7 @@ static int route_entry(const char *arduino_folder, int index, library_predicate 
 {
     struct entry_plan plan;
     if (plan_entry(arduino_folder, index, chosen, context, &plan) != 0) return -1;
-    return carry_out_entry(arduino_folder, index, &plan);
+    return carry_out_entry(arduino_folder, index, &plan, nullptr);
 }
 
 // The wizard's form of the choice, carried through the run's context.

@@ -20,6 +20,8 @@
 
 #include "base/base.h"
 
+#include <stdio.h>
+
 // Whether the add-on library `name` is chosen (1) or not (0); `context` is
 // the caller's, passed through unchanged.
 typedef int (*library_predicate)(const char *name, void *context);
@@ -56,6 +58,8 @@ struct install_change {
     unsigned original_cksum;
     int installed_known;   // 0 until the file as installed is checksummed
     unsigned installed_cksum;
+    int touched;           // noted by this run (not kept in the manifest)
+    int done;              // this run's change to it was made (not kept)
 };
 
 // The record of every change to the folder, across installs: the first
@@ -64,6 +68,9 @@ struct install_record {
     struct install_change *changes;  // owned by the run; released by end
     int count, room;
     int next_original;                // number for the next kept original
+    int *slots;                       // changes by path: index + 1, 0 free
+    int slot_room;                    // a power of two, more than twice count
+    FILE *journal;                    // the manifest, open for appending
 };
 
 struct install_run {
@@ -124,6 +131,7 @@ struct install_restore_report {
     int removed;           // files the installs created, removed
     int folders_removed;   // empty folders the installs made, removed
     int kept;              // files changed after the install, left as they are
+    int folders_kept;      // folders the installs made that are still there, named too
     char kept_names[1024]; // those files' paths, one a line (cut when long)
     char text[2048];       // all of it in words, for the user
 };

@@ -46,29 +46,13 @@ int make_dirs_within(const char *path, const char *base)
     return 0;
 }
 
-// Writes the whole of `bytes` to `file` and closes it; -1 with the message
-// naming `shown` on failure.
-static int write_and_close(FILE *file, const unsigned char *bytes, size_t size, const char *subdir,
-                           const char *rel)
+int write_payload_file(const char *base, const char *subdir, const char *rel, int index)
 {
-    if (fwrite(bytes, 1, size, file) != size) {
-        set_error_text("Error while writing to file \"%s%s\".", subdir, rel);
-        fclose(file);
-        return -1;
-    }
-    if (fflush(file) != 0) {
-        set_error_text("Error after writing to file \"%s%s\".", subdir, rel);
-        fclose(file);
-        return -1;
-    }
-    if (fclose(file) != 0) {
-        set_error_text("Error closing file \"%s%s\".", subdir, rel);
-        return -1;
-    }
-    return 0;
+    return write_payload_file_written(base, subdir, rel, index, nullptr);
 }
 
-int write_payload_file(const char *base, const char *subdir, const char *rel, int index)
+int write_payload_file_written(const char *base, const char *subdir, const char *rel, int index,
+                               struct entry_written *written)
 {
     if (index < 0 || index >= payload_count) {
         set_error_text("No payload entry %d.", index);
@@ -86,28 +70,40 @@ int write_payload_file(const char *base, const char *subdir, const char *rel, in
     install_dir walk;
     if (install_dir_open(&walk, base, below, 1) != 0) return -1;
     platform_dir *level = install_dir_last(&walk);
-    FILE *file = nullptr;
-    switch (platform_dir_entry(level, name)) {
-    case PLATFORM_ENTRY_LINK:
-        set_error_text("\"%s\" is a link; it was left alone.", below);
-        break;
-    case PLATFORM_ENTRY_SPECIAL:
-        set_error_text("\"%s\" is not a regular file or folder; it was left alone.", below);
-        break;
-    default:
-        file = platform_dir_open_for_writing(level, name);
-        if (!file) {
-            // A link put there since the test above is named as such.
-            if (platform_last_error() == 1921 || platform_dir_entry(level, name) == PLATFORM_ENTRY_LINK)
-                set_error_text("\"%s\" is a link; it was left alone.", below);
-            else
-                set_error_text("Unable to write file \"%s%s\".", subdir, rel);
+    char shown[path_size];
+    snprintf(shown, sizeof shown, "%s%s", subdir, rel);
+    // What is there, decided by one open of it. The new bytes never go into
+    // the file in place: a copy elsewhere that shares it (a hard link) keeps
+    // its own bytes.
+    FILE *existing = nullptr;
+    struct platform_entry_info info;
+    int result = held_open_entry(level, name, below, &existing, &info);
+    if (result == 0) {
+        if (existing) fclose(existing);
+        if (info.kind == PLATFORM_ENTRY_LINK) {
+            set_error_text("\"%s\" is a link; it was left alone.", below);
+            result = -1;
+        } else if (info.kind == PLATFORM_ENTRY_SPECIAL) {
+            set_error_text("\"%s\" is not a regular file or folder; it was left alone.", below);
+            result = -1;
+        } else if (info.kind == PLATFORM_ENTRY_DIRECTORY ||
+                   (info.kind == PLATFORM_ENTRY_FILE && !platform_dir_may_replace(level, name))) {
+            // A read-only file is refused as writing it in place would be.
+            set_error_text("Unable to write file \"%s\".", shown);
+            result = -1;
         }
-        break;
     }
+    int stage = 0;
+    unsigned cksum = 0;
+    if (result == 0)
+        result = held_replace(level, name, payload_data[index], payload_sizes[index], info.kind == PLATFORM_ENTRY_FILE,
+                              nullptr, shown, &stage, &cksum);
     install_dir_close(&walk);
-    if (!file) return -1;
-    return write_and_close(file, payload_data[index], payload_sizes[index], subdir, rel);
+    if (result == 0 && written) {
+        written->known = 1;
+        written->cksum = cksum;
+    }
+    return result;
 }
 
 int install_location(const char *key, char out[path_size])

@@ -28,6 +28,7 @@ void host_set_errno_error(int error)
     case ENOSPC: case EDQUOT: case EFBIG: last_error = HOST_ERROR_DISK_FULL; break;
     case ENAMETOOLONG: last_error = HOST_ERROR_FILENAME_EXCED_RANGE; break;
     case ELOOP: last_error = HOST_ERROR_CANT_RESOLVE_FILENAME; break;
+    case ENOTEMPTY: last_error = HOST_ERROR_DIR_NOT_EMPTY; break;
     default: last_error = HOST_ERROR_GEN_FAILURE; break;
     }
 }
@@ -53,6 +54,7 @@ unsigned platform_error_text(unsigned long code, char *buffer, unsigned size)
         {HOST_ERROR_FILE_EXISTS, "The file exists."},
         {HOST_ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
         {HOST_ERROR_DISK_FULL, "There is not enough space on the disk."},
+        {HOST_ERROR_DIR_NOT_EMPTY, "The directory is not empty."},
         {HOST_ERROR_INSUFFICIENT_BUFFER, "The data area passed to a system call is too small."},
         {HOST_ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long."},
         {HOST_ERROR_DIRECTORY, "The directory name is invalid."},

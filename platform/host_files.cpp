@@ -115,26 +115,6 @@ int platform_path_is_special(const char *path)
     return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ? 0 : 1;
 }
 
-FILE *platform_file_open_for_writing(const char *path)
-{
-    // Truncated only once the descriptor is known to be a writable regular
-    // file: O_TRUNC in the open would empty a read-only file as root.
-    int fd = open_regular(path, O_WRONLY, true);
-    if (fd < 0 && platform_last_error() == HOST_ERROR_FILE_NOT_FOUND) {
-        // A new file is ours: the read-only rule is for files that were
-        // there, not for what a umask gives the one just made.
-        fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) host_set_errno_error(errno);
-        return host_stream_of(fd, "wb");
-    }
-    if (fd >= 0 && ftruncate(fd, 0) != 0) {
-        host_set_errno_error(errno);
-        close(fd);
-        fd = -1;
-    }
-    return host_stream_of(fd, "wb");
-}
-
 int platform_file_may_replace(const char *path)
 {
     int fd = open_regular(path, O_WRONLY, true);

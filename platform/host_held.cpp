@@ -372,11 +372,12 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
         if (name) {
             if (strncmp(n, name, length) != 0) continue;
             const char *rest = n + length;
-            ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
-                   (rest[0] == '.' && random_part(rest + 1, 6, 6));
+            ours = strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 6);
         } else {
-            const char *mark = strstr(n, ".corvexa-");
-            ours = mark && mark != n && random_part(mark + 9, 6, 8);
+            // The last mark: a name may hold the text before its own suffix.
+            const char *mark = nullptr;
+            for (const char *at = strstr(n, ".corvexa-"); at; at = strstr(at + 1, ".corvexa-")) mark = at;
+            ours = mark && mark != n && random_part(mark + 9, 6, 6);
         }
         if (!ours) continue;
         // A regular file only, by its name in this level: a folder or a
@@ -501,7 +502,120 @@ int platform_dir_hide(platform_dir *dir, const char *name)
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
     if (!level_and_name(dir, name)) return 0;
-    return unlinkat(dir->fd, name, AT_REMOVEDIR) == 0 ? 1 : fail_errno();
+    if (unlinkat(dir->fd, name, AT_REMOVEDIR) == 0) return 1;
+    // A link there is named as one (unlinkat never follows it).
+    set_link_or_errno(dir->fd, name, errno == ENOTDIR ? ELOOP : errno);
+    return 0;
+}
+
+static void fill_info(struct platform_entry_info *info, const struct stat *st, const struct stat *folder)
+{
+    info->size = (unsigned long long)st->st_size;
+    info->links = (unsigned long)st->st_nlink;
+    info->owner_is_folders = folder && folder->st_uid == st->st_uid;
+    info->volume = (unsigned long long)st->st_dev;
+    info->index = (unsigned long long)st->st_ino;
+}
+
+static int kind_of(mode_t mode)
+{
+    if (S_ISREG(mode)) return PLATFORM_ENTRY_FILE;
+    if (S_ISDIR(mode)) return PLATFORM_ENTRY_DIRECTORY;
+    if (S_ISLNK(mode)) return PLATFORM_ENTRY_LINK;
+    return PLATFORM_ENTRY_SPECIAL;
+}
+
+int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, struct platform_entry_info *info)
+{
+    *file = nullptr;
+    memset(info, 0, sizeof *info);
+    if (!level_and_name(dir, name)) return 0;
+    int fd = openat(dir->fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0) {
+        int error = errno;
+        if (error == ENOENT) return 1; // nothing there
+        // Not opened: a link (O_NOFOLLOW), or a name we may not read. What
+        // is not a regular file needs no reading to be refused.
+        if (fstatat(dir->fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
+            info->kind = kind_of(st.st_mode);
+            return 1;
+        }
+        set_link_or_errno(dir->fd, name, error);
+        return 0;
+    }
+    struct stat folder;
+    if (fstat(fd, &st) != 0 || fstat(dir->fd, &folder) != 0) {
+        int error = errno;
+        close(fd);
+        host_set_errno_error(error);
+        return 0;
+    }
+    info->kind = kind_of(st.st_mode);
+    if (info->kind != PLATFORM_ENTRY_FILE) {
+        close(fd);
+        return 1;
+    }
+    fill_info(info, &st, &folder);
+    int status = fcntl(fd, F_GETFL);
+    if (status == -1 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+        int error = errno;
+        close(fd);
+        host_set_errno_error(error);
+        return 0;
+    }
+    *file = host_stream_of(fd, "rb");
+    return *file ? 1 : 0;
+}
+
+int platform_file_identity(FILE *file, struct platform_entry_info *info)
+{
+    memset(info, 0, sizeof *info);
+    struct stat st;
+    if (!file) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (fstat(fileno(file), &st) != 0) return fail_errno();
+    info->kind = kind_of(st.st_mode);
+    fill_info(info, &st, nullptr);
+    return 1;
+}
+
+int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file, FILE *from)
+{
+    if (!file || !from || !level_and_name(dir, temp)) {
+        host_set_error(HOST_ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (fflush(file) != 0) return fail_errno();
+    struct stat st, own;
+    int fd = fileno(file);
+    if (fstat(fileno(from), &st) != 0 || fstat(fd, &own) != 0) return fail_errno();
+    mode_t mode = st.st_mode & 0777;
+    if (own.st_uid != st.st_uid || own.st_gid != st.st_gid) {
+        if (fchown(fd, geteuid() == 0 ? st.st_uid : (uid_t)-1, st.st_gid) != 0) {
+            if (geteuid() == 0) return fail_errno();
+            // Still ours: its owner's bits only, so nobody else reads it
+            // who could not read the original.
+            mode &= 0700;
+        }
+    }
+    if (fchmod(fd, mode) != 0) return fail_errno();
+    return 1;
+}
+
+FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
+{
+    if (!level_and_name(dir, name)) return nullptr;
+    int fd = openat(dir->fd, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        set_link_or_errno(dir->fd, name, errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fd, &st) == 0 && st.st_size == 0) give_folder_owner(fd, dir->fd);
+    return host_stream_of(host_keep_regular(fd, false), "ab");
 }
 
 FILE *platform_file_open_following(const char *path)
@@ -516,4 +630,47 @@ FILE *platform_file_open_following(const char *path)
         return nullptr;
     }
     return host_stream_of(host_keep_regular(fd, false), "rb");
+}
+
+FILE *platform_file_open_for_writing(const char *path)
+{
+    if (!path || path[0] == '\0') {
+        host_set_error(HOST_ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    const char *slash = strrchr(path, '/');
+    const char *name = slash ? slash + 1 : path;
+    if (name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+        host_set_error(HOST_ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    // The levels, each relative to the one before it, none through a link.
+    int fd = open(path[0] == '/' ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        fail_errno();
+        return nullptr;
+    }
+    for (const char *at = path; slash && at < slash;) {
+        const char *end = (const char *)memchr(at, '/', (size_t)(slash - at) + 1);
+        size_t n = (size_t)(end - at);
+        if (n >= 256) {
+            close(fd);
+            host_set_error(HOST_ERROR_FILENAME_EXCED_RANGE);
+            return nullptr;
+        }
+        char level[256];
+        memcpy(level, at, n);
+        level[n] = '\0';
+        at = end + 1;
+        if (n == 0 || strcmp(level, ".") == 0) continue;
+        int next = openat(fd, level, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) set_link_or_errno(fd, level, errno);
+        close(fd);
+        if (next < 0) return nullptr;
+        fd = next;
+    }
+    platform_dir dir = {fd};
+    FILE *file = platform_dir_open_for_writing(&dir, name);
+    close(fd);
+    return file;
 }

@@ -119,10 +119,14 @@ int platform_path_is_link(const char *path);
 // FIFO, a socket or a device): opening one can wait for ever.
 int platform_path_is_special(const char *path);
 
-// Opens `path` for writing in byte mode, creating it or truncating it. Null
-// when `path` is a link (never written through, not even one planted just
-// now), is no regular file, or is read-only (no write permission bit at all
-// on the host, as Windows' read-only attribute stops even an administrator).
+// Opens `path` for writing in byte mode, creating it or truncating it. Each
+// folder on its way is opened relative to the one above without following a
+// link (from the root, a drive, a share, or the current folder for a
+// relative path), and the file by its name in the last of them. Null when a
+// level or `path` itself is a link (ERROR_CANT_RESOLVE_FILENAME, 1921; never
+// written through, not even one planted just now), when it is no regular
+// file, or when it is read-only (no write permission bit at all on the host,
+// as Windows' read-only attribute stops even an administrator).
 FILE *platform_file_open_for_writing(const char *path);
 
 // 1 when the existing regular file `path` may be written and so replaced: it
@@ -234,11 +238,11 @@ int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_f
 int platform_dir_remove(platform_dir *dir, const char *name);
 
 // Removes the files of `dir` left by a run that was ended before it could
-// remove them: `name` + ".corvexa-" + 6 to 8 letters or digits, and
-// `name` + "." + 6 such characters (an archive library's own). Nothing else
-// is touched. With `name` null: every file of `dir` named <anything> +
-// ".corvexa-" + such characters (for a folder that is the program's own).
-// 1 on success (also when there was nothing to remove).
+// remove them: exactly the names platform_dir_create_temp makes, `name` +
+// ".corvexa-" + its random part, matched whole. Nothing else is touched.
+// With `name` null: every file of `dir` named <anything> + ".corvexa-" +
+// such a part (for a folder that is the program's own). 1 on success (also
+// when there was nothing to remove).
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name);
 
 // Takes, without waiting, the exclusive lock of the file `name` in `dir`
@@ -264,9 +268,42 @@ void platform_dir_unlock(platform_lock *lock);
 // that starts with a dot is hidden already. 1 on success.
 int platform_dir_hide(platform_dir *dir, const char *name);
 
-// Removes the folder `name` of `dir` when it is empty (never a link's
-// target). 1 when it was removed, else 0.
+// Removes the folder `name` of `dir` when it is empty, relative to the held
+// `dir` (never a link, nor a link's target). 1 when it was removed, else 0
+// (ERROR_DIR_NOT_EMPTY, 145, when it holds anything; 1921 for a link).
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name);
+
+// What one open of a name found there, decided by that open's own handle.
+struct platform_entry_info {
+    int kind;                  // PLATFORM_ENTRY_*
+    unsigned long long size;   // a file's bytes
+    unsigned long links;       // a file's names (hard links), 1 for most
+    int owner_is_folders;      // 1 when the file belongs to the owner of its folder
+    unsigned long long volume, index;  // which file it is (device and inode, or volume and file index)
+};
+
+// Opens `name` in `dir` once, never through a link and never waiting on a
+// FIFO, and tells what it is from that open alone: a regular file comes back
+// in `*file`, open for reading in byte mode; nothing there, a folder, a link
+// or a FIFO, socket or device only sets `info->kind` (`*file` null). 1 with
+// the answer; 0 when something there cannot be opened (it is then not
+// known to be absent).
+int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, struct platform_entry_info *info);
+
+// Which file the open `file` is, and its size and names, from its handle. 1 on success.
+int platform_file_identity(FILE *file, struct platform_entry_info *info);
+
+// Gives the open file `file`, named `temp` in `dir` (made by
+// platform_dir_create_temp), the owner and group (where this process may
+// give them) and the permission bits of the open file `from`, without
+// setuid, setgid or sticky bits (on Windows its security and read-only
+// attribute); where the owner cannot be given, it is readable by no more
+// than `from` was. Flushes `file` first. 1 on success.
+int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file, FILE *from);
+
+// Opens the regular file `name` in `dir` for appending in byte mode, or
+// creates it (never through a link, never a FIFO). Null on failure.
+FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name);
 
 // Opens the regular file `path` for reading in byte mode, following links
 // (recognition only reads); null when it is no regular file. Never waits on

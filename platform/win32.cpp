@@ -23,6 +23,7 @@
 #include <newdev.h>
 #include <shlobj.h>
 #include <ntsecapi.h>
+#include <aclapi.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -413,15 +414,6 @@ static FILE *stream_of(HANDLE handle, int flags, const char *mode)
     return file;
 }
 
-FILE *platform_file_open_for_writing(const char *path)
-{
-    if (!may_open(path, 1)) return NULL;
-    // FILE_FLAG_OPEN_REPARSE_POINT: a link planted since the test is opened
-    // itself, not followed.
-    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
-    return stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
-}
 
 int platform_file_may_replace(const char *path)
 {
@@ -769,7 +761,7 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
         if (!path_in(dir, out, path)) return NULL;
         // CREATE_NEW takes no existing name, a link included; no sharing, so
         // nobody else opens it while it is written.
-        HANDLE handle = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_NEW,
+        HANDLE handle = CreateFileA(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL | WRITE_DAC, 0, NULL, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
         if (handle != INVALID_HANDLE_VALUE) {
             FILE *file = stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
@@ -875,14 +867,13 @@ int platform_dir_remove(platform_dir *dir, const char *name)
     return DeleteFileA(path) ? 1 : 0;
 }
 
-// 1 when `rest` is `from` to `to` letters or digits and nothing more.
-static int random_part(const char *rest, size_t from, size_t to)
+// 1 when `rest` is the random part platform_dir_create_temp gives, eight
+// lower-case hex digits, and nothing more.
+static int hex_part(const char *rest)
 {
     size_t n = 0;
-    while (rest[n] && ((rest[n] >= 'a' && rest[n] <= 'z') || (rest[n] >= 'A' && rest[n] <= 'Z') ||
-                       (rest[n] >= '0' && rest[n] <= '9')))
-        ++n;
-    return rest[n] == '\0' && n >= from && n <= to;
+    while (rest[n] && ((rest[n] >= 'a' && rest[n] <= 'f') || (rest[n] >= '0' && rest[n] <= '9'))) ++n;
+    return rest[n] == '\0' && n == 8;
 }
 
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
@@ -909,11 +900,11 @@ int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
         if (name) {
             if (strncmp(n, name, length) != 0) continue;
             const char *rest = n + length;
-            ours = (strncmp(rest, ".corvexa-", 9) == 0 && random_part(rest + 9, 6, 8)) ||
-                   (rest[0] == '.' && random_part(rest + 1, 6, 6));
+            ours = strncmp(rest, ".corvexa-", 9) == 0 && hex_part(rest + 9);
         } else {
-            const char *mark = strstr(n, ".corvexa-");
-            ours = mark && mark != n && random_part(mark + 9, 6, 8);
+            const char *mark = NULL;
+            for (const char *at = strstr(n, ".corvexa-"); at; at = strstr(at + 1, ".corvexa-")) mark = at;
+            ours = mark && mark != n && hex_part(mark + 9);
         }
         if (ours && path_in(dir, n, path) && !DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND) ok = 0;
     } while (FindNextFileA(find, &data));
@@ -1030,11 +1021,257 @@ int platform_dir_hide(platform_dir *dir, const char *name)
     return SetFileAttributesA(path, attributes | FILE_ATTRIBUTE_HIDDEN) ? 1 : 0;
 }
 
+typedef BOOL(WINAPI *set_file_information_function)(HANDLE, int, LPVOID, DWORD);
+
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
     char path[MAX_PATH];
     if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
-    return RemoveDirectoryA(path) ? 1 : 0;
+    // The folder itself, never what a link or junction there leads to,
+    // checked by its tag and removed through the same handle while `dir`
+    // (and every level above it) is held.
+    HANDLE handle = CreateFileA(path, DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info)) {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error);
+        return 0;
+    }
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        CloseHandle(handle);
+        SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+        return 0;
+    }
+    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(handle);
+        SetLastError(ERROR_DIRECTORY);
+        return 0;
+    }
+    // FileDispositionInfo (4) through the handle, from Vista on; Windows XP
+    // marks the checked folder by its name while the handle keeps it.
+    set_file_information_function set_information = (set_file_information_function)(void (*)(void))GetProcAddress(
+        GetModuleHandleA("kernel32.dll"), "SetFileInformationByHandle");
+    BOOL removed;
+    if (set_information) {
+        BOOLEAN delete_it = TRUE;
+        removed = set_information(handle, 4, &delete_it, sizeof delete_it);
+    } else {
+        removed = RemoveDirectoryA(path);
+    }
+    DWORD error = removed ? 0 : GetLastError();
+    CloseHandle(handle);
+    if (!removed) SetLastError(error);
+    return removed ? 1 : 0;
+}
+
+// The owner of what `handle` is open on (READ_CONTROL), into `sid`; 0 on failure.
+static int owner_of(HANDLE handle, PSID *sid, PSECURITY_DESCRIPTOR *descriptor)
+{
+    return GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, sid, NULL, NULL, NULL, descriptor) ==
+           ERROR_SUCCESS;
+}
+
+static void fill_info(struct platform_entry_info *info, const BY_HANDLE_FILE_INFORMATION *data)
+{
+    info->size = ((unsigned long long)data->nFileSizeHigh << 32) | data->nFileSizeLow;
+    info->links = data->nNumberOfLinks;
+    info->volume = data->dwVolumeSerialNumber;
+    info->index = ((unsigned long long)data->nFileIndexHigh << 32) | data->nFileIndexLow;
+}
+
+int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, struct platform_entry_info *info)
+{
+    char path[MAX_PATH];
+    *file = NULL;
+    memset(info, 0, sizeof *info);
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
+    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE) {
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return 1;
+        int kind = platform_dir_entry(dir, name);
+        if (kind == PLATFORM_ENTRY_LINK || kind == PLATFORM_ENTRY_DIRECTORY) {
+            info->kind = kind;
+            return 1;
+        }
+        SetLastError(error);
+        return 0;
+    }
+    BY_HANDLE_FILE_INFORMATION data;
+    if (!GetFileInformationByHandle(handle, &data)) {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error);
+        return 0;
+    }
+    if (handle_redirects(handle, data.dwFileAttributes))
+        info->kind = PLATFORM_ENTRY_LINK;
+    else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        info->kind = PLATFORM_ENTRY_DIRECTORY;
+    else if (GetFileType(handle) != FILE_TYPE_DISK)
+        info->kind = PLATFORM_ENTRY_SPECIAL;
+    else
+        info->kind = PLATFORM_ENTRY_FILE;
+    if (info->kind != PLATFORM_ENTRY_FILE) {
+        CloseHandle(handle);
+        return 1;
+    }
+    fill_info(info, &data);
+    PSID file_owner = NULL, folder_owner = NULL;
+    PSECURITY_DESCRIPTOR file_security = NULL, folder_security = NULL;
+    if (owner_of(handle, &file_owner, &file_security) && owner_of(dir->handle, &folder_owner, &folder_security))
+        info->owner_is_folders = EqualSid(file_owner, folder_owner) ? 1 : 0;
+    if (file_security) LocalFree(file_security);
+    if (folder_security) LocalFree(folder_security);
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // A placeholder or deduplicated file, read through its filter.
+        CloseHandle(handle);
+        handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
+        if (handle == INVALID_HANDLE_VALUE) return 0;
+    }
+    *file = stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+    return *file ? 1 : 0;
+}
+
+static HANDLE handle_of(FILE *file)
+{
+    return (HANDLE)_get_osfhandle(_fileno(file));
+}
+
+int platform_file_identity(FILE *file, struct platform_entry_info *info)
+{
+    memset(info, 0, sizeof *info);
+    if (!file) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    BY_HANDLE_FILE_INFORMATION data;
+    if (!GetFileInformationByHandle(handle_of(file), &data)) return 0;
+    info->kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PLATFORM_ENTRY_DIRECTORY : PLATFORM_ENTRY_FILE;
+    fill_info(info, &data);
+    return 1;
+}
+
+int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file, FILE *from)
+{
+    char to[MAX_PATH];
+    if (!file || !from || !level_and_name(dir, temp) || !path_in(dir, temp, to)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (fflush(file) != 0) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return 0;
+    }
+    // The original's access list, so that the copy is readable by nobody who
+    // could not read the original; its owner where this process may give it.
+    PACL dacl = NULL;
+    PSID owner = NULL, group = NULL;
+    PSECURITY_DESCRIPTOR security = NULL;
+    if (GetSecurityInfo(handle_of(from), SE_FILE_OBJECT,
+                        DACL_SECURITY_INFORMATION | OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, &owner,
+                        &group, &dacl, NULL, &security) != ERROR_SUCCESS)
+        return 0;
+    DWORD error = SetSecurityInfo(handle_of(file), SE_FILE_OBJECT,
+                                  DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, NULL, NULL, dacl, NULL);
+    SetSecurityInfo(handle_of(file), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, owner,
+                    group, NULL, NULL);
+    LocalFree(security);
+    if (error != ERROR_SUCCESS) {
+        SetLastError(error);
+        return 0;
+    }
+    BY_HANDLE_FILE_INFORMATION data;
+    if (!GetFileInformationByHandle(handle_of(from), &data)) return 0;
+    DWORD target = GetFileAttributesA(to);
+    if (target == INVALID_FILE_ATTRIBUTES) return 0;
+    target = (target & ~(DWORD)FILE_ATTRIBUTE_READONLY) | (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
+    return SetFileAttributesA(to, target) ? 1 : 0;
+}
+
+FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
+{
+    char path[MAX_PATH];
+    if (!level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
+    HANDLE handle = CreateFileA(path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ, NULL,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    if (!handle_is(handle, 0, 0)) return NULL;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return NULL;
+    }
+    return stream_of(handle, _O_WRONLY | _O_APPEND | _O_BINARY, "ab");
+}
+
+FILE *platform_file_open_for_writing(const char *path)
+{
+    size_t length = path ? strlen(path) : 0;
+    if (length == 0 || length >= MAX_PATH) {
+        SetLastError(length ? ERROR_FILENAME_EXCED_RANGE : ERROR_FILE_NOT_FOUND);
+        return NULL;
+    }
+    char copy[MAX_PATH];
+    memcpy(copy, path, length + 1);
+    for (char *p = copy; *p; ++p)
+        if (*p == '/') *p = '\\';
+    // Where the walk starts: a drive's root, a share (\\server\share\), the
+    // current drive's root, or the current folder.
+    size_t start = 0;
+    char root[MAX_PATH];
+    if (copy[0] == '\\' && copy[1] == '\\') {
+        const char *server_end = strchr(copy + 2, '\\');
+        const char *share_end = server_end ? strchr(server_end + 1, '\\') : NULL;
+        if (!share_end) {
+            SetLastError(ERROR_PATH_NOT_FOUND);
+            return NULL;
+        }
+        start = (size_t)(share_end - copy) + 1;
+    } else if (copy[0] && copy[1] == ':') {
+        start = copy[2] == '\\' ? 3 : 2;
+    } else if (copy[0] == '\\') {
+        start = 1;
+    }
+    if (start) {
+        memcpy(root, copy, start);
+        root[start] = '\0';
+    } else {
+        strcpy(root, ".");
+    }
+    char *name = strrchr(copy + start, '\\');
+    name = name ? name + 1 : copy + start;
+    if (name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return NULL;
+    }
+    platform_dir *dir = platform_dir_open(root);
+    if (!dir) return NULL;
+    for (char *at = copy + start; at < name;) {
+        char *end = strchr(at, '\\');
+        *end = '\0';
+        if (at[0] && strcmp(at, ".") != 0) {
+            platform_dir *next = platform_dir_open_below(dir, at, 0);
+            if (!next) {
+                DWORD error = GetLastError();
+                platform_dir_close(dir);
+                SetLastError(error);
+                return NULL;
+            }
+            platform_dir_close(dir);
+            dir = next;
+        }
+        at = end + 1;
+    }
+    FILE *file = platform_dir_open_for_writing(dir, name);
+    DWORD error = file ? 0 : GetLastError();
+    platform_dir_close(dir);
+    if (!file) SetLastError(error);
+    return file;
 }
 
 FILE *platform_file_open_following(const char *path)

@@ -34,6 +34,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -91,6 +92,22 @@ std::map<std::string, std::string> snapshot(const std::string &root)
     };
     walk("");
     return out;
+}
+
+// What lies outside the folder, root's: a file of its own (0600), a jar, an
+// empty folder, and a folder `dir` (the links' target) that holds a file and
+// an empty folder of each add-on library's name, as a folder the install
+// makes below libraries/ would be.
+void fill_outside(const std::string &O)
+{
+    make_dirs(O + "dir");
+    make_dirs(O + "emptydir");
+    write_file(O + "victim", precious);
+    chmod((O + "victim").c_str(), 0600);
+    write_file(O + "dir/theirs.txt", precious);
+    write_file(O + "victim.jar", precious);
+    struct payload_library library;
+    for (int n = 0; payload_library(n, &library); ++n) make_dirs(O + "dir/" + library.name);
 }
 
 // Drops this (forked) process to the attacker's user for good.
@@ -357,7 +374,8 @@ const attack_case attack_cases[] = {
                 nullptr, nullptr, false, true},
 };
 
-class Attack : public ::testing::TestWithParam<attack_case> {
+// The outside folder O beside a template IDE folder of 0022.
+class Folders : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -368,11 +386,7 @@ protected:
         ASSERT_FALSE(dir.empty());
         chmod(dir.c_str(), 0755);
         O = dir + "/outside/";
-        make_dirs(O + "dir");
-        write_file(O + "victim", precious);
-        chmod((O + "victim").c_str(), 0600);
-        write_file(O + "dir/theirs.txt", precious);
-        write_file(O + "victim.jar", precious);
+        fill_outside(O);
         template_dir = dir + "/template/";
         ASSERT_EQ(make_sample_ide(template_dir.c_str(), "0022"), 0) << sample_ide_error();
         ASSERT_EQ(recognise_folder(template_dir.c_str()), 1);
@@ -385,6 +399,9 @@ protected:
     std::string dir, O, template_dir;
     std::map<std::string, std::string> stock;
 };
+
+class Attack : public Folders, public ::testing::WithParamInterface<attack_case> {};
+class Owner : public Folders {};
 
 TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
 {
@@ -444,11 +461,7 @@ TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
                 if (first_change.empty()) first_change = "a name went missing";
             }
             remove_tree(O);
-            make_dirs(O + "dir");
-            write_file(O + "victim", precious);
-            chmod((O + "victim").c_str(), 0600);
-            write_file(O + "dir/theirs.txt", precious);
-            write_file(O + "victim.jar", precious);
+            fill_outside(O);
         }
         // A run that says it installed has done what the case checks.
         if (c.after_success && result == 0) {
@@ -489,6 +502,329 @@ TEST_P(Attack, NothingOutsideChangesAndNoRunHangs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Attack, ::testing::ValuesIn(attack_cases));
+
+// ---- Restores against the folder's owner -------------------------------------
+//
+// Root installs into a folder of user 65534 and restores it; the owner edits
+// the record, swaps levels for links, or races the install or the restore.
+// Every run must leave everything outside as it was, lose no file of the
+// user's (each is back as it was, or named as kept), and print "as it was"
+// only when the folder is.
+
+struct restore_attack {
+    const char *what;
+    // After the install, before the restore; as the attacker (user 65534).
+    std::function<void(const std::string &F, const std::string &O)> prepare;
+    // The attacker's loop during the restore (or, with `during_install`, the
+    // install); runs until killed.
+    std::function<void(const std::string &F, const std::string &O)> attack;
+    // Puts the folder back in order after the attacker is stopped; as root.
+    std::function<void(const std::string &F)> settle;
+    bool during_install;
+    int runs;  // the runs of the case (CORVEXA_ATTACK_RUNS caps them)
+};
+
+void PrintTo(const restore_attack &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
+
+// Runs `body` as the attacker in a child and waits for it.
+void as_attacker(const std::function<void()> &body)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        become_attacker();
+        body();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+// One restore (root) in a child process: "<result>|<report text or message>".
+installer start_restore(const std::string &folder)
+{
+    int fds[2];
+    installer run;
+    if (pipe(fds) != 0) return run;
+    run.pid = fork();
+    if (run.pid == 0) {
+        close(fds[0]);
+        install_restore_report report;
+        int result = install_restore(folder.c_str(), &report);
+        dprintf(fds[1], "%d|%s", result, result == 0 ? report.text : error_text);
+        _exit(0);
+    }
+    close(fds[1]);
+    run.out = fds[0];
+    return run;
+}
+
+// The attacker swaps `level` (below F) with a link to O/dir, over and over.
+std::function<void(const std::string &, const std::string &)> swapping(const std::string &level)
+{
+    return [level](const std::string &F, const std::string &O) {
+        std::string a = F + level, b = F + level + ".swap";
+        symlink((O + "dir").c_str(), b.c_str());
+        for (;;) renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+    };
+}
+
+std::function<void(const std::string &)> unswap(const std::string &level)
+{
+    return [level](const std::string &F) {
+        struct stat st;
+        std::string a = F + level, b = F + level + ".swap";
+        if (lstat(a.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+        unlink(b.c_str());
+    };
+}
+
+const restore_attack restore_attacks[] = {
+    {"a folder line through a link in the middle of its path",
+     [](const std::string &F, const std::string &O) {
+         symlink(O.c_str(), (F + "lnk").c_str());
+         std::string manifest = F + ".corvexa/backup/manifest.txt";
+         write_file(manifest, read_file(manifest) + "folder - - - - lnk/emptydir/\n");
+     },
+     nullptr, [](const std::string &F) { unlink((F + "lnk").c_str()); }, false, 10},
+    {"libraries swapped for a link after the file phase",
+     [](const std::string &F, const std::string &O) {
+         rename((F + "libraries").c_str(), (F + "libraries.moved").c_str());
+         symlink((O + "dir").c_str(), (F + "libraries").c_str());
+     },
+     nullptr,
+     [](const std::string &F) {
+         unlink((F + "libraries").c_str());
+         rename((F + "libraries.moved").c_str(), (F + "libraries").c_str());
+     },
+     false, 10},
+    {"libraries swapped for a link during the restore", nullptr, swapping("libraries"), unswap("libraries"), false, 20},
+    {"lib swapped for a link during the restore", nullptr, swapping("lib"), unswap("lib"), false, 20},
+    {"a file the install made, made again once the restore removed it",
+     nullptr,
+     [](const std::string &F, const std::string &) {
+         // The last file the record notes as created in a folder the
+         // install did not make: the restore removes it among the first, and
+         // no folder's removal would tell.
+         std::string manifest = read_file(F + ".corvexa/backup/manifest.txt");
+         std::string path;
+         for (size_t at = manifest.rfind("\ncreated "); at != std::string::npos && at > 0;
+              at = manifest.rfind("\ncreated ", at - 1)) {
+             size_t end = manifest.find('\n', at + 1);
+             std::string line = manifest.substr(at + 1, end - at - 1);
+             size_t field = 0;
+             for (int n = 0; n < 5 && field != std::string::npos; ++n) field = line.find(' ', field) + 1;
+             std::string rel = line.substr(field);
+             std::string parent = rel.substr(0, rel.rfind('/') + 1);
+             if (manifest.find(" " + parent + "\n") == std::string::npos) {
+                 path = F + rel;
+                 break;
+             }
+         }
+         if (path.empty()) return;
+         while (access(path.c_str(), F_OK) == 0) {
+         }
+         write_file(path, "made again\n");
+         for (;;) pause();
+     },
+     nullptr, false, 20},
+    {"a FIFO swapped in and out for lib/keywords.txt during the install",
+     [](const std::string &, const std::string &) {}, 
+     [](const std::string &F, const std::string &) {
+         std::string a = F + "lib/keywords.txt", b = F + "lib/keywords.txt.fifo";
+         mkfifo(b.c_str(), 0666);
+         for (;;) renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+     },
+     [](const std::string &F) {
+         struct stat st;
+         std::string a = F + "lib/keywords.txt", b = F + "lib/keywords.txt.fifo";
+         if (lstat(a.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+             renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+         unlink(b.c_str());
+     },
+     true, 60},
+};
+
+class RestoreAttack : public Folders, public ::testing::WithParamInterface<restore_attack> {};
+
+// The files of the template that the folder's owner had: every one is back
+// with its bytes, or the record still names it (its original kept in the
+// backup). "" when none is lost.
+std::string lost_file(const std::string &template_dir, const std::string &F)
+{
+    std::string record = read_file(F + ".corvexa/backup/manifest.txt");
+    for (const auto &f : tree_files(template_dir)) {
+        bool ok = false;
+        std::string now = read_file(F + f.first, &ok);
+        if ((!ok || now != f.second) && record.find(" " + f.first + "\n") == std::string::npos) return f.first;
+    }
+    return "";
+}
+
+TEST_P(RestoreAttack, NothingOutsideNoUserFileLostNoFalseClaim)
+{
+    const restore_attack &c = GetParam();
+    const int runs = std::min(c.runs, env_number("CORVEXA_ATTACK_RUNS", 200));
+    const double budget = env_number("CORVEXA_ATTACK_SECONDS", 20);
+    const auto before = snapshot(O);
+    const std::string F = dir + "/ide/";
+    int done = 0, outside_changed = 0, lost = 0, false_claims = 0, hangs = 0, claims = 0;
+    std::string first_lost, first_false, first_outside;
+    auto start = std::chrono::steady_clock::now();
+    while (done < runs && seconds_since(start) < budget) {
+        remove_tree(F);
+        ASSERT_TRUE(copy_tree(template_dir, F));
+        run_shell("chown -R -h 65534:65534 " + shell_quote(F));
+        // The install, raced or not.
+        pid_t attacker = -1;
+        if (c.during_install) {
+            attacker = fork();
+            if (attacker == 0) {
+                become_attacker();
+                c.attack(F, O);
+                _exit(0);
+            }
+        }
+        installer install = start_installer(F, false);
+        int result = 0;
+        std::string message;
+        bool finished = finish_installer(install, 30, &result, &message);
+        if (attacker > 0) {
+            kill(attacker, SIGKILL);
+            waitpid(attacker, nullptr, 0);
+            attacker = -1;
+            c.settle(F);
+        }
+        if (c.prepare) as_attacker([&] { c.prepare(F, O); });
+        if (!c.during_install && c.attack) {
+            attacker = fork();
+            if (attacker == 0) {
+                become_attacker();
+                c.attack(F, O);
+                _exit(0);
+            }
+        }
+        installer restore = start_restore(F);
+        std::string said;
+        finished = finish_installer(restore, 30, &result, &said) && finished;
+        if (attacker > 0) {
+            kill(attacker, SIGKILL);
+            waitpid(attacker, nullptr, 0);
+        }
+        if (c.settle) c.settle(F);
+        done++;
+        if (!finished) hangs++;
+        auto after = snapshot(O);
+        if (after != before) {
+            outside_changed++;
+            if (first_outside.empty())
+                for (const auto &b : before)
+                    if (!after.count(b.first) || after.at(b.first) != b.second) {
+                        first_outside = b.first;
+                        break;
+                    }
+            if (first_outside.empty()) first_outside = "a new name";
+            remove_tree(O);
+            fill_outside(O);
+        }
+        // A restore that stopped may run again: it is run once more, quietly,
+        // so that what it would finish is judged too.
+        if (result != 0) {
+            installer again = start_restore(F);
+            std::string said_again;
+            int second = 0;
+            finish_installer(again, 30, &second, &said_again);
+            if (second == 0) said = said_again, result = 0;
+        }
+        std::string why = lost_file(template_dir, F);
+        if (!why.empty()) {
+            lost++;
+            if (first_lost.empty()) first_lost = why + " after: " + said;
+        }
+        if (result == 0 && said.find("The folder is as it was before the installation.") != std::string::npos) {
+            claims++;
+            std::string difference = shell_output("diff -rq --no-dereference " + shell_quote(template_dir) + " " +
+                                                  shell_quote(F) + " 2>&1");
+            if (!difference.empty()) {
+                false_claims++;
+                if (first_false.empty()) first_false = difference;
+            }
+        }
+    }
+    printf("%s: %d runs in %.0f s: %d outside changes, %d user files lost, %d \"as it was\" (%d false), %d hangs\n",
+           c.what, done, seconds_since(start), outside_changed, lost, claims, false_claims, hangs);
+    EXPECT_EQ(outside_changed, 0) << c.what << ": first change at " << first_outside;
+    EXPECT_EQ(lost, 0) << c.what << ": " << first_lost;
+    EXPECT_EQ(false_claims, 0) << c.what << ": " << first_false;
+    EXPECT_EQ(hangs, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreAttack, ::testing::ValuesIn(restore_attacks));
+
+// A hard link in the folder to a file of another user (root's, 0600): the
+// install refuses it with a message, and nothing of it is copied anywhere.
+TEST_F(Owner, AHardLinkToAnotherUsersFileIsRefused)
+{
+    const std::string F = dir + "/ide/";
+    ASSERT_TRUE(copy_tree(template_dir, F));
+    run_shell("chown -R -h 65534:65534 " + shell_quote(F));
+    ASSERT_EQ(unlink((F + "lib/keywords.txt").c_str()), 0);
+    // Made by root here; the owner could make it with fs.protected_hardlinks=0.
+    ASSERT_EQ(link((O + "victim").c_str(), (F + "lib/keywords.txt").c_str()), 0);
+    int result = 0;
+    std::string message;
+    installer run = start_installer(F, false);
+    ASSERT_TRUE(finish_installer(run, 30, &result, &message));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(message, "\"lib/keywords.txt\" has other names (hard links) and belongs to another user than the "
+                       "folder's owner; it was left alone.");
+    EXPECT_EQ(read_file(O + "victim"), precious);
+    for (const auto &f : tree_files(F))
+        if (f.first != "lib/keywords.txt") {
+            EXPECT_NE(f.second, precious) << "copied to " << f.first;
+        }
+}
+
+// Restores killed at random points, then run again: no temporary is left,
+// and the folder is as it was.
+TEST_F(Owner, KilledRestoresThenARestoreLeaveTheFolderAsItWas)
+{
+    const std::string F = dir + "/ide/";
+    const int runs = std::min(100, env_number("CORVEXA_ATTACK_RUNS", 200));
+    const double budget = env_number("CORVEXA_ATTACK_SECONDS", 20);
+    std::mt19937 random((unsigned)time(nullptr));
+    int done = 0, left = 0, differs = 0;
+    std::string first;
+    auto start = std::chrono::steady_clock::now();
+    while (done < runs && seconds_since(start) < budget) {
+        remove_tree(F);
+        ASSERT_TRUE(copy_tree(template_dir, F));
+        installer install = start_installer(F, false);
+        int result = 0;
+        std::string message;
+        ASSERT_TRUE(finish_installer(install, 30, &result, &message));
+        ASSERT_EQ(result, 0) << message;
+        installer victim = start_restore(F);
+        usleep(std::uniform_int_distribution<int>(0, 150000)(random));
+        kill(victim.pid, SIGKILL);
+        waitpid(victim.pid, nullptr, 0);
+        close(victim.out);
+        installer again = start_restore(F);
+        std::string said;
+        finish_installer(again, 30, &result, &said);
+        done++;
+        for (const auto &f : tree_files(F))
+            if (f.first.find(".corvexa-") != std::string::npos) {
+                left++;
+                if (first.empty()) first = f.first;
+                break;
+            }
+        if (result == 0 && !shell_output("diff -rq --no-dereference " + shell_quote(template_dir) + " " + shell_quote(F) + " 2>&1").empty())
+            differs++;
+    }
+    printf("killed restores: %d runs, %d left a temporary, %d not as before\n", done, left, differs);
+    EXPECT_EQ(left, 0) << first;
+    EXPECT_EQ(differs, 0);
+}
 
 // ---- The folder's owner after an administrator ----------------------------
 

@@ -187,6 +187,15 @@ const run_case run_cases[] = {
      "Exit code 2 after", 0, 0, 0},
     {"LogCannotBeWritten", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/no/such/folder/log.txt"}, 1,
      "corvexa-setup: The log file \"{scratch}/no/such/folder/log.txt\" cannot be written", "", 0, 0, 0},
+    // {scratch}/linked is a link to {scratch}/away, {scratch}/linked.log one to a file there.
+    {"LogThroughALinkedFolder", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/linked/install.log"}, 1,
+     "corvexa-setup: The log file \"{scratch}/linked/install.log\" cannot be written: a folder on its way, or the "
+     "file itself, is a link",
+     "", 0, 0, 0},
+    {"LogAtALink", {"/RESTORE", "/DIR={ide}", "/LOG={scratch}/linked.log"}, 1,
+     "corvexa-setup: The log file \"{scratch}/linked.log\" cannot be written: a folder on its way, or the file "
+     "itself, is a link",
+     "", 0, 0, 0},
     {"NotAnIde", {"/SILENT", "/DIR={scratch}/empty"}, 2,
      "Corvexa " CORVEXA_VERSION ": unattended install into \"{scratch}/empty/\"",
      "Arduino folder of a release this installer knows (0018, 0021, 0022)", 0, 0, 1},
@@ -326,6 +335,10 @@ protected:
         for (const std::string &dir : {ide, spaces, accents})
             ASSERT_EQ(0, make_sample_ide(dir.c_str(), "0022")) << sample_ide_error();
         fs::create_directories(root + "/empty");
+        fs::create_directories(root + "/away");
+        test_support::write_file(root + "/away/theirs.log", "not to be emptied\n");
+        fs::create_directory_symlink(root + "/away", root + "/linked");
+        fs::create_symlink(root + "/away/theirs.log", root + "/linked.log");
 #ifdef CORVEXA_WINE_SETUP_EXE
         exe = CORVEXA_WINE_SETUP_EXE;
 #else
@@ -412,6 +425,8 @@ TEST_P(CommandLine, ExitStatusAndFirstLine)
         fs::create_directory_symlink(root + "/elsewhere", root + "/system/inf");
     }
     test_support::command_result r = run(c.args, c.as_user);
+    EXPECT_EQ("not to be emptied\n", read_file(root + "/away/theirs.log")) << "written through a link";
+    EXPECT_FALSE(test_support::path_exists(root + "/away/install.log")) << "made through a link";
     std::string first = r.output.substr(0, r.output.find('\n'));
     EXPECT_EQ(c.status, r.status) << r.output;
     EXPECT_TRUE(starts_with(first, expand(c.first_line))) << "first line: " << first << "\nwanted: "
@@ -755,8 +770,8 @@ TEST_F(Unattended, FolderNotWritableBelowIsFoundBeforeTheFirstChange)
         {"hardware", "Unable to create directory \"{ide}/hardware/mirubo/\"."},
         // A new file to put in it.
         {"hardware/tools/avr/bin", "Unable to write file \"hardware/tools/avr/bin/mirubo.exe\"."},
-        // A file replaced by a rename in it: the jar.
-        {"lib", "Unable to write changes to \"lib/pde.jar\", replacing object \"processing/app/Base$10.class\"."},
+        // A file replaced by a rename in it: every file is, lib/keywords.txt first.
+        {"lib", "Unable to write file \"lib/keywords.txt\"."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.folder);
@@ -894,8 +909,9 @@ TEST_F(Unattended, ThingsAtTheOldLockNameStopNoRun)
     }
 }
 
-// A record that could not be started (no room for its first write: a file
-// size limit here) names no restore, and leaves no empty record folder.
+// A run whose first change fails (no room for it: a file size limit here;
+// its record's first line, written before it, is small) keeps no record:
+// it names no restore, and leaves no empty record folder.
 TEST_F(Unattended, RecordThatCouldNotBeStartedNamesNoRestore)
 {
     std::vector<std::string> argv = {"sh", "-c", "ulimit -f 1; exec \"$0\" \"$@\"", exe, "/SILENT", "/DIR=" + ide,
@@ -903,7 +919,6 @@ TEST_F(Unattended, RecordThatCouldNotBeStartedNamesNoRestore)
     test_support::command_result r = run_command(argv, root);
     EXPECT_EQ(3, r.status) << r.output;
     EXPECT_NE(std::string::npos, r.output.find("Install failed at entry 1/521")) << r.output;
-    EXPECT_NE(std::string::npos, r.output.find(".corvexa/backup/manifest.txt")) << r.output;
     EXPECT_NE(std::string::npos, r.output.find("no undo record of them could be kept")) << r.output;
     EXPECT_EQ(std::string::npos, r.output.find("/RESTORE")) << r.output;
     EXPECT_FALSE(test_support::path_exists(ide + "/.corvexa"));

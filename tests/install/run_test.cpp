@@ -531,6 +531,330 @@ TEST_F(Run, LinkAtTheBackupRefused)
     EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
 }
 
+// ---- The record as outside input -------------------------------------------
+
+// A manifest the folder's owner wrote: each is refused before anything is
+// changed, with the message that says how to go on.
+struct manifest_case {
+    const char *name;
+    // The crafted manifest, from the real one and the scratch folder.
+    std::function<std::string(const std::string &real, const std::string &dir)> craft;
+};
+
+void PrintTo(const manifest_case &c, std::ostream *os) { *os << c.name; }
+
+std::string with_line(const std::string &real, const std::string &line) { return real + line + "\n"; }
+
+// A number no line of the real manifest gives an original: the count of
+// its originals (they are numbered from 0).
+std::string free_number(const std::string &real)
+{
+    int count = 0;
+    for (const char *word : {"\nreplaced ", "\npatched ", "\ndeleted "})
+        for (size_t at = real.find(word); at != std::string::npos; at = real.find(word, at + 1)) ++count;
+    return std::to_string(count);
+}
+
+// The first "replaced" line's original number, size and cksum: "N S C".
+std::string first_original(const std::string &real)
+{
+    size_t at = real.find("\nreplaced ");
+    if (at == std::string::npos) return "0 1 1";
+    std::string rest = real.substr(at + 10);
+    size_t third = rest.find(' ', rest.find(' ', rest.find(' ') + 1) + 1);
+    return rest.substr(0, third);
+}
+
+const manifest_case manifest_cases[] = {
+    {"CarriageReturns", [](const std::string &real, const std::string &) { return replace_all(real, "\n", "\r\n"); }},
+    {"TrailingBlank",
+     [](const std::string &real, const std::string &) { return with_line(real, "created - - - - lib/keywords.txt "); }},
+    {"BlankAtAComponentEnd",
+     [](const std::string &real, const std::string &) { return with_line(real, "created - - - - lib /keywords.txt"); }},
+    {"ParentComponent",
+     [](const std::string &real, const std::string &) { return with_line(real, "folder - - - - lib/../../outside/"); }},
+    {"ParentFile",
+     [](const std::string &real, const std::string &) { return with_line(real, "created - - - - ../outside/victim"); }},
+    {"AbsolutePath",
+     [](const std::string &real, const std::string &dir) { return with_line(real, "created - - - - " + dir + "/outside/victim"); }},
+    {"DrivePath", [](const std::string &real, const std::string &) { return with_line(real, "created - - - - C:/victim"); }},
+    {"Backslash",
+     [](const std::string &real, const std::string &) { return with_line(real, "created - - - - lib\\..\\..\\victim"); }},
+    {"EmptyComponent",
+     [](const std::string &real, const std::string &) { return with_line(real, "created - - - - lib//keywords.txt"); }},
+    {"DotComponent",
+     [](const std::string &real, const std::string &) { return with_line(real, "created - - - - ./lib/keywords.txt"); }},
+    {"ControlCharacter",
+     [](const std::string &real, const std::string &) { return with_line(real, "created - - - - lib/key\twords.txt"); }},
+    {"EmptyPath", [](const std::string &real, const std::string &) { return with_line(real, "created - - - - "); }},
+    {"EmptyLine", [](const std::string &real, const std::string &) { return with_line(real, ""); }},
+    {"NumberOverflow",
+     [](const std::string &real, const std::string &) {
+         return with_line(real, "replaced " + free_number(real) + " 18446744073709551617 1 - lib/other.txt");
+     }},
+    {"CksumTooLarge",
+     [](const std::string &real, const std::string &) {
+         return with_line(real, "replaced " + free_number(real) + " 1 4294967296 - lib/other.txt");
+     }},
+    {"OriginalBeyondTheRecord",
+     [](const std::string &real, const std::string &) { return with_line(real, "replaced 1000000 31 1 - lib/other.txt"); }},
+    {"OriginalNamedTwice",
+     [](const std::string &real, const std::string &) {
+         return with_line(real, "replaced " + first_original(real) + " - lib/other.txt");
+     }},
+    {"LeadingZero",
+     [](const std::string &real, const std::string &) {
+         return with_line(real, "replaced " + free_number(real) + " 01 1 - lib/other.txt");
+     }},
+    {"NegativeNumber",
+     [](const std::string &real, const std::string &) { return with_line(real, "replaced -1 1 1 - lib/other.txt"); }},
+    {"TwoBlanks", [](const std::string &real, const std::string &) { return with_line(real, "created  - - - - lib/x.txt"); }},
+    {"UnknownChange", [](const std::string &real, const std::string &) { return with_line(real, "moved - - - - lib/x.txt"); }},
+    {"CreatedWithAnOriginal",
+     [](const std::string &real, const std::string &) { return with_line(real, "created 0 1 1 - lib/x.txt"); }},
+    {"ReplacedWithoutOne",
+     [](const std::string &real, const std::string &) { return with_line(real, "replaced - - - - lib/x.txt"); }},
+    {"FolderWithoutItsSlash",
+     [](const std::string &real, const std::string &) { return with_line(real, "folder - - - - lib/newdir"); }},
+    {"FileWithASlash", [](const std::string &real, const std::string &) { return with_line(real, "created - - - - lib/newdir/"); }},
+    {"FolderWithAChecksum",
+     [](const std::string &real, const std::string &) { return with_line(real, "folder - - - 1 lib/newdir/"); }},
+    {"WrongHeading", [](const std::string &real, const std::string &) { return "corvexa backup 2\n" + real.substr(real.find('\n') + 1); }},
+    {"NoFinalLineEnd", [](const std::string &real, const std::string &) { return real.substr(0, real.size() - 1); }},
+    {"TooLarge",
+     [](const std::string &real, const std::string &) {
+         std::string text = real;
+         for (int i = 0; text.size() <= (4u << 20); ++i) text += "created - - - - lib/many/" + std::to_string(i) + ".txt\n";
+         return text;
+     }},
+};
+
+class Manifest : public with_scratch_dir<::testing::TestWithParam<manifest_case>> {};
+
+TEST_P(Manifest, DamagedIsRefusedAndNothingChanges)
+{
+    std::string folder = sample(dir, "0022");
+    ASSERT_TRUE(test_support::make_dirs(dir + "/outside/dir"));
+    ASSERT_TRUE(test_support::write_file(dir + "/outside/victim", "someone's file\n"));
+    ASSERT_EQ(install(folder, every_library), 0) << error_text;
+    std::string manifest = folder + ".corvexa/backup/manifest.txt";
+    std::string real = test_support::read_file(manifest);
+    ASSERT_FALSE(real.empty());
+    ASSERT_TRUE(test_support::write_file(manifest, GetParam().craft(real, dir)));
+    std::string installed = dir + "/installed";
+    ASSERT_TRUE(copy_exactly(folder, installed));
+    auto outside = snapshot(dir + "/outside");
+
+    install_restore_report report;
+    EXPECT_EQ(install_restore(folder.c_str(), &report), -1);
+    EXPECT_NE(std::string(error_text).find("is damaged"), std::string::npos) << error_text;
+    EXPECT_NE(std::string(error_text).find("Nothing was changed. To go on, move the folder \".corvexa/backup/\" aside"),
+              std::string::npos)
+        << error_text;
+    EXPECT_EQ("", tree_difference(installed, folder)) << "the restore changed the folder";
+    EXPECT_TRUE(snapshot(dir + "/outside") == outside) << "something outside changed";
+    // An install over it is refused the same way, before any change.
+    install_run run;
+    EXPECT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1);
+    EXPECT_NE(std::string(error_text).find("is damaged"), std::string::npos) << error_text;
+    install_run_end(&run);
+    EXPECT_EQ("", tree_difference(installed, folder)) << "the install changed the folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Manifest, ::testing::ValuesIn(manifest_cases),
+                         [](const ::testing::TestParamInfo<manifest_case> &info) { return std::string(info.param.name); });
+
+// A record as large as the grammar lets an install write is read, and
+// restored, as any other: the lines the owner may add are refused or kept,
+// never followed outside.
+TEST_F(Run, ALineThroughALinkRemovesNothingOutside)
+{
+    std::string folder = sample(dir, "0022");
+    std::string outside = dir + "/outside/";
+    ASSERT_TRUE(test_support::make_dirs(outside + "emptydir"));
+    ASSERT_EQ(install(folder, every_library), 0) << error_text;
+    ASSERT_EQ(symlink(outside.c_str(), (folder + "lnk").c_str()), 0);
+    std::string manifest = folder + ".corvexa/backup/manifest.txt";
+    ASSERT_TRUE(test_support::write_file(manifest, test_support::read_file(manifest) +
+                                                       "folder - - - - lnk/emptydir/\n"
+                                                       "created - - - - lnk/victim\n"));
+    ASSERT_TRUE(test_support::write_file(outside + "victim", "someone's file\n"));
+    install_restore_report report;
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    EXPECT_TRUE(test_support::path_exists(outside + "emptydir")) << "a folder outside was removed";
+    EXPECT_EQ(test_support::read_file(outside + "victim"), "someone's file\n");
+    EXPECT_EQ(std::string(report.text).find("as it was before"), std::string::npos) << report.text;
+    EXPECT_NE(std::string(report.kept_names).find("lnk/emptydir/"), std::string::npos) << report.kept_names;
+    EXPECT_NE(std::string(report.kept_names).find("lnk/victim"), std::string::npos) << report.kept_names;
+}
+
+// ---- The user's files --------------------------------------------------------
+
+// Files of the user's beside the ones the install replaces, named as a
+// temporary might be: an install and a restore leave them, and the restore
+// says "as it was" only because it is.
+TEST_F(Run, TheUsersBackupsBesideOurFilesStay)
+{
+    std::string folder = sample(dir, "0022");
+    const char *const names[] = {"lib/pde.jar.backup", "hardware/mirubo/boards.txt.backup", "lib/pde.jar.Ab12Cd",
+                                 "lib/keywords.txt.corvexa-old", "lib/pde.jar.corvexa-1234567"};
+    for (const char *name : names) ASSERT_TRUE(test_support::write_file_making_dirs(folder + name, "the user's\n"));
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+    ASSERT_EQ(install(folder, every_library), 0) << error_text;
+    for (const char *name : names) EXPECT_EQ(test_support::read_file(folder + name), "the user's\n") << name;
+    ASSERT_EQ(install(folder, every_library), 0) << error_text; // again, over its own record
+    install_restore_report report;
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    EXPECT_EQ("", tree_difference(before, folder));
+    EXPECT_NE(std::string(report.text).find("as it was before"), std::string::npos) << report.text;
+}
+
+// The kept original has the access of the file it keeps: one nobody else
+// could read is no more readable in the backup.
+TEST_F(Run, TheKeptOriginalHasItsFilesAccess)
+{
+    std::string folder = sample(dir, "0022");
+    ASSERT_EQ(chmod((folder + "lib/keywords.txt").c_str(), 0600), 0);
+    std::string sample_keywords = test_support::read_file(folder + "lib/keywords.txt");
+    ASSERT_EQ(install(folder, no_library), 0) << error_text;
+    std::string manifest = test_support::read_file(folder + ".corvexa/backup/manifest.txt");
+    size_t at = manifest.find(" lib/keywords.txt\n");
+    ASSERT_NE(at, std::string::npos) << manifest;
+    std::string line = manifest.substr(manifest.rfind('\n', at) + 1, at - manifest.rfind('\n', at) - 1);
+    unsigned number = 0;
+    ASSERT_EQ(sscanf(line.c_str(), "replaced %u", &number), 1) << line;
+    std::string kept = folder + ".corvexa/backup/original-" + std::to_string(number);
+    struct stat st;
+    ASSERT_EQ(stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(test_support::read_file(kept), sample_keywords);
+    install_restore_report report;
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    ASSERT_EQ(stat((folder + "lib/keywords.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "restored with another access";
+}
+
+// An IDE copied with hard links (cp -al): installing into one copy and
+// restoring it leave the other copy's bytes as they were.
+TEST_F(Run, AHardLinkedCopyKeepsItsBytes)
+{
+    std::string folder = sample(dir, "0022");
+    std::string other = dir + "/other";
+    ASSERT_EQ(run_command({"cp", "-al", folder, other}).status, 0);
+    std::string pristine = dir + "/pristine";
+    ASSERT_TRUE(copy_exactly(folder, pristine));
+    ASSERT_EQ(install(folder, every_library), 0) << error_text;
+    EXPECT_EQ("", tree_difference(pristine, other)) << "the install changed the other copy";
+    install_restore_report report;
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    EXPECT_EQ("", tree_difference(pristine, other)) << "the restore changed the other copy";
+    EXPECT_EQ("", tree_difference(pristine, folder));
+}
+
+// Install 0021, copy an 0022 over it, install again, restore: the folder is
+// the 0022 it was before the second install, and recognised as such.
+TEST_F(Run, AReinstallOverAnotherReleaseKeepsThatRelease)
+{
+    std::string folder = sample(dir, "0021", "ide");
+    ASSERT_EQ(install(folder, no_library), 0) << error_text;
+    std::string newer = sample(dir, "0022", "newer");
+    ASSERT_EQ(run_command({"cp", "-a", newer + ".", folder}).status, 0);
+    ASSERT_EQ(recognise_folder(folder.c_str()), 1);
+    ASSERT_STREQ(version_prefix(), "0022");
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+    ASSERT_EQ(install(folder, no_library), 0) << error_text;
+    install_restore_report report;
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    // The first install's record stays out of it: what differs is only the
+    // files 0021's install made that 0022 has not.
+    std::string difference = tree_difference(before, folder);
+    EXPECT_EQ(difference.find("lib/pde.jar"), std::string::npos) << difference;
+    EXPECT_EQ(difference.find("differ"), std::string::npos) << difference;
+    EXPECT_EQ(recognise_folder(folder.c_str()), 1);
+    EXPECT_STREQ(version_prefix(), "0022");
+}
+
+// What the restore cannot put back it names, and it says "as it was" only
+// when every path is: a folder the install made that now holds a file of
+// the user's, a file that is now a link.
+TEST_F(Run, TheClaimIsMadeOnlyWhenTrue)
+{
+    std::string folder = sample(dir, "0022");
+    ASSERT_EQ(install(folder, every_library), 0) << error_text;
+    // A folder the install made, and a file of the user's in it.
+    std::string manifest = test_support::read_file(folder + ".corvexa/backup/manifest.txt");
+    size_t at = manifest.find("\nfolder ");
+    ASSERT_NE(at, std::string::npos) << manifest;
+    std::string made = manifest.substr(manifest.rfind(' ', manifest.find('\n', at + 1)) + 1,
+                                       manifest.find('\n', at + 1) - manifest.rfind(' ', manifest.find('\n', at + 1)) - 1);
+    ASSERT_TRUE(test_support::write_file(folder + made + "mine.txt", "the user's\n"));
+    install_restore_report report;
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    EXPECT_EQ(std::string(report.text).find("as it was before"), std::string::npos) << report.text;
+    EXPECT_NE(std::string(report.kept_names).find(made), std::string::npos) << report.kept_names;
+    EXPECT_EQ(test_support::read_file(folder + made + "mine.txt"), "the user's\n");
+    EXPECT_TRUE(test_support::path_exists(folder + ".corvexa/backup/manifest.txt")) << "the record was dropped";
+    // Once the user's file is gone, the restore finishes.
+    ASSERT_EQ(unlink((folder + made + "mine.txt").c_str()), 0);
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    EXPECT_NE(std::string(report.text).find("as it was before"), std::string::npos) << report.text;
+    EXPECT_FALSE(test_support::path_exists(folder + ".corvexa"));
+}
+
+// A FIFO or a link where a recorded file is, at restore: kept and named, the
+// record kept, nothing read or followed.
+TEST_F(Run, SomethingElseAtARecordedPathIsNamed)
+{
+    for (const char *what : {"fifo", "link"}) {
+        std::string folder = sample(dir, "0022", what);
+        ASSERT_EQ(install(folder, every_library), 0) << error_text;
+        std::string keywords = folder + "lib/keywords.txt";
+        ASSERT_EQ(unlink(keywords.c_str()), 0);
+        if (std::string(what) == "fifo") ASSERT_EQ(mkfifo(keywords.c_str(), 0644), 0);
+        else ASSERT_EQ(symlink((dir + "/elsewhere").c_str(), keywords.c_str()), 0);
+        install_restore_report report;
+        ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+        EXPECT_EQ(std::string(report.text).find("as it was before"), std::string::npos) << what << report.text;
+        EXPECT_NE(std::string(report.kept_names).find("lib/keywords.txt"), std::string::npos) << what;
+        EXPECT_FALSE(test_support::path_exists(dir + "/elsewhere")) << what;
+    }
+}
+
+// A FIFO at a file the install replaces is refused, never taken for
+// "nothing there": the user's file is not recorded as the install's own.
+TEST_F(Run, AFifoAtATargetIsNoNewFile)
+{
+    std::string folder = sample(dir, "0022");
+    install_run run;
+    ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), 0) << error_text;
+    std::string keywords = folder + "lib/keywords.txt", aside = dir + "/keywords.txt";
+    ASSERT_EQ(rename(keywords.c_str(), aside.c_str()), 0);
+    ASSERT_EQ(mkfifo(keywords.c_str(), 0644), 0);
+    EXPECT_EQ(install_run_all(&run), -1);
+    EXPECT_STREQ(error_text, "\"lib/keywords.txt\" is not a regular file or folder; it was left alone.");
+    install_run_end(&run);
+    std::string manifest = test_support::read_file(folder + ".corvexa/backup/manifest.txt");
+    EXPECT_EQ(manifest.find("created - - - - lib/keywords.txt\n"), std::string::npos) << manifest;
+}
+
+// A restore killed half-way leaves temporaries of ours; the next restore
+// clears them and finishes.
+TEST_F(Run, AKilledRestoresTemporariesGo)
+{
+    std::string folder = sample(dir, "0022");
+    std::string before = dir + "/before";
+    ASSERT_TRUE(copy_exactly(folder, before));
+    ASSERT_EQ(install(folder, every_library), 0) << error_text;
+    // What a restore killed while copying the jar back leaves.
+    ASSERT_TRUE(test_support::write_file(folder + "lib/pde.jar.corvexa-Q1w2E3", "half a jar"));
+    ASSERT_TRUE(test_support::write_file(folder + ".corvexa/backup/manifest.txt.corvexa-a9B8c7", "half"));
+    install_restore_report report;
+    ASSERT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    EXPECT_EQ("", tree_difference(before, folder));
+}
+
 } // namespace
 
 int main(int argc, char **argv)

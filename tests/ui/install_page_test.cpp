@@ -52,7 +52,7 @@ enum obstacle {
     file_for_cores,   // a plain file where hardware/mirubo/cores belongs
     dir_for_tool,     // a directory where hardware/tools/avr/bin/mirubo.exe belongs
     jar_not_zip,      // lib/pde.jar is not a ZIP archive
-    lib_dir_locked,   // lib/ cannot be written (the jar commit makes a file there)
+    lib_dir_locked,   // lib/ cannot be written (each replace makes a file there)
     link_for_boards,  // hardware/mirubo is a link to a folder outside the IDE folder
     link_for_jar,     // lib/pde.jar is a link to a jar outside the IDE folder
     fifo_for_tool,    // a FIFO at hardware/tools/avr/bin/mirubo.exe
@@ -82,8 +82,8 @@ const page_case page_cases[] = {
     {"UserCoreBlocked", "0022", 0, file_for_cores, 0, before_the_first_write},
     {"AdminToolBlocked", "0018", 1, dir_for_tool, 0, before_the_first_write},
     {"AdminJarNotZip", "0022", 1, jar_not_zip, 0, not_recognised},
-    // lib/ takes no new file: the jar cannot be replaced, found before the first write.
-    {"UserJarCommitFails", "0021", 0, lib_dir_locked, 0, before_the_first_write},
+    // lib/ takes no new file: its files cannot be replaced, found before the first write.
+    {"UserLibFolderLocked", "0021", 0, lib_dir_locked, 0, before_the_first_write},
     {"AdminBoardsFolderIsALink", "0022", 1, link_for_boards, 0, before_the_first_write},
     {"AdminJarIsALink", "0018", 1, link_for_jar, 0, before_the_first_write},
     {"AdminFifoAtATool", "0022", 1, fifo_for_tool, 0, before_the_first_write},
@@ -194,17 +194,6 @@ int first_entry(const std::function<bool(const std::string &)> &match)
         if (match(payload_names[i]))
             return i;
     return -1;
-}
-
-bool jar_has_member(const std::string &jar, const char *member)
-{
-    int error = 0;
-    zip_t *archive = zip_open(jar.c_str(), ZIP_RDONLY, &error);
-    if (!archive)
-        return false;
-    bool found = zip_name_locate(archive, member, 0) >= 0;
-    zip_discard(archive);
-    return found;
 }
 
 void PrintTo(const page_case &c, std::ostream *os) { *os << c.name; }
@@ -353,13 +342,14 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         ASSERT_EQ(0, chmod(home.ide.c_str(), 0555));
         break;
     case lib_dir_locked: {
-        failing = first_entry(is_class);
+        // Every file is replaced by a new one made beside it, so the first
+        // file the run writes in lib/ (its keywords.txt) meets the lock.
+        std::string keywords = rel + "/keywords.txt";
+        failing = first_entry([&](const std::string &n) { return n == keywords; });
         ASSERT_GE(failing, 0);
-        const char *member = payload_names[failing] + rel.size() + strlen("/WINDOWS/");
-        std::string action = jar_has_member(home.ide + "/lib/pde.jar", member) ? "replacing" : "adding";
         ASSERT_EQ(0, chmod((home.ide + "/lib").c_str(), 0555));
-        message = "Unable to write changes to \"lib/pde.jar\", " + action + " object \"" + member + "\".";
-        av = 1;
+        message = "Unable to write file \"lib/keywords.txt\".";
+        av = 0;
         break;
     }
     default:

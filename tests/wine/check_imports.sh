@@ -38,6 +38,8 @@ DwmFlush DwmIsCompositionEnabled
 RegGetValue* RegDeleteTree* RegSetKeyValue* RegCopyTree*
 _fseeki64 _ftelli64 _fstat64 _stat64 _wstat64 _get_* _set_abort_behavior
 *_s'
+# Names those patterns take that XP's msvcrt.dll does export.
+xp_has='_get_osfhandle'
 
 listing=$("$objdump" -p "$exe" | awk '
   /^[[:space:]]*DLL Name:/ { dll = $3; next }
@@ -55,6 +57,7 @@ while read -r dll name; do
   mark=""
   set -f
   for pattern in $post_xp; do
+    [[ " $xp_has " == *" $name "* ]] && break
     # shellcheck disable=SC2053
     if [[ $name == $pattern ]]; then
       mark="  <- not in Windows XP's $dll"
