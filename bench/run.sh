@@ -59,6 +59,21 @@ silent=$(bash "$root/bench/install/silent_install.sh" "$build" 10 2>>"$log")
 echo "$silent" >>"$log"
 done_step
 
+step "payload at 10x its entries (0022, 5 rounds)"
+scale=$(bash "$root/bench/install/payload_scale.sh" "$build" 5 2>>"$log")
+echo "$scale" >>"$log"
+done_step
+
+# The Windows build's engine under Wine, when that build (with its tests) is here.
+wine_exe=$(corvexa_preset_dir windows)/tests/wine/install_floors.exe
+wine=""
+if [ -f "$wine_exe" ] && command -v wine >/dev/null; then
+  step "install engine under Wine and its per-member commits there (0022, 7 rounds)"
+  wine=$(bash "$root/bench/install/wine_floors.sh" "$wine_exe" 7 2>>"$log")
+  echo "$wine" >>"$log"
+  done_step
+fi
+
 step "INF presence scan"
 driver=$(bench_csv "$build/bench/driver/driver_bench")
 done_step
@@ -105,8 +120,25 @@ pair "  floor: one commit of the same members" one_commit "the $(key "$install" 
 pair "  floor: cp -r of the same files" cp "cp -r, the jar left alone"
 pair "  floor: cp -r + one commit" cp_one "cp -r, then the one commit"
 pair "  floor: writing the bytes it writes" write_limit "$(key "$install" engine_written_mb) MB into one file (write bandwidth)"
+if [ -n "$wine" ]; then
+  row "install engine under Wine, 0022" "$(key "$wine" engine_ms)" "$(key "$wine" per_member_ms)" ms \
+    "its $(key "$wine" commits) per-member jar commits there" "$(key "$wine" ratio_per_member)"
+else
+  row "install engine under Wine, 0022" "" "" ms "skipped: no Windows build with its tests (scripts/windows.sh --test)"
+fi
+row "install engine, payload at 10x (5,210 entries)" "$(key "$scale" ten_ms)" \
+  "$(awk -v v="$(key "$scale" one_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
+  "10 x the run over the 521 entries"
+row "  its jar commits at 10x (940 classes)" "$(key "$scale" ten_commits_ms)" \
+  "$(awk -v v="$(key "$scale" one_commits_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
+  "10 x those at 1x (each commit rewrites the jar)"
+row "  the rest, engine minus its commits, at 10x" "$(key "$scale" own_ten_ms)" \
+  "$(awk -v v="$(key "$scale" own_one_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
+  "10 x the rest at 1x" "$(awk -v r="$(key "$scale" own_ratio)" 'BEGIN { if (r != "") printf "%.2f", r / 10 }')"
 row "unattended install, 0022, whole program" "$(key "$silent" silent_ms)" "$(key "$silent" engine_ms)" ms \
   "install_work: the engine's run alone"
+row "  beside: unzip -o + one zip, same end state" "$(key "$silent" silent_ms)" "$(key "$silent" unzip_zip_ms)" ms \
+  "unzip of the files it writes, one zip of the classes"
 if [ -n "$(value "$driver" BM_read_same_files)" ]; then
   row "INF presence scan, 1,499 files (not found)" "$(value "$driver" BM_presence_scan_missing)" \
     "$(value "$driver" BM_read_same_files)" ms "reading the same files whole"

@@ -12,10 +12,17 @@ int cli_check_libraries(const char *value);
 // The library list's names, separated by ", ", into `out`.
 void cli_library_names(char *out, size_t size);
 
-// Makes the library choice of a checked /LIBRARIES value (an empty value:
-// none) the one that cli_library_chosen answers, and writes the chosen names
-// in list order, separated by ", " ("none" when there are none) into `shown`.
-void cli_choose_libraries(const char *value, char *shown, size_t size);
-int cli_library_chosen(const char *name);
+// The libraries chosen, by their number in the library list.
+enum { cli_library_max = 512 };
+struct cli_library_choice {
+    unsigned char chosen[cli_library_max];
+};
+
+// Makes `choice` the library choice of a checked /LIBRARIES value (an empty
+// value: none), and writes the chosen names in list order, separated by ", "
+// ("none" when there are none) into `shown`.
+void cli_choose_libraries(const char *value, struct cli_library_choice *choice, char *shown, size_t size);
+// 1 when `choice` holds the library so named.
+int cli_library_chosen(const struct cli_library_choice *choice, const char *name);
 
 #endif

@@ -3,14 +3,10 @@
 #include "cli/cli_internal.h"
 
 #include "base/base.h"
-#include "install/run.h"
+#include "install/install.h"
 
 #include <ctype.h>
 #include <string.h>
-
-// The libraries chosen, by their number in the list.
-enum { library_max = 512 };
-static unsigned char chosen[library_max];
 
 static int same_name_ignoring_case(const char *a, size_t length, const char *name)
 {
@@ -89,9 +85,10 @@ int cli_check_libraries(const char *value)
     return 0;
 }
 
-void cli_choose_libraries(const char *value, char *shown, size_t size)
+void cli_choose_libraries(const char *value, struct cli_library_choice *choice, char *shown, size_t size)
 {
-    memset(chosen, 0, sizeof chosen);
+    unsigned char *chosen = choice->chosen;
+    memset(choice, 0, sizeof *choice);
     int all = is_word(value, "all");
     if (!all && !is_word(value, "none")) {
         const char *p = value;
@@ -100,13 +97,13 @@ void cli_choose_libraries(const char *value, char *shown, size_t size)
             size_t length;
             p = next_name(p, &name, &length);
             int n = library_number(name, length);
-            if (n >= 0 && n < library_max)
+            if (n >= 0 && n < cli_library_max)
                 chosen[n] = 1;
         }
     }
     struct payload_library library;
     shown[0] = '\0';
-    for (int n = 0; n < library_max && payload_library(n, &library); ++n) {
+    for (int n = 0; n < cli_library_max && payload_library(n, &library); ++n) {
         if (all)
             chosen[n] = 1;
         if (!chosen[n])
@@ -119,8 +116,8 @@ void cli_choose_libraries(const char *value, char *shown, size_t size)
         bounded_copy(shown, size, "none");
 }
 
-int cli_library_chosen(const char *name)
+int cli_library_chosen(const struct cli_library_choice *choice, const char *name)
 {
     int n = library_number(name, strlen(name));
-    return n >= 0 && n < library_max && chosen[n];
+    return n >= 0 && n < cli_library_max && choice->chosen[n];
 }

@@ -7,7 +7,6 @@
 #include "detect/detect.h"
 #include "driver/driver.h"
 #include "install/install.h"
-#include "install/run.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
 
@@ -28,28 +27,19 @@ static double seconds_since(unsigned long long start)
     return (double)(platform_milliseconds() - start) / 1000.0;
 }
 
-// What the run will do with entry `index`, in words, for its log line.
-// Planned as the run plans it, under the run's own release.
-static void entry_outcome(const install_run *run, int index, char *out, size_t size)
+// What a step did, in words, for its log line.
+static void entry_outcome(const struct install_step_done *done, char *out, size_t size)
 {
-    struct entry_plan plan;
-    use_release(run->release);
-    int planned = plan_entry(run->folder, index, run->chosen, run->chosen_context, &plan);
-    use_release("");
-    const char *target = planned == 0 && strlen(plan.target) >= strlen(run->folder)
-                             ? plan.target + strlen(run->folder) : "";
-    if (planned != 0)
-        snprintf(out, size, "done");
-    else if (plan.kind == entry_skip)
+    if (done->kind == entry_skip)
         snprintf(out, size, "skipped (not for this release or these libraries)");
-    else if (plan.kind == entry_write)
-        snprintf(out, size, "written to %s", target);
-    else if (plan.kind == entry_merge)
-        snprintf(out, size, "merged into %s", target);
-    else if (plan.kind == entry_patch)
-        snprintf(out, size, "member %s written into %s", plan.member ? plan.member : "", plan.subdir);
-    else if (plan.kind == entry_retire)
-        snprintf(out, size, "removed %s", target);
+    else if (done->kind == entry_write)
+        snprintf(out, size, "written to %s", done->target);
+    else if (done->kind == entry_merge)
+        snprintf(out, size, "merged into %s", done->target);
+    else if (done->kind == entry_patch)
+        snprintf(out, size, "member %s written into %s", done->member, done->target);
+    else if (done->kind == entry_retire)
+        snprintf(out, size, "removed %s", done->target);
     else
         snprintf(out, size, "done");
 }
@@ -107,16 +97,17 @@ static int driver_work(int choice, int admin)
     return cli_exit_done;
 }
 
-static int library_predicate_of_command_line(const char *name, void *)
+static int library_predicate_of_command_line(const char *name, void *context)
 {
-    return cli_library_chosen(name);
+    return cli_library_chosen((const struct cli_library_choice *)context, name);
 }
 
 static int install_mode(const cli_options *o, unsigned long long start)
 {
     char libraries[cli_libraries_size];
     cli_log_detail("%s: unattended install into \"%s\"", program_title, o->dir);
-    cli_choose_libraries(o->libraries_given ? o->libraries : "none", libraries, sizeof libraries);
+    struct cli_library_choice choice;
+    cli_choose_libraries(o->libraries_given ? o->libraries : "none", &choice, libraries, sizeof libraries);
 
     // A choice the rights cannot honour fails before anything is touched.
     int admin = is_admin();
@@ -137,7 +128,7 @@ static int install_mode(const cli_options *o, unsigned long long start)
         return cli_exit_install_failed;
     }
     install_run run;
-    if (install_run_begin(&run, o->dir, library_predicate_of_command_line, nullptr) != 0) {
+    if (install_run_begin(&run, o->dir, library_predicate_of_command_line, &choice) != 0) {
         int code = run.release[0] ? cli_exit_install_failed : cli_exit_not_an_ide;
         if (code == cli_exit_not_an_ide) {
             cli_log("%s", error_text);
@@ -173,13 +164,13 @@ static int install_mode(const cli_options *o, unsigned long long start)
 
     int result;
     do {
-        int entry = run.next_entry;
         result = install_run_step(&run);
         if (result < 0)
             break;
         char outcome[2 * path_size + 64];
-        entry_outcome(&run, entry, outcome, sizeof outcome);
-        cli_log_detail("Entry %d/%d \"%s\": %s", entry + 1, payload_count, payload_names[entry], outcome);
+        entry_outcome(&run.done, outcome, sizeof outcome);
+        cli_log_detail("Entry %d/%d \"%s\": %s", run.done.entry + 1, payload_count, payload_names[run.done.entry],
+                       outcome);
     } while (result == 1);
     if (result < 0) {
         cli_log("Install failed at entry %d/%d \"%s\":", run.failed_entry + 1, payload_count,

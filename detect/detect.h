@@ -8,6 +8,9 @@
 
 #include <stdint.h>
 
+// A release directory name of the payload ("0022") and its terminator.
+enum { release_size = 64 };
+
 // 1 when a release is recognised in `folder` (a path ending in '/', or empty);
 // sets the version prefix as a side effect, or clears it when nothing passes.
 int recognise_folder(const char *folder);
@@ -15,12 +18,11 @@ int recognise_folder(const char *folder);
 // it, stay within the path limit: a longer folder is recognised as nothing.
 int recognition_folder_length_max(void);
 
-// Makes `prefix` (a release directory name of the payload, e.g. "0022", or
-// the empty text for none) the version prefix, as recognising a folder of
-// that release would. 1 when the payload has that release (or `prefix` is
-// empty), else 0 with the prefix cleared. An install run uses it to route by
-// the release it recognised itself.
-int use_release(const char *prefix);
+// The same recognition with the release into `out` ("" when nothing passes)
+// and the version prefix left alone: an install run keeps its own release.
+int recognise_release(const char *folder, char out[release_size]);
+// Clears the version prefix, as recognising a folder that is no IDE does.
+void forget_release(void);
 
 // 1 when every criterion of the criteria entry at payload index `index` holds
 // for `folder`, else 0.
@@ -33,6 +35,8 @@ int criteria_text_passes(const char *folder, const unsigned char *text, uint32_t
 // 1 when the first prefix-length characters of `name` equal the version
 // prefix; every name matches an empty prefix.
 int matches_version_prefix(const char *name);
+// The same test against `release` instead of the version prefix.
+int release_matches(const char *release, const char *name);
 
 // POSIX cksum in two steps: crc = cksum_update(0, ...); cksum_finish(crc, total length).
 uint32_t cksum_update(uint32_t crc, const unsigned char *bytes, uint32_t count);
@@ -41,6 +45,8 @@ uint32_t cksum_finish(uint32_t crc, uint32_t length);
 // Layout lookups for the recognised release. Each returns a pointer into a
 // static buffer of its own that the next call overwrites.
 const char *location_value(const char *key);
+// The same lookup in the layout of `release` (e.g. "0022"; null or "" has none).
+const char *release_location_value(const char *release, const char *key);
 // The same search over a locations text given directly (tests).
 const char *location_value_in(const unsigned char *text, uint32_t size, const char *key);
 const char *version_prefix(void);

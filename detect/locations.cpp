@@ -53,9 +53,9 @@ const char *location_value_in(const unsigned char *text, uint32_t size, const ch
     return value_buffer;
 }
 
-const char *location_value(const char *key)
+const char *release_location_value(const char *release, const char *key)
 {
-    const char *prefix = version_prefix();
+    const char *prefix = release ? release : "";
     size_t prefix_length = strlen(prefix);
     if (prefix_length == 0 || !key || !*key)
         return nullptr;
@@ -65,6 +65,11 @@ const char *location_value(const char *key)
             return location_value_in(payload_data[i], payload_sizes[i], key);
     }
     return nullptr;
+}
+
+const char *location_value(const char *key)
+{
+    return release_location_value(version_prefix(), key);
 }
 
 const char *version_path(const char *head, const char *suffix)

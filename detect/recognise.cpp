@@ -19,7 +19,7 @@
 #include <zip.h>
 
 // The release directory name, e.g. "0022"; at most 63 characters.
-static char prefix_text[64];
+static char prefix_text[release_size];
 static int prefix_length;
 
 static const char criteria_marker[] = "/WINDOWS/directory_criteria.txt";
@@ -244,23 +244,21 @@ int folder_meets_criteria(const char *folder, int index)
     return criteria_text_passes(folder, payload_data[index], payload_sizes[index]);
 }
 
-int recognise_folder(const char *folder)
+int recognise_release(const char *folder, char out[release_size])
 {
+    out[0] = '\0';
     for (int i = 0; i < payload_count; i++) {
         const char *name = payload_names[i];
         const char *marker = strstr(name, criteria_marker);
         if (!marker || !folder_meets_criteria(folder, i))
             continue;
         size_t n = (size_t)(marker - name);
-        if (n > sizeof prefix_text - 1)
-            n = sizeof prefix_text - 1;
-        memcpy(prefix_text, name, n);
-        prefix_text[n] = '\0';
-        prefix_length = (int)n;
+        if (n > release_size - 1)
+            n = release_size - 1;
+        memcpy(out, name, n);
+        out[n] = '\0';
         return 1;
     }
-    prefix_text[0] = '\0';
-    prefix_length = 0;
     return 0;
 }
 
@@ -300,22 +298,26 @@ int recognition_folder_length_max(void)
     return most;
 }
 
-int use_release(const char *prefix)
+int recognise_folder(const char *folder)
+{
+    int recognised = recognise_release(folder, prefix_text);
+    prefix_length = (int)strlen(prefix_text);
+    return recognised;
+}
+
+void forget_release(void)
 {
     prefix_text[0] = '\0';
     prefix_length = 0;
-    if (!prefix || !prefix[0]) return 1;
-    size_t n = strlen(prefix);
-    if (n > sizeof prefix_text - 1) return 0;
-    for (int i = 0; i < payload_count; i++) {
-        const char *name = payload_names[i];
-        if (strncmp(name, prefix, n) == 0 && strcmp(name + n, criteria_marker) == 0) {
-            memcpy(prefix_text, prefix, n + 1);
-            prefix_length = (int)n;
-            return 1;
-        }
-    }
-    return 0;
+}
+
+int release_matches(const char *release, const char *name)
+{
+    if (!release) release = "";
+    size_t length = strlen(release);
+    if (!name)
+        return length == 0;
+    return strncmp(name, release, length) == 0;
 }
 
 int matches_version_prefix(const char *name)

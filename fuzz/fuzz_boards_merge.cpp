@@ -11,7 +11,7 @@
 #include "base/base.h"
 #include "detect/detect.h"
 #include "fuzz/fuzz_support.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
 

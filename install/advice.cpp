@@ -1,6 +1,6 @@
 // The failure advice of the install run: the failure message followed by
 // the paragraphs on its usual causes.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "platform/platform.h"
 
@@ -47,6 +47,11 @@ static void advice_append(const char *format, ...)
 
 const char *failure_advice(void)
 {
+    return failure_advice_for(av_hint);
+}
+
+const char *failure_advice_for(int hint)
+{
     advice_text[0] = '\0';
     // The same question as the driver's is_admin, asked of the system here
     // so the engine needs nothing of the driver.
@@ -55,7 +60,7 @@ const char *failure_advice(void)
     else
         advice_append(rights_paragraph_user, error_text);
     advice_append("%s", running_ide_paragraph);
-    if (av_hint)
+    if (hint)
         advice_append("%s", anti_virus_paragraph);
     return advice_text;
 }

@@ -5,7 +5,9 @@
 // The result goes to a temporary file beside the target, which is renamed
 // over it only once it is completely written, so a failed write never leaves
 // the user's boards.txt truncated.
-#include "install/install.h"
+#include "install/install_internal.h"
+
+#include "detect/detect.h"
 
 #include "payload/payload.h"
 #include "platform/platform.h"
@@ -117,13 +119,13 @@ static unsigned char *read_all(FILE *file, size_t extra, size_t *size, const cha
 
 int merge_boards_txt(const char *arduino_folder, int index)
 {
-    return merge_boards_txt_written(arduino_folder, index, nullptr);
+    char boards[path_size];
+    if (install_location(version_prefix(), "BOARDS_SUBDIR", boards) != 0) return -1;
+    return merge_boards_into(arduino_folder, boards, index, nullptr);
 }
 
-int merge_boards_txt_written(const char *arduino_folder, int index, struct entry_written *written)
+int merge_boards_into(const char *arduino_folder, const char *boards, int index, struct entry_written *written)
 {
-    char boards[path_size];
-    if (install_location("BOARDS_SUBDIR", boards) != 0) return -1;
     char target[path_size];
     if (join_install_path(target, arduino_folder, boards, "boards.txt") != 0) return -1;
     // A link at boards.txt or at a folder on its way, or a FIFO there, is left alone.

@@ -2,7 +2,7 @@
 // locked against a second run, cleared of what a killed run left. And the
 // walk from it down to the level an entry goes in, one level at a time,
 // never through a link.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "detect/detect.h"
 #include "platform/platform.h"
@@ -11,11 +11,70 @@
 #include <stdlib.h>
 #include <string.h>
 
-static struct {
+// The levels a run keeps open below its folder, found by their path below
+// it ("a/b/", each ending in '/'). A payload of a few hundred folders fits;
+// beyond the table's room a walk opens the rest for the one call.
+enum { held_levels_max = 512, held_slots = 1024 };
+
+struct held_level {
+    char below[path_size];
+    platform_dir *dir;
+};
+
+struct install_folder {
     platform_dir *root;
     char path[path_size];
     platform_lock *lock;
-} run_folder;
+    int keep_levels;
+    struct held_level *levels; // in the order opened: a level after the one above it
+    int count;
+    int slots[held_slots];     // index into levels + 1, 0 for none
+    struct install_folder *next;
+};
+
+// The folders held now, each by its owner (a run or a restore), so that a
+// walk below one of them starts from its held descriptor.
+static struct install_folder *held_folders;
+
+static struct install_folder *held_folder_of(const char *base)
+{
+    for (struct install_folder *f = held_folders; f; f = f->next)
+        if (strcmp(base, f->path) == 0) return f;
+    return nullptr;
+}
+
+static unsigned level_hash(const char *below, size_t length)
+{
+    unsigned h = 2166136261u;
+    for (size_t i = 0; i < length; ++i) h = (h ^ (unsigned char)below[i]) * 16777619u;
+    return h;
+}
+
+// The kept level below[0..length) ("a/b/"), or null.
+static platform_dir *find_level(const struct install_folder *f, const char *below, size_t length)
+{
+    for (unsigned s = level_hash(below, length) % held_slots;; s = (s + 1) % held_slots) {
+        int at = f->slots[s];
+        if (at == 0) return nullptr;
+        const struct held_level *level = &f->levels[at - 1];
+        if (strncmp(level->below, below, length) == 0 && level->below[length] == '\0') return level->dir;
+    }
+}
+
+// Keeps `dir` as the level below[0..length): 1, or 0 when there is no room
+// (the caller then closes it itself).
+static int keep_level(struct install_folder *f, const char *below, size_t length, platform_dir *dir)
+{
+    if (!f->levels || f->count >= held_levels_max || length >= path_size) return 0;
+    struct held_level *level = &f->levels[f->count];
+    memcpy(level->below, below, length);
+    level->below[length] = '\0';
+    level->dir = dir;
+    unsigned s = level_hash(below, length) % held_slots;
+    while (f->slots[s]) s = (s + 1) % held_slots;
+    f->slots[s] = ++f->count;
+    return 1;
+}
 
 // Each level of `below` ("a/b/c/", every level ending in '/'), as the
 // walk's messages name it.
@@ -39,6 +98,12 @@ static void say_level_failed(const char *base, const char *below, size_t end, in
         set_error_text("Unable to open folder \"%s%s\".", base, shown);
 }
 
+static void walk_add(install_dir *walk, platform_dir *level, int owned)
+{
+    walk->owned[walk->count] = (unsigned char)owned;
+    walk->levels[walk->count++] = level;
+}
+
 static int walk_levels(install_dir *walk, const char *base, const char *below, int create, int *absent);
 
 int install_dir_open(install_dir *walk, const char *base, const char *below, int create)
@@ -57,23 +122,35 @@ int install_dir_open_existing(install_dir *walk, const char *base, const char *b
 static int walk_levels(install_dir *walk, const char *base, const char *below, int create, int *absent)
 {
     walk->count = 0;
-    walk->owns_root = 0;
     walk->missing = 0;
-    platform_dir *root = nullptr;
-    if (run_folder.root && strcmp(base, run_folder.path) == 0) {
-        root = run_folder.root;
-    } else {
-        root = platform_dir_open(base);
-        if (!root) {
-            set_error_text("Directory \"%s\" does not exist!", base);
-            walk->missing = 1;
-            return -1;
-        }
-        walk->owns_root = 1;
-    }
-    walk->levels[walk->count++] = root;
+    struct install_folder *held = held_folder_of(base);
     size_t length = strlen(below);
+    // Where the walk starts: the deepest level kept already, else the base.
     size_t start = 0;
+    if (held && held->keep_levels) {
+        for (size_t end = length; end > 0; --end) {
+            if (below[end - 1] != '/') continue;
+            platform_dir *kept = find_level(held, below, end);
+            if (kept) {
+                walk_add(walk, kept, 0);
+                start = end;
+                break;
+            }
+        }
+    }
+    if (walk->count == 0) {
+        if (held) {
+            walk_add(walk, held->root, 0);
+        } else {
+            platform_dir *root = platform_dir_open(base);
+            if (!root) {
+                set_error_text("Directory \"%s\" does not exist!", base);
+                walk->missing = 1;
+                return -1;
+            }
+            walk_add(walk, root, 1);
+        }
+    }
     while (start < length) {
         const char *slash = strchr(below + start, '/');
         if (!slash) break; // a last name without '/' is no level
@@ -99,7 +176,8 @@ static int walk_levels(install_dir *walk, const char *base, const char *below, i
                 install_dir_close(walk);
                 return -1;
             }
-            walk->levels[walk->count++] = level;
+            int kept = held && held->keep_levels && keep_level(held, below, end + 1, level);
+            walk_add(walk, level, !kept);
         }
         start = end + 1;
     }
@@ -115,9 +193,8 @@ void install_dir_close(install_dir *walk)
 {
     // Innermost first: on Windows each level holds the one below it in place.
     for (int i = walk->count - 1; i >= 0; --i)
-        if (i > 0 || walk->owns_root) platform_dir_close(walk->levels[i]);
+        if (walk->owned[i]) platform_dir_close(walk->levels[i]);
     walk->count = 0;
-    walk->owns_root = 0;
 }
 
 int install_dir_open_for(install_dir *walk, const char *base, const char *path, int create, const char **name)
@@ -126,7 +203,6 @@ int install_dir_open_for(install_dir *walk, const char *base, const char *path, 
     if (strncmp(path, base, base_length) != 0) {
         set_error_text("Trying to write \"%s\", but not within \"%s\"", path, base);
         walk->count = 0;
-        walk->owns_root = 0;
         walk->missing = 0;
         return -1;
     }
@@ -173,10 +249,10 @@ int held_rename_landed(platform_dir *level, const char *temp, const char *name, 
 // `file` of location `key` (a folder such as "hardware/mirubo/", or, when
 // `file` is null, a file such as "lib/pde.jar"); quietly, as they are no
 // obstacle.
-static void clear_leftovers(const char *base, const char *key, const char *file)
+static void clear_leftovers(const char *base, const char *release, const char *key, const char *file)
 {
     char location[path_size];
-    if (install_location(key, location) != 0) return;
+    if (install_location(release, key, location) != 0) return;
     char below[path_size];
     const char *name = file;
     if (!name) {
@@ -210,18 +286,29 @@ static void say_lock_failed(const char *arduino_folder)
     set_error_text("Unable to lock the folder \"%s\" against a second installation: %s.", arduino_folder, why);
 }
 
-int install_folder_begin(const char *arduino_folder)
+int install_folder_begin(struct install_folder **held, const char *arduino_folder, const char *release,
+                         int keep_levels)
 {
-    install_folder_end();
+    *held = nullptr;
     char saved[sizeof error_text];
     bounded_copy(saved, sizeof saved, error_text);
     if (strlen(arduino_folder) >= path_size) {
         set_error_text("Path of folder \"%s\" is too long.", arduino_folder);
         return -1;
     }
+    struct install_folder *f = (struct install_folder *)calloc(1, sizeof *f);
+    if (f && keep_levels) f->levels = (struct held_level *)malloc(sizeof *f->levels * held_levels_max);
+    if (!f || (keep_levels && !f->levels)) {
+        free(f);
+        set_error_text("Unable to allocate memory, %llu bytes",
+                       (unsigned long long)(sizeof *f + sizeof *f->levels * held_levels_max));
+        return -1;
+    }
     platform_dir *root = platform_dir_open(arduino_folder);
     if (!root) {
         set_error_text("Directory \"%s\" does not exist!", arduino_folder);
+        free(f->levels);
+        free(f);
         return -1;
     }
     // The folder itself is locked, so a second run is kept out even where
@@ -231,13 +318,19 @@ int install_folder_begin(const char *arduino_folder)
     if (!lock) {
         say_lock_failed(arduino_folder);
         platform_dir_close(root);
+        free(f->levels);
+        free(f);
         return -1;
     }
-    run_folder.root = root;
-    bounded_copy(run_folder.path, sizeof run_folder.path, arduino_folder);
-    run_folder.lock = lock;
-    clear_leftovers(arduino_folder, "BOARDS_SUBDIR", "boards.txt");
-    clear_leftovers(arduino_folder, "ARDUINO_JAR_FILE", nullptr);
+    f->root = root;
+    bounded_copy(f->path, sizeof f->path, arduino_folder);
+    f->lock = lock;
+    f->keep_levels = keep_levels;
+    f->next = held_folders;
+    held_folders = f;
+    *held = f;
+    clear_leftovers(arduino_folder, release, "BOARDS_SUBDIR", "boards.txt");
+    clear_leftovers(arduino_folder, release, "ARDUINO_JAR_FILE", nullptr);
     // The run's own record: the manifest's and the kept originals' temporaries.
     install_dir walk;
     if (install_dir_open(&walk, arduino_folder, ".corvexa/backup/", 0) == 0) {
@@ -249,43 +342,44 @@ int install_folder_begin(const char *arduino_folder)
     return 0;
 }
 
-int install_folder_own(void)
+int install_folder_own(struct install_folder *held)
 {
-    if (!run_folder.root) {
-        set_error_text("No folder is held.");
-        return -1;
-    }
-    platform_dir *own = platform_dir_open_below(run_folder.root, ".corvexa", 1);
+    platform_dir *own = platform_dir_open_below(held->root, ".corvexa", 1);
     if (own) {
         platform_dir_close(own);
         // Ours, and nothing for the user to open (Windows: hidden).
-        platform_dir_hide(run_folder.root, ".corvexa");
+        platform_dir_hide(held->root, ".corvexa");
         return 1;
     }
     unsigned long code = platform_last_error();
     // ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT: this user may not make it.
     if (code == 5 || code == 19) return 0;
-    say_level_failed(run_folder.path, ".corvexa/", 9, 1);
+    say_level_failed(held->path, ".corvexa/", 9, 1);
     return -1;
 }
 
-void install_folder_end(void)
+void install_folder_end(struct install_folder *held)
 {
-    if (run_folder.lock) platform_dir_unlock(run_folder.lock);
+    if (!held) return;
+    for (struct install_folder **at = &held_folders; *at; at = &(*at)->next)
+        if (*at == held) {
+            *at = held->next;
+            break;
+        }
+    // Innermost first, as a walk closes its levels.
+    for (int i = held->count - 1; i >= 0; --i) platform_dir_close(held->levels[i].dir);
+    platform_dir_unlock(held->lock);
     // A run that changed nothing leaves nothing: an empty backup folder and
     // an empty .corvexa/ go (a record that could not be started included).
-    if (run_folder.root && run_folder.lock) {
-        platform_dir *own = platform_dir_open_below(run_folder.root, ".corvexa", 0);
-        if (own) {
-            platform_dir_remove_empty_folder(own, "backup");
-            platform_dir_close(own);
-        }
-        platform_dir_remove_empty_folder(run_folder.root, ".corvexa");
+    platform_dir *own = platform_dir_open_below(held->root, ".corvexa", 0);
+    if (own) {
+        platform_dir_remove_empty_folder(own, "backup");
+        platform_dir_close(own);
     }
-    if (run_folder.root) platform_dir_close(run_folder.root);
-    run_folder.lock = nullptr;
-    run_folder.root = nullptr;
-    run_folder.path[0] = '\0';
+    platform_dir_remove_empty_folder(held->root, ".corvexa");
+    platform_dir_close(held->root);
+    free(held->levels);
+    free(held);
 }
 
 int held_open_entry(platform_dir *level, const char *name, const char *shown, FILE **file,

@@ -6,7 +6,9 @@
 // temporary file of ours beside it, which takes the jar's owner and access
 // rights and is then renamed over it in the same folder. The archive library
 // is given bytes, never a name to open or a temporary of its own to make.
-#include "install/install.h"
+#include "install/install_internal.h"
+
+#include "detect/detect.h"
 
 #include "payload/payload.h"
 #include "platform/platform.h"
@@ -94,14 +96,14 @@ zip_t *open_jar_for_reading(const char *folder, const char *path)
 
 int patch_jar_member(const char *arduino_folder, const char *member, int index)
 {
-    return patch_jar_member_written(arduino_folder, member, index, nullptr);
+    char jar[path_size];
+    if (install_location(version_prefix(), "ARDUINO_JAR_FILE", jar) != 0) return -1;
+    return patch_jar_member_of(arduino_folder, jar, member, index, nullptr);
 }
 
-int patch_jar_member_written(const char *arduino_folder, const char *member, int index,
-                             struct entry_written *written)
+int patch_jar_member_of(const char *arduino_folder, const char *jar, const char *member, int index,
+                        struct entry_written *written)
 {
-    char jar[path_size];
-    if (install_location("ARDUINO_JAR_FILE", jar) != 0) return -1;
     char path[path_size];
     if (join_install_path(path, arduino_folder, jar, "") != 0) return -1;
     // The commit renames a new archive over the jar: a link there (or at

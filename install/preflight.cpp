@@ -7,7 +7,7 @@
 // that the entry itself would have given, and the entry's anti-virus hint.
 //
 // The entries keep their own checks: a file can change between the two.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "payload/payload.h"
 #include "platform/platform.h"
@@ -229,9 +229,12 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
     unsigned long long passing = 0;
     unsigned long long jar_size = 0, jar_grows = 0;
     for (int index = 0; index < payload_count; ++index) {
-        struct entry_plan plan;
-        if (plan_entry(folder, index, run->chosen, run->chosen_context, &plan) != 0) {
-            run->av_hint = av_hint;
+        struct entry_plan &plan = run->plans[index];
+        // Planned by begin, once for the run; one that could not be is
+        // planned again only to say why, as it fails the run here.
+        if (!plan.planned) {
+            plan_entry(folder, run->release, index, run->chosen, run->chosen_context, &plan);
+            run->av_hint = plan.hint;
             run->failed_entry = index;
             return -1;
         }
@@ -275,7 +278,7 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
             continue;
         }
         if (result != 0) {
-            run->av_hint = av_hint;
+            run->av_hint = plan.hint;
             run->failed_entry = index;
             return -1;
         }
@@ -285,12 +288,11 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
         run->room_needed = lasting + passing;
         if (know_room && lasting + passing > free_bytes) {
             set_no_room(&plan, action, lasting + passing, free_bytes);
-            run->av_hint = av_hint;
+            run->av_hint = plan.hint;
             run->failed_entry = index;
             return -1;
         }
     }
-    av_hint = 0;
     // The backup's own folder takes the same rules as the run's targets;
     // an entry's own problem is named first.
     if (!run->no_record) {

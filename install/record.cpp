@@ -13,7 +13,7 @@
 // A later install over the same folder adds to the record and keeps the
 // first originals, unless the file's bytes changed since the last install
 // (another release copied over it): then the bytes it finds are the original.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "detect/detect.h"
 #include "payload/payload.h"
@@ -58,7 +58,7 @@ int record_open(struct install_run *run)
     memset(&run->record, 0, sizeof run->record);
     run->no_record = 0;
     run->record_started = 0;
-    int own = install_folder_own();
+    int own = install_folder_own(run->held);
     if (own < 0)
         return -1;
     // Not ours to make: the run goes on, keeping no record.
@@ -259,12 +259,11 @@ static int note_target(struct install_run *run, const struct entry_plan *plan)
 
 int record_entry(struct install_run *run, int index)
 {
-    struct entry_plan plan;
-    int result = plan_entry(run->folder, index, run->chosen, run->chosen_context, &plan);
-    int hint = av_hint;
-    if (result == 0 && plan.kind != entry_skip && run->no_record) {
+    const struct entry_plan &plan = *install_run_plan(run, index);
+    int result = 0;
+    if (plan.kind != entry_skip && run->no_record) {
         result = carry_out_entry(run->folder, index, &plan, nullptr);
-    } else if (result == 0 && plan.kind != entry_skip) {
+    } else if (plan.kind != entry_skip) {
         // A retired core file's folder is not made; a write's may be.
         if (plan.kind != entry_retire)
             result = note_new_folders(run, plan.target);
@@ -279,12 +278,7 @@ int record_entry(struct install_run *run, int index)
             // The jar is patched once a member: what the record keeps is the
             // cksum of the last commit, so the one before another patch is
             // not taken.
-            struct entry_plan next;
-            int saved = av_hint;
-            if (plan_entry(run->folder, index + 1, run->chosen, run->chosen_context, &next) == 0 &&
-                next.kind == entry_patch)
-                written.wanted = 0;
-            av_hint = saved;
+            if (install_run_plan(run, index + 1)->kind == entry_patch) written.wanted = 0;
         }
         if (result == 0)
             result = carry_out_entry(run->folder, index, &plan, &written);
@@ -297,7 +291,7 @@ int record_entry(struct install_run *run, int index)
             }
         }
     }
-    run->av_hint = av_hint = hint;
+    run->av_hint = plan.hint;
     return result;
 }
 

@@ -18,7 +18,7 @@
 // original number is below the number of lines, and no two lines name one
 // original. The whole is at most record_manifest_limit bytes, and reading it
 // is linear in its size.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "detect/detect.h"
 #include "platform/platform.h"

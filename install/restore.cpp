@@ -7,7 +7,7 @@
 // change was undone and checked; the claim that the folder is as it was is
 // made only after every path was compared with what the record says it was.
 // The record is outside input (record_format.cpp reads it strictly).
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "detect/detect.h"
 #include "platform/platform.h"
@@ -419,9 +419,10 @@ int install_restore(const char *folder, struct install_restore_report *report)
         return -1;
     }
     // Held and locked as a run holds it: no install works in it meanwhile.
-    if (install_folder_begin(folder) != 0)
+    struct install_folder *held;
+    if (install_folder_begin(&held, folder, version_prefix(), 0) != 0)
         return -1;
     int result = restore_held(folder, report);
-    install_folder_end();
+    install_folder_end(held);
     return result;
 }

@@ -2,7 +2,7 @@
 // library choices where a payload entry goes, and hands it to the writer, the
 // boards.txt merge or the jar patching, or skips it. The caller says which
 // add-on libraries were chosen.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "detect/detect.h"
 #include "payload/payload.h"
@@ -57,19 +57,19 @@ static int plan_write(struct entry_plan *plan, const char *arduino_folder, const
     return join_install_path(plan->target, arduino_folder, plan->subdir, rel);
 }
 
-static int plan_location_write(struct entry_plan *plan, const char *arduino_folder, const char *key,
-                               const char *rel)
+static int plan_location_write(struct entry_plan *plan, const char *arduino_folder, const char *release,
+                               const char *key, const char *rel)
 {
     char subdir[path_size];
-    if (install_location(key, subdir) != 0) return -1;
+    if (install_location(release, key, subdir) != 0) return -1;
     return plan_write(plan, arduino_folder, subdir, rel);
 }
 
-static int plan_core_file(struct entry_plan *plan, const char *arduino_folder, const char *name,
-                          const char *rest, int index)
+static int plan_core_file(struct entry_plan *plan, const char *arduino_folder, const char *release,
+                          const char *name, const char *rest, int index)
 {
     char cores[path_size];
-    if (install_location("CORES_SUBDIR", cores) != 0) return -1;
+    if (install_location(release, "CORES_SUBDIR", cores) != 0) return -1;
     if (is_retired_core(index)) {
         plan->kind = entry_retire;
         bounded_copy(plan->subdir, sizeof plan->subdir, cores);
@@ -107,63 +107,66 @@ static int is_tool_name(const char *name)
 
 // The rest of `name` after the release prefix and `suffix`, or null. The
 // release-specific text is formed just before the test that uses it.
-static const char *release_rest(const char *name, const char *suffix)
+static const char *release_rest(const char *release, const char *name, const char *suffix)
 {
-    return has_prefix(name, version_path(version_prefix(), suffix));
+    return has_prefix(name, version_path(release, suffix));
 }
 
-static int release_name_equals(const char *name, const char *suffix)
+static int release_name_equals(const char *release, const char *name, const char *suffix)
 {
-    return strcmp(name, version_path(version_prefix(), suffix)) == 0;
+    return strcmp(name, version_path(release, suffix)) == 0;
 }
 
-int plan_entry(const char *arduino_folder, int index, library_predicate chosen, void *context,
-               struct entry_plan *plan)
+int plan_entry(const char *arduino_folder, const char *release, int index, library_predicate chosen,
+               void *context, struct entry_plan *plan)
 {
-    av_hint = 0;
     plan->kind = entry_skip;
     plan->subdir[0] = '\0';
     plan->rel = "";
     plan->target[0] = '\0';
     plan->member = nullptr;
+    plan->hint = 0;
+    plan->planned = 0;
     if (index < 0 || index >= payload_count) return -1;
+    if (!release) release = "";
     const char *name = payload_names[index];
     const char *rest;
 
-    if (name[0] >= '0' && name[0] <= '9' && !matches_version_prefix(name)) return 0;
+    if (name[0] >= '0' && name[0] <= '9' && !release_matches(release, name)) return 0;
     if (has_suffix(name, ".inf")) return 0;
-    if (release_name_equals(name, "/boards.txt")) {
+    if (release_name_equals(release, name, "/boards.txt")) {
         char boards[path_size];
-        if (install_location("BOARDS_SUBDIR", boards) != 0) return -1;
+        if (install_location(release, "BOARDS_SUBDIR", boards) != 0) return -1;
         plan->kind = entry_merge;
         bounded_copy(plan->subdir, sizeof plan->subdir, boards);
         plan->rel = "boards.txt";
         return join_install_path(plan->target, arduino_folder, boards, "boards.txt");
     }
     if (is_tool_name(name)) {
-        av_hint = 1;
-        return plan_location_write(plan, arduino_folder, "TOOL_SUBDIR", name);
+        plan->hint = 1;
+        return plan_location_write(plan, arduino_folder, release, "TOOL_SUBDIR", name);
     }
-    if ((rest = release_rest(name, "/")) && has_suffix(name, ".java"))
+    if ((rest = release_rest(release, name, "/")) && has_suffix(name, ".java"))
         return plan_write(plan, arduino_folder, "src/", rest);
-    if (release_name_equals(name, "/keywords.txt"))
-        return plan_location_write(plan, arduino_folder, "KEYWORDS_SUBDIR", "keywords.txt");
-    if ((rest = release_rest(name, "/WINDOWS/"))) {
+    if (release_name_equals(release, name, "/keywords.txt"))
+        return plan_location_write(plan, arduino_folder, release, "KEYWORDS_SUBDIR", "keywords.txt");
+    if ((rest = release_rest(release, name, "/WINDOWS/"))) {
         if (!has_suffix(name, ".class")) return 0;
-        av_hint = 1;
+        plan->hint = 1;
         char jar[path_size];
-        if (install_location("ARDUINO_JAR_FILE", jar) != 0) return -1;
+        if (install_location(release, "ARDUINO_JAR_FILE", jar) != 0) return -1;
         plan->kind = entry_patch;
         bounded_copy(plan->subdir, sizeof plan->subdir, jar);
         plan->rel = "";
         plan->member = rest;
         return join_install_path(plan->target, arduino_folder, jar, "");
     }
-    if ((rest = has_prefix(name, "cores/"))) return plan_core_file(plan, arduino_folder, name, rest, index);
-    if ((rest = release_rest(name, "/libraries/")))
-        return plan_location_write(plan, arduino_folder, "LIBRARY_SUBDIR", rest);
-    if ((rest = has_prefix(name, "examples/")) || (rest = release_rest(name, "/examples/")))
-        return plan_location_write(plan, arduino_folder, "EXAMPLES_SUBDIR", rest);
+    if ((rest = has_prefix(name, "cores/")))
+        return plan_core_file(plan, arduino_folder, release, name, rest, index);
+    if ((rest = release_rest(release, name, "/libraries/")))
+        return plan_location_write(plan, arduino_folder, release, "LIBRARY_SUBDIR", rest);
+    if ((rest = has_prefix(name, "examples/")) || (rest = release_rest(release, name, "/examples/")))
+        return plan_location_write(plan, arduino_folder, release, "EXAMPLES_SUBDIR", rest);
     if ((rest = has_prefix(name, "libraries/"))) {
         const char *slash = strchr(rest, '/');
         if (!slash) return 0; // a library's picture or description
@@ -173,7 +176,7 @@ int plan_entry(const char *arduino_folder, int index, library_predicate chosen, 
         memcpy(library, rest, length);
         library[length] = '\0';
         if (!chosen || !chosen(library, context)) return 0;
-        return plan_location_write(plan, arduino_folder, "LIBRARY_SUBDIR", rest);
+        return plan_location_write(plan, arduino_folder, release, "LIBRARY_SUBDIR", rest);
     }
     return 0; // the wizard's own pictures
 }
@@ -184,18 +187,21 @@ int carry_out_entry(const char *arduino_folder, int index, const struct entry_pl
     if (written) written->known = 0;
     switch (plan->kind) {
     case entry_write: return write_payload_file_written(arduino_folder, plan->subdir, plan->rel, index, written);
-    case entry_merge: return merge_boards_txt_written(arduino_folder, index, written);
-    case entry_patch: return patch_jar_member_written(arduino_folder, plan->member, index, written);
+    case entry_merge: return merge_boards_into(arduino_folder, plan->subdir, index, written);
+    case entry_patch: return patch_jar_member_of(arduino_folder, plan->subdir, plan->member, index, written);
     case entry_retire: return remove_retired_core(arduino_folder, plan);
     default: return 0;
     }
 }
 
-// Installs payload entry `index` with the run's form of the library choice.
+// Installs payload entry `index` by the release recognised last, with the
+// run's form of the library choice; av_hint says what the entry was.
 static int route_entry(const char *arduino_folder, int index, library_predicate chosen, void *context)
 {
     struct entry_plan plan;
-    if (plan_entry(arduino_folder, index, chosen, context, &plan) != 0) return -1;
+    int planned = plan_entry(arduino_folder, version_prefix(), index, chosen, context, &plan);
+    av_hint = plan.hint;
+    if (planned != 0) return -1;
     return carry_out_entry(arduino_folder, index, &plan, nullptr);
 }
 

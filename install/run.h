@@ -73,20 +73,40 @@ struct install_record {
     FILE *journal;                    // the manifest, open for appending
 };
 
+// What routing does with an entry.
+enum entry_kind { entry_skip, entry_write, entry_merge, entry_patch, entry_retire };
+
+// What a step did: its entry, what was done to it, and where.
+struct install_step_done {
+    int entry;               // the payload index, or -1 before the first step
+    int kind;                // entry_kind
+    char target[path_size];  // below the folder (the jar's path for entry_patch); "" when skipped
+    const char *member;      // the jar member of entry_patch (a payload name's rest), else ""
+};
+
+struct entry_plan;
+struct install_folder;
+
 struct install_run {
     char folder[path_size];  // ends in '/'
     char release[64];        // recognised by begin, e.g. "0022"
-    library_predicate chosen;
+    library_predicate chosen;  // asked by begin only: every entry is planned then
     void *chosen_context;
     int next_entry;          // the entry the next step handles, 0..payload_count
     int failed_entry;        // the entry that failed, or -1
     int av_hint;             // the failing entry was a tool or a jar class
     int began;               // begin succeeded and end has not run
+    struct install_step_done done;  // what the last step that succeeded did
+
     int no_record;           // .corvexa/ cannot be made here: no undo record is kept
     int record_started;      // the folder holds a record of this run (or an earlier one)
     int room_known;          // the preflight could read the drive's free space:
     unsigned long long room_needed, room_free;  // what the run adds at most, and what is free
     struct install_record record;
+    // The run's own: the folder it holds (and its lock), and the plan of
+    // every entry, made by begin and released by end.
+    struct install_folder *held;
+    struct entry_plan *plans;
 };
 
 // Recognises `folder` (ending in '/', or empty for the current folder),
@@ -112,11 +132,14 @@ int install_folder_fits(const char *folder, const char *release, library_predica
 
 // Handles entry run->next_entry: 1 when it was done and more remain, 0 when
 // it was the last (or none remain), -1 when it failed (error_text; the
-// entry stays next_entry and failed_entry names it).
+// entry stays next_entry and failed_entry names it). run->done says what a
+// step that succeeded did.
 int install_run_step(struct install_run *run);
 // Every remaining entry: 0 when all are done, -1 at the first failure.
 int install_run_all(struct install_run *run);
-// Releases what begin took. The run object may then be begun again.
+// Releases what begin took: the folder and its lock, the plans, the record.
+// What the run did stays readable (release, failed_entry, av_hint, advice).
+// The run object may then be begun again.
 void install_run_end(struct install_run *run);
 // The advice for the run's last failure: error_text and the paragraphs on
 // its usual causes (failure_advice's text, with the run's own hint).

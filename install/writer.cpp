@@ -1,7 +1,7 @@
 // The entry writer: writes one payload entry's bytes to a file below a base
 // directory, creating the missing directories on the way, and never creating
 // a directory outside the base.
-#include "install/install.h"
+#include "install/install_internal.h"
 
 #include "detect/detect.h"
 #include "payload/payload.h"
@@ -106,11 +106,10 @@ int write_payload_file_written(const char *base, const char *subdir, const char 
     return result;
 }
 
-int install_location(const char *key, char out[path_size])
+int install_location(const char *release, const char *key, char out[path_size])
 {
-    const char *value = location_value(key);
+    const char *value = release_location_value(release, key);
     if (!value) {
-        const char *release = version_prefix();
         if (release && release[0])
             set_error_text("The layout of Arduino %s names no location \"%s\".", release, key);
         else

@@ -297,11 +297,10 @@ static void say_if_too_deep(void)
         return;
     int too_deep = install_folder_fits(browse_dir, nullptr, nullptr, nullptr) != 0;
     if (!too_deep) {
-        char saved[64];
-        bounded_copy(saved, sizeof saved, version_prefix());
-        too_deep = recognise_folder(browse_dir) &&
-                   install_folder_fits(browse_dir, version_prefix(), nullptr, nullptr) != 0;
-        use_release(saved);
+        // Recognised for the listing only: the version prefix stays the chosen folder's.
+        char release[release_size];
+        too_deep = recognise_release(browse_dir, release) &&
+                   install_folder_fits(browse_dir, release, nullptr, nullptr) != 0;
     }
     if (too_deep) {
         insert_message(1, error_text);
@@ -317,7 +316,7 @@ void test_folder(void)
     // recognised (which would only fail it), and once it is for its
     // release's own paths.
     if (arduino_dir[0] && install_folder_fits(arduino_dir, nullptr, nullptr, nullptr) != 0) {
-        use_release("");  // no release is recognised here
+        forget_release(); // no release is recognised here
         folder_next_button->deactivate();
         return;
     }

@@ -18,7 +18,6 @@
 #include "ui/ui.h"
 
 #include "install/install.h"
-#include "install/run.h"
 #include "payload/payload.h"
 
 #include <string.h>
@@ -144,10 +143,11 @@ void install_start(Fl_Widget *, void *)
     schedule(start_delay, install_step);
 }
 
-// The chosen libraries, as the library page's check marks say.
-static int chosen_on_library_page(const char *name, void *)
+// The chosen libraries, as the check marks of the list the run is given
+// say (asked while the run begins).
+static int chosen_on_library_page(const char *name, void *context)
 {
-    return library_is_chosen(name);
+    return library_is_chosen_in((Fl_Check_Browser *)context, name);
 }
 
 // Begins the run in the folder page's folder: 1 when it may step.
@@ -155,7 +155,7 @@ static int begin_run(void)
 {
     page.begin_pending = 0;
     if (page.run.began) install_run_end(&page.run);
-    if (install_run_begin(&page.run, arduino_dir, chosen_on_library_page, nullptr) != 0) return 0;
+    if (install_run_begin(&page.run, arduino_dir, chosen_on_library_page, library_list) != 0) return 0;
     if (page.run.no_record) {
         int size = status_size;
         int room = status_right - install_status_label->x();
@@ -219,9 +219,9 @@ void install_step(void *)
 
 void install_finish(void *)
 {
-    // The folder is let go (and its lock with it) once the run is over; the
-    // run itself stays for what the page shows of it.
-    install_folder_end();
+    // The run is ended (the folder let go, and its lock with it) once it is
+    // over; what it did stays for what the page shows of it.
+    install_run_end(&page.run);
     page.run_under_way = 0;
     wizard->next();
     set_progress(0);
@@ -229,7 +229,7 @@ void install_finish(void *)
 
 void install_failed(void *)
 {
-    install_folder_end();
+    install_run_end(&page.run);
     page.run_under_way = 0;
     install_cancel_button->activate();
     show_status("ERROR !!!", status_size, 0);

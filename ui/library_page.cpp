@@ -3,7 +3,7 @@
 // The installation asks library_is_chosen for every library entry it meets.
 #include "ui/ui.h"
 
-#include "install/run.h"
+#include "install/install.h"
 #include "payload/payload.h"
 
 #include <FL/Fl_Box.H>
@@ -54,6 +54,15 @@ int library_is_chosen(const char *name)
     int line = library_line(name);
     if (line == 0) return 0;
     return library_list->checked(line) ? 1 : 0;
+}
+
+int library_is_chosen_in(Fl_Check_Browser *list, const char *name)
+{
+    for (int line = 1; line <= list->nitems(); ++line) {
+        const char *text = list->text(line);
+        if (text && strcmp(text, name) == 0) return list->checked(line) ? 1 : 0;
+    }
+    return 0;
 }
 
 void show_library(int index)

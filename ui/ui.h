@@ -197,6 +197,8 @@ void test_folder(void);
 void fill_library_list(void);
 int library_line(const char *name);
 int library_is_chosen(const char *name);
+// The same answer from the check marks of `list` (the library page's list).
+int library_is_chosen_in(Fl_Check_Browser *list, const char *name);
 void show_library(int index);
 void library_list_changed(Fl_Widget *w, void *data);
 void library_all_pressed(Fl_Widget *w, void *data);

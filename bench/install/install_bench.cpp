@@ -8,16 +8,18 @@
 //   cp_only/N     `cp -r` of the files the engine writes, no jar change
 //   by_hand/N     that `cp -r` plus one `zip` update of the jar with the same
 //                 classes (one rewrite of the jar instead of one per class)
-//   walk/N        the descriptor walk alone: for every entry the run handles,
-//                 its folder's levels opened one by one from the held folder
-//                 without following links, and closed (what the engine adds
-//                 to each write for acting on what it checked)
+//   walk/N        the descriptor walks alone: for every entry the run handles,
+//                 its folder's levels reached from the held folder without
+//                 following links, as a run holds it (each level opened once
+//                 and kept until the folder is let go), held and let go once
+//                 an iteration (what the engine adds to its writes for acting
+//                 on what it checked)
 //   name_checks/N beside it, the link checks by name every entry makes
 //                 first (one lstat per level)
 // N: 0 = 0018, 1 = 0021, 2 = 0022. main calls platform_init() first, as the
 // wizard does.
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "install/run.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
@@ -76,7 +78,7 @@ std::vector<std::string> entry_folders(const std::string &folder)
     std::vector<std::string> out;
     for (int i = 0; i < payload_count; ++i) {
         entry_plan plan;
-        if (plan_entry(folder.c_str(), i, every_library, nullptr, &plan) != 0 || plan.kind == entry_skip) continue;
+        if (plan_entry(folder.c_str(), version_prefix(), i, every_library, nullptr, &plan) != 0 || plan.kind == entry_skip) continue;
         std::string below = plan.target + folder.size();
         out.push_back(below.substr(0, below.rfind('/') + 1));
     }
@@ -103,8 +105,13 @@ void walk(benchmark::State &state)
         return;
     }
     std::vector<std::string> folders = entry_folders(folder);
-    install_folder_begin(folder.c_str());
     for (auto _ : state) {
+        // As a run holds its folder: each level opened once, then kept.
+        struct install_folder *held;
+        if (install_folder_begin(&held, folder.c_str(), release, 1) != 0) {
+            state.SkipWithError(error_text);
+            break;
+        }
         for (const auto &below : folders) {
             install_dir levels;
             if (install_dir_open(&levels, folder.c_str(), below.c_str(), 0) != 0) {
@@ -113,8 +120,8 @@ void walk(benchmark::State &state)
             }
             install_dir_close(&levels);
         }
+        install_folder_end(held);
     }
-    install_folder_end();
     state.SetLabel(std::string(release) + ", " + std::to_string(folders.size()) + " entries");
 }
 

@@ -16,9 +16,11 @@
 //                disk's (here the page cache's) bandwidth limit
 // Prints key=value medians over the rounds: <name>_ms for each, and
 // ratio_<name> = median of engine / <name> over the rounds.
-//   install_floors [rounds] [0018|0021|0022]
+//   install_floors [rounds] [0018|0021|0022] [pair]
+// With "pair", only the engine and its per-member commits: the measures
+// that need no other program, as the Windows build takes them under Wine.
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "install/run.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
@@ -34,6 +36,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,7 +156,9 @@ bool commit_members(const std::string &jar, const std::vector<std::pair<int, std
     if (opened) zip_source_close(source);
     zip_source_free(source);
     if (out && fclose(out) != 0) ok = false;
-    return ok && got == 0 && rename(temporary.c_str(), jar.c_str()) == 0;
+    std::error_code renamed;
+    if (ok && got == 0) fs::rename(temporary, jar, renamed); // over the jar, on Windows too
+    return ok && got == 0 && !renamed;
 }
 
 // commits: one per member (as the engine makes them), or all in one.
@@ -210,18 +215,21 @@ int main(int argc, char **argv)
 {
     int rounds = argc > 1 ? atoi(argv[1]) : 11;
     const char *release = argc > 2 ? argv[2] : "0022";
-    if (rounds < 1) {
-        fprintf(stderr, "usage: install_floors [rounds] [0018|0021|0022]\n");
+    bool pair = argc > 3 && strcmp(argv[3], "pair") == 0;
+    if (rounds < 1 || (argc > 3 && !pair)) {
+        fprintf(stderr, "usage: install_floors [rounds] [0018|0021|0022] [pair]\n");
         return 2;
     }
     platform_init();
-    char pattern[] = "/tmp/corvexa-install-floors-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    root = pattern;
-    std::string staging = stage(release);
+    std::random_device seed;
+    fs::path scratch = fs::temp_directory_path() / ("corvexa-install-floors-" + std::to_string(seed()));
+    std::error_code made;
+    if (!fs::create_directory(scratch, made)) return 1;
+    root = scratch.generic_string(); // '/' between the levels, on Windows too
+    std::string staging = pair ? "" : stage(release);
 
     const char *names[] = {"engine", "per_member", "one_commit", "cp", "cp_one", "write_limit"};
-    const int kinds = 6;
+    const int kinds = pair ? 2 : 6;
     std::vector<double> times[kinds], ratios[kinds];
     long long engine_bytes = 0;
     size_t commits = 0;
@@ -268,8 +276,8 @@ int main(int argc, char **argv)
     }
     for (int k = 0; k < kinds; ++k) printf("%s_ms=%.2f ", names[k], median(times[k]));
     for (int k = 1; k < kinds; ++k) printf("ratio_%s=%.2f ", names[k], median(ratios[k]));
-    printf("engine_written_mb=%.1f commits=%zu rounds=%d release=%s\n", engine_bytes / 1048576.0, commits, rounds,
-           release);
+    if (!pair) printf("engine_written_mb=%.1f ", engine_bytes / 1048576.0);
+    printf("commits=%zu rounds=%d release=%s\n", commits, rounds, release);
     std::error_code error;
     fs::remove_all(root, error);
     return 0;

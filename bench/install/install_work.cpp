@@ -5,7 +5,7 @@
 // Install to the finished page can be split into work and pace.
 //   install_work <scratch-dir> [0018|0021|0022]
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "install/run.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"

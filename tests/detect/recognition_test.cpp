@@ -704,4 +704,56 @@ TEST(MatchesVersionPrefix, ComparesThePrefixBytes)
     EXPECT_EQ(matches_version_prefix(""), 1);
 }
 
+// The run's forms: recognition into a buffer of the caller's, the layout of
+// a release named, and the prefix test against a release named; none of
+// them touches the version prefix that recognise_folder keeps.
+struct own_release_case {
+    const char *folder;   // a sample of samples, or "" for no IDE
+    const char *release;  // what recognise_release gives
+    const char *jar;      // release_location_value(release, "ARDUINO_JAR_FILE")
+};
+
+TEST(OwnRelease, LeavesTheVersionPrefixAlone)
+{
+    const own_release_case cases[] = {{"0018", "0018", "lib/pde.jar"},
+                                      {"0021", "0021", "lib/pde.jar"},
+                                      {"0022", "0022", "lib/pde.jar"},
+                                      {"", "", nullptr}};
+    for (const own_release_case &c : cases) {
+        ASSERT_EQ(recognise_folder(samples->folder["0021"].c_str()), 1);
+        std::string folder = c.folder[0] ? samples->folder[c.folder] : samples->root + "/";
+        char release[release_size] = "left over";
+        EXPECT_EQ(recognise_release(folder.c_str(), release), c.release[0] ? 1 : 0) << c.folder;
+        EXPECT_STREQ(release, c.release);
+        EXPECT_STREQ(version_prefix(), "0021") << "recognise_release changed the version prefix";
+        const char *jar = release_location_value(release, "ARDUINO_JAR_FILE");
+        if (c.jar) {
+            ASSERT_NE(jar, nullptr) << c.folder;
+            EXPECT_STREQ(jar, c.jar);
+        } else {
+            EXPECT_EQ(jar, nullptr) << "no release, no layout";
+        }
+        EXPECT_EQ(release_location_value(release, "NO_SUCH_KEY"), nullptr);
+        EXPECT_STREQ(version_prefix(), "0021");
+    }
+    EXPECT_EQ(release_location_value(nullptr, "ARDUINO_JAR_FILE"), nullptr);
+    EXPECT_EQ(release_location_value("0017", "ARDUINO_JAR_FILE"), nullptr) << "a release the payload lacks";
+}
+
+TEST(OwnRelease, MatchesComparesTheReleaseBytes)
+{
+    const struct {
+        const char *release, *name;
+        int want;
+    } cases[] = {{"0021", "0021/boards.txt", 1}, {"0021", "0021", 1},     {"0021", "00210", 1},
+                 {"0021", "0022/boards.txt", 0}, {"0021", "002", 0},      {"0021", "", 0},
+                 {"", "0022/boards.txt", 1},     {"", "", 1},             {nullptr, "0018/x", 1}};
+    ASSERT_EQ(recognise_folder(samples->folder["0022"].c_str()), 1);
+    for (const auto &c : cases)
+        EXPECT_EQ(release_matches(c.release, c.name), c.want) << (c.release ? c.release : "(null)") << " " << c.name;
+    EXPECT_EQ(release_matches("0021", nullptr), 0);
+    EXPECT_EQ(release_matches("", nullptr), 1);
+    EXPECT_STREQ(version_prefix(), "0022");
+}
+
 } // namespace

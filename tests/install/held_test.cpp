@@ -5,13 +5,14 @@
 #include "tests/install/test_support.h"
 
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
 #include "tools/sample_ide.h"
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <filesystem>
 
 #include <signal.h>
@@ -37,10 +38,13 @@ protected:
     }
     void TearDown() override
     {
-        install_folder_end();
+        install_folder_end(held);
         Scratch::TearDown();
     }
+    // Holds F as a run does: 0, or -1 with error_text.
+    int hold() { return install_folder_begin(&held, F.c_str(), "0022", 1); }
     std::string F;
+    install_folder *held = nullptr;
 };
 
 // ---- One run per folder ----------------------------------------------------
@@ -52,7 +56,7 @@ TEST_F(Held, SecondRunIsRefusedWhileTheFirstHoldsTheFolderAndFreedWhenItDies)
     pid_t first = fork();
     if (first == 0) {
         close(ready[0]);
-        char said = install_folder_begin(F.c_str()) == 0 ? 'y' : 'n';
+        char said = hold() == 0 ? 'y' : 'n';
         if (write(ready[1], &said, 1) != 1) _exit(1);
         pause(); // holds the folder until killed
         _exit(0);
@@ -65,17 +69,18 @@ TEST_F(Held, SecondRunIsRefusedWhileTheFirstHoldsTheFolderAndFreedWhenItDies)
 
     write_file_making_dirs(F + "lib/pde.jar.corvexa-abc123", "left by a killed run");
     set_error_text("untouched");
-    EXPECT_EQ(install_folder_begin(F.c_str()), -1);
+    EXPECT_EQ(hold(), -1);
     EXPECT_STREQ(error_text, "Another installation is working on this folder.");
     EXPECT_TRUE(path_exists(F + "lib/pde.jar.corvexa-abc123")) << "the locked-out run changed something";
 
     // Killed, the first run leaves no lock behind.
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
-    EXPECT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
-    install_folder_end();
+    EXPECT_EQ(hold(), 0) << error_text;
+    install_folder_end(held);
+    held = nullptr;
     // And a run that ended lets the next one in, in the same process.
-    EXPECT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    EXPECT_EQ(hold(), 0) << error_text;
 }
 
 TEST_F(Held, ALinkAtTheLockFolderIsRefused)
@@ -84,10 +89,11 @@ TEST_F(Held, ALinkAtTheLockFolderIsRefused)
     make_dirs(outside);
     ASSERT_EQ(symlink(outside.c_str(), (F + ".corvexa").c_str()), 0);
     // The lock is the folder's own: holding it goes nowhere near the link.
-    ASSERT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
-    EXPECT_EQ(install_folder_own(), -1);
+    ASSERT_EQ(hold(), 0) << error_text;
+    EXPECT_EQ(install_folder_own(held), -1);
     EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
-    install_folder_end();
+    install_folder_end(held);
+    held = nullptr;
     EXPECT_TRUE(tree_files(outside).empty()) << "a file was made through the link";
     EXPECT_TRUE(std::filesystem::is_symlink(F + ".corvexa")) << "the link was not left alone";
 }
@@ -110,7 +116,7 @@ TEST_P(Leftover, OnlyOurTemporariesGo)
     write_file_making_dirs(F + "hardware/mirubo/boards.txt", "uno.name=Uno\n");
     write_file_making_dirs(F + "lib/pde.jar", "jar");
     write_file_making_dirs(F + c.name, "left over");
-    ASSERT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    ASSERT_EQ(hold(), 0) << error_text;
     EXPECT_EQ(path_exists(F + c.name), !c.removed) << c.what;
     EXPECT_TRUE(path_exists(F + "hardware/mirubo/boards.txt"));
     EXPECT_TRUE(path_exists(F + "lib/pde.jar"));
@@ -137,10 +143,119 @@ TEST_F(Held, AFolderOrLinkNamedLikeATemporaryStays)
 {
     make_dirs(F + "lib/pde.jar.Ab12Cd/inside");
     ASSERT_EQ(symlink("/etc/hostname", (F + "lib/pde.jar.corvexa-qwerty").c_str()), 0);
-    ASSERT_EQ(install_folder_begin(F.c_str()), 0) << error_text;
+    ASSERT_EQ(hold(), 0) << error_text;
     EXPECT_TRUE(path_exists(F + "lib/pde.jar.Ab12Cd/inside"));
     struct stat st;
     EXPECT_EQ(lstat((F + "lib/pde.jar.corvexa-qwerty").c_str(), &st), 0);
+}
+
+// ---- Levels held once -------------------------------------------------------
+
+// The descriptors this process has open.
+int open_descriptors(void)
+{
+    DIR *fds = opendir("/proc/self/fd");
+    if (!fds) return -1;
+    int count = 0;
+    while (readdir(fds)) ++count;
+    closedir(fds);
+    return count;
+}
+
+// Writes `name` in the level `below` of `base` through a walk: 0 or -1.
+int write_in_level(const std::string &base, const std::string &below, const char *name, int create)
+{
+    install_dir walk;
+    if (install_dir_open(&walk, base.c_str(), below.c_str(), create) != 0) return -1;
+    FILE *file = platform_dir_open_for_writing(install_dir_last(&walk), name);
+    install_dir_close(&walk);
+    if (!file) return -1;
+    fputs("ours\n", file);
+    return fclose(file) == 0 ? 0 : -1;
+}
+
+struct swap_case {
+    const char *what;
+    const char *level;   // the level swapped for a link, below F
+    const char *below;   // where the walk goes
+    bool held;           // the folder is held with its levels kept
+};
+
+void PrintTo(const swap_case &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
+
+class SwappedLevel : public Held, public ::testing::WithParamInterface<swap_case> {};
+
+// A level swapped for a link after it was reached leads nowhere: a kept
+// level is the folder that was there, and a walk from the top refuses the
+// link. Either way nothing is written outside the folder.
+TEST_P(SwappedLevel, LeadsNowhereOutside)
+{
+    const swap_case &c = GetParam();
+    std::string outside = dir + "/outside/";
+    make_dirs(outside);
+    if (c.held) {
+        ASSERT_EQ(hold(), 0) << error_text;
+    }
+    ASSERT_EQ(write_in_level(F, c.below, "first.txt", 1), 0) << error_text;
+    std::string level = F + c.level;
+    ASSERT_EQ(rename(level.c_str(), (level + ".moved").c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), level.c_str()), 0);
+    int second = write_in_level(F, c.below, "second.txt", 1);
+    EXPECT_TRUE(tree_files(outside).empty()) << c.what << ": written through the link";
+    std::string moved_file = F + c.level + ".moved" + std::string(c.below).substr(strlen(c.level)) + "second.txt";
+    if (c.held) {
+        EXPECT_EQ(second, 0) << error_text;
+        EXPECT_TRUE(path_exists(moved_file)) << "the kept level is the folder that was there";
+    } else {
+        EXPECT_EQ(second, -1);
+        EXPECT_STREQ(error_text, (std::string("\"") + c.level + "/\" is a link; it was left alone.").c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SwappedLevel,
+    ::testing::Values(swap_case{"the last level, kept", "a/b", "a/b/", true},
+                      swap_case{"a level above, kept", "a", "a/b/c/", true},
+                      swap_case{"the last level, walked from the top", "a/b", "a/b/", false},
+                      swap_case{"a level above, walked from the top", "a", "a/b/c/", false}));
+
+TEST_F(Held, MoreLevelsThanTheTableHoldsAreOpenedForTheCallAndAllClosedAtTheEnd)
+{
+    int before = open_descriptors();
+    ASSERT_EQ(hold(), 0) << error_text;
+    // Beyond the table's room a walk opens its levels for the one call.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 700; ++i) {
+            std::string below = "many/" + std::to_string(i) + "/";
+            ASSERT_EQ(write_in_level(F, below, round ? "again.txt" : "first.txt", 1), 0) << below << ": " << error_text;
+        }
+    EXPECT_LT(open_descriptors(), before + 600) << "levels beyond the table were left open";
+    install_folder_end(held);
+    held = nullptr;
+    EXPECT_EQ(open_descriptors(), before) << "the end left descriptors open";
+    EXPECT_EQ(read_file(F + "many/699/again.txt"), "ours\n");
+    EXPECT_EQ(read_file(F + "many/0/again.txt"), "ours\n");
+}
+
+TEST_F(Held, TwoFoldersHeldAtOnceEachKeepTheirOwnLockAndLevels)
+{
+    std::string G = dir + "/other/";
+    recognise_fixture_folder(G, "0022");
+    ASSERT_EQ(hold(), 0) << error_text;
+    install_folder *other = nullptr;
+    ASSERT_EQ(install_folder_begin(&other, G.c_str(), "0022", 1), 0) << error_text;
+    ASSERT_EQ(write_in_level(F, "x/", "f.txt", 1), 0) << error_text;
+    ASSERT_EQ(write_in_level(G, "x/", "g.txt", 1), 0) << error_text;
+    // Holding the second did not let go of the first.
+    install_folder *third = nullptr;
+    EXPECT_EQ(install_folder_begin(&third, F.c_str(), "0022", 1), -1);
+    EXPECT_STREQ(error_text, "Another installation is working on this folder.");
+    install_folder_end(other);
+    EXPECT_EQ(install_folder_begin(&third, G.c_str(), "0022", 1), 0) << "the second's end let it go: " << error_text;
+    install_folder_end(third);
+    EXPECT_EQ(read_file(F + "x/f.txt"), "ours\n");
+    EXPECT_EQ(read_file(G + "x/g.txt"), "ours\n");
+    EXPECT_FALSE(path_exists(F + "x/g.txt"));
 }
 
 // ---- Owner and mode of what the run replaces -------------------------------

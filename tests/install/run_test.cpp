@@ -6,7 +6,7 @@
 #include "tests/install/test_support.h"
 
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "install/run.h"
 #include "payload/payload.h"
 #include "tools/sample_ide.h"
@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 using test_support::command_result;
@@ -154,6 +156,125 @@ TEST_F(Run, StepsAsTheEntriesDo)
         ASSERT_EQ(rename((by_run + "lib/pde.jar").c_str(), (dir + "/run.jar").c_str()), 0);
         EXPECT_EQ("", tree_difference(by_entry, by_run)) << release;
     }
+}
+
+// The library choice is asked while the run begins, once for each file of
+// an add-on library, and never again: what the caller's context says after
+// begin changes nothing of what the run installs.
+struct asked_choice {
+    std::set<std::string> chosen;
+    int asked = 0;
+};
+
+int ask_choice(const char *name, void *context)
+{
+    asked_choice *choice = (asked_choice *)context;
+    choice->asked++;
+    return choice->chosen.count(name) ? 1 : 0;
+}
+
+TEST_F(Run, AsksTheLibraryChoiceOnceForEachLibraryFileAtBegin)
+{
+    std::string folder = sample(dir, "0022");
+    struct payload_library first;
+    ASSERT_EQ(payload_library(0, &first), 1);
+    int library_files = 0;
+    for (int i = 0; i < payload_count; ++i) {
+        std::string name = payload_names[i];
+        if (name.compare(0, 10, "libraries/") == 0 && name.find('/', 10) != std::string::npos) ++library_files;
+    }
+    asked_choice choice;
+    choice.chosen = {first.name};
+    install_run run;
+    ASSERT_EQ(install_run_begin(&run, folder.c_str(), ask_choice, &choice), 0) << error_text;
+    EXPECT_EQ(choice.asked, library_files) << "each library file is asked about once, at begin";
+    choice.chosen.clear(); // too late: the run planned its entries
+    EXPECT_EQ(install_run_all(&run), 0) << error_text;
+    install_run_end(&run);
+    EXPECT_EQ(choice.asked, library_files) << "the steps asked again";
+    EXPECT_TRUE(test_support::path_exists(folder + "libraries/" + first.name)) << "the choice made at begin holds";
+}
+
+// Two runs at once in one process, each into its own folder: each holds its
+// own folder and lock, steps in turn with the other, and its end lets go of
+// its folder only.
+TEST_F(Run, TwoRunsAtOnceEachOwnTheirFolder)
+{
+    std::string a = sample(dir, "0022", "a"), b = sample(dir, "0018", "b");
+    std::string a_alone = sample(dir, "0022", "a-alone"), b_alone = sample(dir, "0018", "b-alone");
+    ASSERT_EQ(install(a_alone, every_library), 0) << error_text;
+    ASSERT_EQ(install(b_alone, every_library), 0) << error_text;
+    install_run one, two, third;
+    ASSERT_EQ(install_run_begin(&one, a.c_str(), every_library, nullptr), 0) << error_text;
+    ASSERT_EQ(install_run_begin(&two, b.c_str(), every_library, nullptr), 0) << error_text;
+    EXPECT_EQ(install_run_begin(&third, a.c_str(), every_library, nullptr), -1) << "a second run into a";
+    EXPECT_STREQ(error_text, "Another installation is working on this folder.");
+    install_run_end(&third);
+    int r1 = 1, r2 = 1;
+    while (r1 == 1 || r2 == 1) {
+        if (r1 == 1) r1 = install_run_step(&one);
+        if (r2 == 1) r2 = install_run_step(&two);
+    }
+    EXPECT_EQ(r1, 0) << error_text;
+    EXPECT_EQ(r2, 0) << error_text;
+    install_run_end(&two);
+    EXPECT_EQ(install_run_begin(&third, a.c_str(), every_library, nullptr), -1) << "b's end let go of a";
+    install_run_end(&third);
+    install_run_end(&one);
+    for (const std::string &f : {a, b, a_alone, b_alone}) ASSERT_TRUE(test_support::remove_tree(f + ".corvexa"));
+    // The jar's members carry the time they were added: compared by content.
+    EXPECT_TRUE(same_members(a_alone + "lib/pde.jar", a + "lib/pde.jar"));
+    EXPECT_TRUE(same_members(b_alone + "lib/pde.jar", b + "lib/pde.jar"));
+    for (const std::string &f : {a, b, a_alone, b_alone})
+        ASSERT_EQ(rename((f + "lib/pde.jar").c_str(), (f.substr(0, f.size() - 1) + ".jar").c_str()), 0);
+    EXPECT_EQ("", tree_difference(a_alone, a));
+    EXPECT_EQ("", tree_difference(b_alone, b));
+}
+
+// What each step did, as the step says it: its entry, its kind, its target
+// below the folder and the jar member.
+struct done_case {
+    const char *entry;
+    int kind;
+    const char *target;
+    const char *member;
+};
+
+TEST_F(Run, EachStepSaysWhatItDid)
+{
+    const done_case cases[] = {
+        {"mirubo.exe", entry_write, "hardware/tools/avr/bin/mirubo.exe", ""},
+        {"0022/boards.txt", entry_merge, "hardware/mirubo/boards.txt", ""},
+        {"0018/boards.txt", entry_skip, "", ""},
+        {"0022/WINDOWS/processing/app/Base$10.class", entry_patch, "lib/pde.jar", "processing/app/Base$10.class"},
+        {"0022/keywords.txt", entry_write, "lib/keywords.txt", ""},
+        {"0022/Serial.java", entry_write, "src/Serial.java", ""},
+        {"cores/mirubo/WString.h", entry_write, "hardware/mirubo/cores/mirubo/WString.h", ""},
+    };
+    std::string folder = sample(dir, "0022");
+    install_run run;
+    ASSERT_EQ(install_run_begin(&run, folder.c_str(), no_library, nullptr), 0) << error_text;
+    EXPECT_EQ(run.done.entry, -1) << "nothing done before the first step";
+    std::map<int, const done_case *> wanted;
+    for (const done_case &c : cases) {
+        int index = find_payload_entry(c.entry);
+        ASSERT_GE(index, 0) << c.entry;
+        wanted[index] = &c;
+    }
+    int result = 1;
+    while (result == 1) {
+        int entry = run.next_entry;
+        result = install_run_step(&run);
+        ASSERT_GE(result, 0) << error_text;
+        ASSERT_EQ(run.done.entry, entry);
+        auto c = wanted.find(entry);
+        if (c == wanted.end()) continue;
+        EXPECT_EQ(run.done.kind, c->second->kind) << c->second->entry;
+        EXPECT_STREQ(run.done.target, c->second->target) << c->second->entry;
+        EXPECT_STREQ(run.done.member, c->second->member) << c->second->entry;
+    }
+    install_run_end(&run);
+    EXPECT_EQ(run.done.entry, payload_count - 1) << "what the run did stays readable after its end";
 }
 
 // ---- The check before the first write --------------------------------------
@@ -529,6 +650,35 @@ TEST_F(Run, LinkAtTheBackupRefused)
     install_restore_report report;
     EXPECT_EQ(install_restore(folder.c_str(), &report), -1);
     EXPECT_STREQ(error_text, "\".corvexa/\" is a link; it was left alone.");
+}
+
+// A run whose begin failed takes no step, whatever failed: the folder is
+// left as it was and each step says the run has not begun.
+TEST_F(Run, NoStepAfterABeginThatFailed)
+{
+    const struct {
+        const char *what;
+        std::function<void(const std::string &folder)> spoil;
+    } cases[] = {
+        {"not an IDE folder", [](const std::string &f) { ASSERT_EQ(unlink((f + "lib/pde.jar").c_str()), 0); }},
+        {"a target in the way", [](const std::string &f) {
+             ASSERT_TRUE(test_support::write_file_making_dirs(f + "hardware/mirubo/boards.txt/x", "a folder"));
+         }},
+    };
+    for (const auto &c : cases) {
+        std::string folder = sample(dir, "0022", c.what);
+        c.spoil(folder);
+        std::string before = dir + "/before";
+        test_support::remove_tree(before);
+        ASSERT_TRUE(copy_exactly(folder, before));
+        install_run run;
+        ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), -1) << c.what;
+        EXPECT_EQ(install_run_step(&run), -1) << c.what;
+        EXPECT_STREQ(error_text, "The install run has not begun.") << c.what;
+        EXPECT_EQ(install_run_all(&run), -1) << c.what;
+        install_run_end(&run);
+        EXPECT_EQ("", tree_difference(before, folder)) << c.what;
+    }
 }
 
 // ---- The record as outside input -------------------------------------------

@@ -7,7 +7,7 @@
 #include "tests/install/test_support.h"
 
 #include "detect/detect.h"
-#include "install/install.h"
+#include "install/install_internal.h"
 #include "payload/payload.h"
 #include "platform/platform.h"
 

@@ -454,9 +454,17 @@ TEST_P(InstallPage, RunsThroughTheWindow)
                      Fl::has_timeout(install_failed)) << "no timer left once the run is over";
 
         // One step by hand: a skipped entry (the driver INF) still shows its
-        // name, and the step schedules exactly its successor.
+        // name, and the step schedules exactly its successor. The run above
+        // ended with its finished page; this is a second one, begun (and its
+        // first entry handled) by a first step by hand.
         int inf = first_entry([](const std::string &n) { return n.size() > 4 && n.compare(n.size() - 4, 4, ".inf") == 0; });
         ASSERT_GE(inf, 0);
+        install_start(nullptr, nullptr);
+        Fl::remove_timeout(install_step);
+        install_step(nullptr);
+        // As many entries as the time its begin took is worth at the page's pace.
+        ASSERT_GE(current_entry, 1) << "the second run began and handled its first entries";
+        Fl::remove_timeout(install_step);
         current_entry = inf;
         install_step(nullptr);
         EXPECT_STREQ(payload_names[inf], install_file_box->label()) << "a skipped entry shows its name";
