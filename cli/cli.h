@@ -11,6 +11,8 @@
 
 #include "base/base.h"
 
+#include <stdio.h>
+
 // The program's exit status in the command-line modes.
 enum cli_exit_code {
     cli_exit_done = 0,
@@ -86,6 +88,9 @@ int cli_dispatch(int argc, char **argv, int *status);
 // Opens `path` for the log, truncating it; never through a link. 0, or -1
 // with error_text.
 int cli_log_open(const char *path);
+// Takes `file`, open for writing, as the log (the wizard opens its own
+// through the folder it holds); the log closes it.
+void cli_log_use(FILE *file);
 // Whether lines also go to stdout (the console).
 void cli_log_to_console(int on);
 // With /QUIET the console shows only the outcome (what failed and why, the
@@ -109,5 +114,34 @@ void cli_log_block(const char *text, int indent);
 // The lines logged so far (as many as 4 KB hold).
 const char *cli_log_text(void);
 void cli_log_close(void);
+// Forgets the lines kept for cli_log_text (a new run's log starts empty).
+void cli_log_forget(void);
+
+// The lines an install run's log has, shared by the command line and the
+// wizard so both logs read the same.
+struct install_run;
+// "Entry <n>/<count> "<name>": <what was done>" for the entry the run's
+// last step did (its `done`).
+void cli_log_entry(const struct install_run *run);
+
+// ---- The entry in the user's list of installed programs ---------------------
+
+// The entry's key for `folder`: "Corvexa-" and 16 hex digits of its path.
+void cli_uninstall_key(const char *folder, char *out, size_t size);
+// The command that restores `folder` (ending in '/') with `program`:
+// "<program>" /RESTORE "/DIR=<folder>", which cli_split_command_line splits
+// back into exactly those three arguments. -1 with error_text for a path
+// that a quoted part cannot hold as it is (a quote, '%', a control
+// character), or when it does not fit.
+int cli_restore_command(const char *program, const char *folder, char *out, size_t size);
+// Writes the entry of `folder`, which runs this program's restore of it. 0,
+// or -1 with error_text.
+int cli_uninstall_entry_add(const char *folder);
+// Removes the entry of `folder` (none there is no failure). 0, or -1.
+int cli_uninstall_entry_remove(const char *folder);
+// After a restore: when `folder` holds no record any more, what went with
+// the record goes too, the wizard's log beside it (.corvexa/install.log)
+// and the folder's entry. 0 (also while a record is left), or -1.
+int cli_forget_installation(const char *folder);
 
 #endif

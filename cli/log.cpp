@@ -34,6 +34,17 @@ int cli_log_open(const char *path)
     return 0;
 }
 
+void cli_log_use(FILE *file)
+{
+    cli_log_close();
+    log_file = file;
+}
+
+void cli_log_forget(void)
+{
+    log_text[0] = '\0';
+}
+
 void cli_log_to_console(int on)
 {
     log_console = on;

@@ -44,6 +44,14 @@ static void entry_outcome(const struct install_step_done *done, char *out, size_
         snprintf(out, size, "done");
 }
 
+void cli_log_entry(const install_run *run)
+{
+    char outcome[2 * path_size + 64];
+    entry_outcome(&run->done, outcome, sizeof outcome);
+    cli_log_detail("Entry %d/%d \"%s\": %s", run->done.entry + 1, payload_count, payload_names[run->done.entry],
+                   outcome);
+}
+
 // The driver as the driver page would leave it: installed when asked for,
 // or by default when this is an administrator and the driver is missing.
 static int driver_work(int choice, int admin)
@@ -167,10 +175,7 @@ static int install_mode(const cli_options *o, unsigned long long start)
         result = install_run_step(&run);
         if (result < 0)
             break;
-        char outcome[2 * path_size + 64];
-        entry_outcome(&run.done, outcome, sizeof outcome);
-        cli_log_detail("Entry %d/%d \"%s\": %s", run.done.entry + 1, payload_count, payload_names[run.done.entry],
-                       outcome);
+        cli_log_entry(&run);
     } while (result == 1);
     if (result < 0) {
         cli_log("Install failed at entry %d/%d \"%s\":", run.failed_entry + 1, payload_count,
@@ -215,6 +220,9 @@ static int restore_mode(const cli_options *o, unsigned long long start)
     }
     // The report names every file kept.
     cli_log_block(report.text, 0);
+    // The wizard's log and the list's entry go with the record; they stay
+    // while the record does.
+    if (cli_forget_installation(o->dir) != 0) cli_log("%s", error_text);
     if (report.kept > 0 || report.folders_kept > 0) {
         cli_log("Exit code %d after %.2f s", cli_exit_restore_kept_files, seconds_since(start));
         return cli_exit_restore_kept_files;

@@ -6,6 +6,7 @@
 #ifndef CORVEXA_DETECT_H
 #define CORVEXA_DETECT_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 // A release directory name of the payload ("0022") and its terminator.
@@ -17,6 +18,11 @@ int recognise_folder(const char *folder);
 // The longest folder path for which some release's criteria paths, joined to
 // it, stay within the path limit: a longer folder is recognised as nothing.
 int recognition_folder_length_max(void);
+
+// For a folder that recognise_folder does not accept: 1 when it is an
+// Arduino IDE folder all the same (lib/pde.jar and a revisions.txt that
+// begins "ARDUINO <release>"), with that release into `out`; else 0.
+int ide_release_named(const char *folder, char *out, size_t size);
 
 // The same recognition with the release into `out` ("" when nothing passes)
 // and the version prefix left alone: an install run keeps its own release.

@@ -12,6 +12,22 @@
 // most three paragraphs, cut at 1023 characters plus the terminator.
 char advice_text[1024];
 
+int failure_kind;
+char failure_path[path_size];
+
+void set_failure(int kind, const char *path)
+{
+    failure_kind = kind;
+    bounded_copy(failure_path, sizeof failure_path, path ? path : "");
+}
+
+// What the user can do about the problems they can mend themselves; the
+// rights paragraphs would send them the wrong way there.
+static const char locked_paragraph[] = "%s\n\nWait until the other installation has finished, then %s.\n";
+static const char read_only_paragraph[] =
+    "%s\n\n\"%s\" is read-only. Make it writable (on Windows: right click it, Properties, clear "
+    "\"Read-only\"), then %s.\n";
+
 static const char rights_paragraph_user[] =
     "%s\n\nYou may need to run this installer with administrator access to install all files.  "
     "Please right click on this program and select \"Run as Administrator\"\n";
@@ -45,14 +61,24 @@ static void advice_append(const char *format, ...)
     va_end(args);
 }
 
-const char *failure_advice(void)
-{
-    return failure_advice_for(av_hint);
-}
-
-const char *failure_advice_for(int hint)
+// The advice for a failure of `failure_kind`, with `hint` (a tool or a jar
+// class) and `retry` as the user's way on.
+static const char *advice_with(int hint, const char *retry)
 {
     advice_text[0] = '\0';
+    if (failure_kind == failure_in_use) {
+        advice_append("Close the Arduino IDE (it holds \"%s\"), then %s.\n", failure_path, retry);
+        return advice_text;
+    }
+    if (failure_kind == failure_locked) {
+        advice_append(locked_paragraph, error_text, retry);
+        return advice_text;
+    }
+    if (failure_kind == failure_read_only) {
+        advice_append(read_only_paragraph, error_text, failure_path, retry);
+        if (hint) advice_append("%s", anti_virus_paragraph);
+        return advice_text;
+    }
     // The same question as the driver's is_admin, asked of the system here
     // so the engine needs nothing of the driver.
     if (platform_user_is_admin())
@@ -65,8 +91,32 @@ const char *failure_advice_for(int hint)
     return advice_text;
 }
 
+const char *failure_advice_for(int hint)
+{
+    return advice_with(hint, "try again");
+}
+
+const char *failure_advice(void)
+{
+    return failure_advice_for(av_hint);
+}
+
+const char *install_run_advice_for(const struct install_run *run, const char *retry)
+{
+    // The flag follows the run's hint for whoever reads it next.
+    av_hint = run->av_hint;
+    int kind = failure_kind;
+    char path[path_size];
+    bounded_copy(path, sizeof path, failure_path);
+    set_failure(run->failure_kind, run->failure_path);
+    advice_with(run->av_hint, retry ? retry : "try again");
+    set_failure(kind, path);
+    return advice_text;
+}
+
 void reset_install_state(void)
 {
     av_hint = 0;
+    set_failure(failure_other, "");
     advice_text[0] = '\0';
 }

@@ -316,7 +316,9 @@ int install_folder_begin(struct install_folder **held, const char *arduino_folde
     // with no record leaves no trace in it.
     platform_lock *lock = platform_dir_lock_folder(root);
     if (!lock) {
+        int locked = platform_last_error() == 33; // ERROR_LOCK_VIOLATION
         say_lock_failed(arduino_folder);
+        if (locked) set_failure(failure_locked, "");
         platform_dir_close(root);
         free(f->levels);
         free(f);

@@ -33,7 +33,13 @@ const char *preflight_summary(const struct install_run *run);
 extern char advice_text[1024];
 const char *failure_advice(void);
 
-// Clears av_hint and advice_text, as at the start of the process.
+// The kind of the last failure (install_failure) and the file it names
+// below the folder (or ""), set where the failure is found.
+extern int failure_kind;
+extern char failure_path[path_size];
+void set_failure(int kind, const char *path);
+
+// Clears av_hint, the failure's kind and advice_text, as at the start of the process.
 void reset_install_state(void);
 
 #endif

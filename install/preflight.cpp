@@ -58,6 +58,24 @@ static int check_levels(const char *folder, const struct entry_plan *plan)
     return 0;
 }
 
+// A file the run replaces, held open by another program (the IDE holds its
+// jar while it runs): the replace would fail half-way through the run, so
+// the run fails here, before the first write. `shown` names it below the
+// folder.
+static int check_not_in_use(const char *target, const char *shown)
+{
+    if (!platform_file_in_use(target)) return 0;
+    set_error_text("Close the Arduino IDE (it holds \"%s\"), then try again.", shown);
+    set_failure(failure_in_use, shown);
+    return -1;
+}
+
+// A file that cannot be replaced because it is read-only is named as such.
+static void note_read_only(const char *target, const char *shown)
+{
+    if (platform_path_is_read_only(target)) set_failure(failure_read_only, shown);
+}
+
 static int may_add_beside(const char *target);
 
 // A plain write: the links and special files, the levels, and the target
@@ -70,6 +88,9 @@ static int check_write(const char *folder, const struct entry_plan *plan, unsign
     if (check_levels(folder, plan) != 0) return -1;
     unsigned long long size = 0;
     int exists = platform_file_size(plan->target, &size);
+    char shown[2 * path_size];
+    snprintf(shown, sizeof shown, "%s%s", plan->subdir, plan->rel);
+    if (exists && check_not_in_use(plan->target, shown) != 0) return -1;
     // A new file in a folder that is there: the folder must take it.
     char parent[path_size];
     bounded_copy(parent, sizeof parent, plan->target);
@@ -79,6 +100,7 @@ static int check_write(const char *folder, const struct entry_plan *plan, unsign
         (exists && (!platform_file_may_replace(plan->target) || !may_add_beside(plan->target))) ||
         (!exists && (parent[0] == '\0' || dir_exists(parent)) && !platform_path_may_add(parent))) {
         set_error_text("Unable to write file \"%s%s\".", plan->subdir, plan->rel);
+        if (exists) note_read_only(plan->target, shown);
         return -1;
     }
     *kept = size;
@@ -111,8 +133,12 @@ static int check_merge(const char *folder, const struct entry_plan *plan, unsign
                        path_size - 1 - (int)strlen(temp_suffix));
         return -1;
     }
+    char shown[path_size + 16];
+    snprintf(shown, sizeof shown, "%sboards.txt", plan->subdir);
+    if (check_not_in_use(plan->target, shown) != 0) return -1;
     if (!platform_file_may_replace(plan->target) || !may_add_beside(plan->target)) {
         set_error_text("Unable to write \"%sboards.txt\".", plan->subdir);
+        note_read_only(plan->target, shown);
         return -1;
     }
     *kept = size;
@@ -149,9 +175,11 @@ static int check_jar(const char *folder, const struct entry_plan *plan, unsigned
     // jar would itself stand in the way on Windows.
     zip_discard(jar->archive);
     jar->archive = nullptr;
+    if (check_not_in_use(plan->target, plan->subdir) != 0) return -1;
     if (!platform_file_may_replace(plan->target) || !may_add_beside(plan->target)) {
         set_error_text("Unable to write changes to \"%s\", %s object \"%s\".", plan->subdir, action,
                        plan->member);
+        note_read_only(plan->target, plan->subdir);
         return -1;
     }
     // Opened again for the sizes of its members.
@@ -179,7 +207,9 @@ static unsigned long long jar_growth(const struct jar_check *jar, const char *me
 static int check_retire(const char *folder, const struct entry_plan *plan, unsigned long long *kept)
 {
     if (refuse_links(plan->target, strlen(folder)) != 0) return -1;
-    if (!dir_exists(plan->target)) platform_file_size(plan->target, kept);
+    if (!dir_exists(plan->target) && platform_file_size(plan->target, kept) &&
+        check_not_in_use(plan->target, plan->target + strlen(folder)) != 0)
+        return -1;
     return 0;
 }
 

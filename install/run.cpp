@@ -16,6 +16,13 @@ const struct entry_plan *install_run_plan(const struct install_run *run, int ind
     return &run->plans[index];
 }
 
+// The kind of the failure just found, for the run's advice.
+static void keep_failure(struct install_run *run)
+{
+    run->failure_kind = failure_kind;
+    bounded_copy(run->failure_path, sizeof run->failure_path, failure_path);
+}
+
 // The longest path a run under `release` makes below its folder with the
 // libraries `chosen` says: every target, the temporaries written beside the
 // files it replaces, and its own record.
@@ -159,6 +166,7 @@ int install_run_begin(struct install_run *run, const char *folder, library_predi
     // A problem of the folder itself (its lock, its record) is no entry's:
     // the preflight names the entry it stopped at.
     if (result != 0) {
+        keep_failure(run);
         // A run that did not begin takes no step; end still lets the folder go.
         free(run->plans);
         run->plans = nullptr;
@@ -201,6 +209,7 @@ int install_run_step(struct install_run *run)
     }
     if (result != 0) {
         run->failed_entry = run->next_entry;
+        keep_failure(run);
         return -1;
     }
     note_done(run, entry);
@@ -227,7 +236,5 @@ void install_run_end(struct install_run *run)
 
 const char *install_run_advice(const struct install_run *run)
 {
-    // The Parts' flag follows the run's hint for whoever reads it next.
-    av_hint = run->av_hint;
-    return failure_advice_for(run->av_hint);
+    return install_run_advice_for(run, "try again");
 }

@@ -102,6 +102,8 @@ struct install_run {
     int record_started;      // the folder holds a record of this run (or an earlier one)
     int room_known;          // the preflight could read the drive's free space:
     unsigned long long room_needed, room_free;  // what the run adds at most, and what is free
+    int failure_kind;        // install_failure of the last failure
+    char failure_path[path_size];  // the file it names below the folder, or ""
     struct install_record record;
     // The run's own: the folder it holds (and its lock), and the plan of
     // every entry, made by begin and released by end.
@@ -144,6 +146,39 @@ void install_run_end(struct install_run *run);
 // The advice for the run's last failure: error_text and the paragraphs on
 // its usual causes (failure_advice's text, with the run's own hint).
 const char *install_run_advice(const struct install_run *run);
+
+// What kind of problem failed the run, for advice that fits it.
+enum install_failure {
+    failure_other,      // anything else: rights, links, room
+    failure_locked,     // another installation holds the folder
+    failure_in_use,     // another program holds a file the run replaces
+    failure_read_only   // a file the run replaces is read-only
+};
+// The advice as install_run_advice gives it, with `retry` ("try again",
+// "press Retry") naming what the user does after a problem they can mend.
+const char *install_run_advice_for(const struct install_run *run, const char *retry);
+
+// What the folder's record says, as far as a user is told of it.
+struct install_record_summary {
+    int files;          // files the record names (created, replaced, deleted, patched)
+    long long written;  // when the record was last written, seconds since 1970 UTC; -1 unknown
+};
+// 1 with `*out` filled when `folder` (ending in '/') holds a record of an
+// installation, 0 when it holds none; -1 with error_text when it cannot be
+// read. The record is read through the held folders, never through a link.
+int install_record_summary(const char *folder, struct install_record_summary *out);
+// 1 when the folder's record names a file the installs made or changed in
+// the add-on library `name`, installed for `release` (a release of
+// recognise_folder); else 0.
+int install_library_recorded(const char *folder, const char *release, const char *name);
+
+// The wizard's log of a run, .corvexa/install.log beside the record, opened
+// for writing (truncated) through the folder's own .corvexa/ when it is
+// there; null otherwise.
+FILE *install_log_open(const char *folder);
+// When `folder` holds no record any more: removes the wizard's log beside
+// where it was (and .corvexa/ when that leaves it empty).
+void install_log_forget(const char *folder);
 
 // Folder of the backup below the IDE folder.
 #define install_backup_folder ".corvexa/backup/"

@@ -13,6 +13,8 @@
 //   host_store.cpp    the INF store and its list           (uses host_inf)
 //   host_devices.cpp  the devices and the driver update    (uses host_store)
 //   host_system.cpp   which Windows to be, and the 64-bit helper's replies
+//   host_in_use.cpp   files held by another program, file facts
+//   host_uninstall.cpp the list of installed programs    (uses host_store)
 // The declarations below are grouped by the file that defines them.
 #ifndef CORVEXA_PLATFORM_HOST_INTERNAL_H
 #define CORVEXA_PLATFORM_HOST_INTERNAL_H

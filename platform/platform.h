@@ -1,8 +1,9 @@
 // The one interface to the operating system's own services.
 //
-// Each function is one step that a subsystem needs. platform/win32.cpp makes
-// the Windows calls; the platform/host_*.cpp files, one per subject (listed
-// in host_internal.h), are the stand-in used on Linux. No other file of the
+// Each function is one step that a subsystem needs. platform/win32.cpp (and
+// win32_in_use.cpp, win32_uninstall.cpp) makes the Windows calls; the
+// platform/host_*.cpp files, one per subject (listed in host_internal.h),
+// are the stand-in used on Linux. No other file of the
 // program tests which system it is built for.
 //
 // One naming scheme: platform_<what>_<verb>, the thing acted on or asked
@@ -309,6 +310,57 @@ FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name);
 // (recognition only reads); null when it is no regular file. Never waits on
 // a FIFO, and what is read is the file that was checked.
 FILE *platform_file_open_following(const char *path);
+
+// ---- Files in use and file facts ---------------------------------------------
+//
+// (platform/host_in_use.cpp, platform/win32_in_use.cpp)
+
+// 1 when another program holds the existing regular file `path` open so
+// that replacing it (renaming a new file over it) would fail: on Windows an
+// open of it for the access a replace needs (DELETE) fails with a sharing
+// violation, as it does while the Arduino IDE holds its lib/pde.jar. The
+// host has no share modes; its stand-in counts a file as held while another
+// open file description holds a flock() lock on it (shared or exclusive),
+// which is what the tests' holder program takes. 0 otherwise, also when the
+// file is missing (a predicate: the error code is left undefined).
+int platform_file_in_use(const char *path);
+
+// 1 when the existing file `path` is read-only to everyone: Windows' read-only
+// attribute; on the host no write permission bit at all. A predicate.
+int platform_path_is_read_only(const char *path);
+
+// The time the regular file `path` (not what a link at it points to) was
+// last written, in seconds since 1970-01-01 UTC, into `*seconds`. 1 on
+// success, else 0. A fact to tell the user, not one to act on.
+int platform_file_modified(const char *path, long long *seconds);
+
+// The full path of the running program into `buffer`. 1 on success, 0 when
+// it cannot be had or does not fit.
+int platform_program_path(char *buffer, size_t size);
+
+// ---- The per-user list of installed programs ------------------------------------
+//
+// (platform/host_uninstall.cpp, platform/win32_uninstall.cpp)
+//
+// Windows' Apps & features (Programs and Features) lists each key below
+// HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall;
+// no administrator is needed for the current user's own. The host stand-in
+// keeps each entry as a text file uninstall/<key> in its system store
+// directory (that of the INF store), one "Name=value" a line.
+
+// Writes (or rewrites) the entry `key` (letters, digits, '-', '_' and '.')
+// with its DisplayName, DisplayVersion, Publisher, InstallLocation and
+// UninstallString values, and marks it as having no Modify and no Repair.
+// 1 on success, else 0.
+int platform_uninstall_entry_write(const char *key, const char *display_name, const char *version,
+                                   const char *publisher, const char *location, const char *command);
+
+// Removes the entry `key`. 1 when it is gone (also when there was none).
+int platform_uninstall_entry_remove(const char *key);
+
+// The value `name` of the entry `key` into `buffer`. 1 on success, 0 when
+// the entry or the value is missing or it does not fit.
+int platform_uninstall_entry_read(const char *key, const char *name, char *buffer, size_t size);
 
 // ---- The window ------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 static struct {
     int checked;       // the first check has found the driver or not
     int done;          // the driver is there (found or installed)
+    int installed_here;  // this page installed it
     int work_running;
     int not_needed_shown;   // the page says that nothing needs installing
 } page;
@@ -36,6 +37,7 @@ void reset_driver_page(void)
 {
     page.checked = 0;
     page.done = 0;
+    page.installed_here = 0;
     page.work_running = 0;
     page.not_needed_shown = 0;
     Fl::remove_timeout(work_settled);
@@ -259,7 +261,17 @@ void driver_next_install(Fl_Widget *, void *)
         return;
     }
     driver_done = 1;
+    page.installed_here = 1;
     wizard->next();
+}
+
+const char *driver_page_outcome_text(void)
+{
+    if (page.installed_here) return "installed";
+    // Windows 10 and later bring their own driver for the board.
+    if (page.not_needed_shown || driver_not_needed()) return "not needed (Windows installs its own)";
+    if (page.done) return "present (it was installed already)";
+    return "skipped";
 }
 
 void skip_driver(Fl_Widget *, void *)

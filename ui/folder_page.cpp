@@ -318,13 +318,20 @@ void test_folder(void)
     if (arduino_dir[0] && install_folder_fits(arduino_dir, nullptr, nullptr, nullptr) != 0) {
         forget_release(); // no release is recognised here
         folder_next_button->deactivate();
+        show_folder_refused(error_text);
         return;
     }
-    if (recognise_folder(arduino_dir) &&
-        install_folder_fits(arduino_dir, version_prefix(), nullptr, nullptr) == 0)
+    int recognised = recognise_folder(arduino_dir);
+    if (recognised && install_folder_fits(arduino_dir, version_prefix(), nullptr, nullptr) != 0) {
+        folder_next_button->deactivate();
+        show_folder_refused(error_text);
+        return;
+    }
+    if (recognised)
         folder_next_button->activate();
     else
         folder_next_button->deactivate();
+    show_folder_status(recognised);
 }
 
 void path_choice_changed(Fl_Widget *, void *)
@@ -376,6 +383,7 @@ void folder_browser_changed(Fl_Widget *, void *)
     char text[path_size];
     if (!platform_entry_name(browse_dir, listed, text, sizeof text)) {
         choose_unusable(listed, clicks > 0);
+        show_folder_status(0);
         return;
     }
     choose_line(text, clicks > 0);

@@ -18,6 +18,7 @@
 #include "ui/ui.h"
 
 #include "install/install.h"
+#include "cli/cli.h"
 #include "payload/payload.h"
 
 #include <string.h>
@@ -29,6 +30,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Progress.H>
+#include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Wizard.H>
 
 // The page's state, one owner. The run itself is the engine's object; the
@@ -131,6 +133,14 @@ static void show_status(const char *text, int size, int wide)
 
 void install_start(Fl_Widget *, void *)
 {
+    install_hide_outcome_buttons();
+    // The file box as built: a failure shown before may have widened it.
+    install_advice_scroller->hide();
+    install_file_box->resize(64, 136, 372, 160);
+    install_file_box->labelsize(12);
+    install_file_box->show();
+    install_file_box->label("");
+    install_page->redraw();
     install_button->deactivate();
     install_back_button->deactivate();
     install_cancel_button->deactivate();
@@ -165,6 +175,7 @@ static int begin_run(void)
         }
         show_status(no_record_status, size, 1);
     }
+    install_log_begin(&page.run);
     return 1;
 }
 
@@ -178,6 +189,7 @@ static int install_one_entry(void)
     install_file_box->label(slash ? slash + 1 : name);
     if (install_run_step(&page.run) < 0)
         return 0;
+    cli_log_entry(&page.run);
     set_progress(current_entry);
     return 1;
 }
@@ -223,6 +235,7 @@ void install_finish(void *)
     // over; what it did stays for what the page shows of it.
     install_run_end(&page.run);
     page.run_under_way = 0;
+    show_finish_summary(&page.run);
     wizard->next();
     set_progress(0);
 }
@@ -235,7 +248,10 @@ void install_failed(void *)
     show_status("ERROR !!!", status_size, 0);
     // All of it, however long the message and its paths, in the page's room
     // down to the bottom separator (y = 312).
-    const char *advice = install_run_advice(&page.run);
+    // The advice, and whether the folder changed: Retry when nothing was,
+    // Restore when entries were installed.
+    static char advice[sizeof advice_text + 256];
+    install_show_failure_buttons(&page.run, install_failure_text(&page.run, advice, sizeof advice));
     install_file_box->size(install_file_box->w(), advice_bottom - install_file_box->y());
     if (show_fitted_text(install_file_box, install_advice_scroller, advice, advice_text_size) == 0) {
         // Too long for the box even small (a long path and every paragraph):

@@ -3,6 +3,7 @@
 // The installation asks library_is_chosen for every library entry it meets.
 #include "ui/ui.h"
 
+#include "detect/detect.h"
 #include "install/install.h"
 #include "payload/payload.h"
 
@@ -137,4 +138,45 @@ void library_none_pressed(Fl_Widget *, void *)
     library_all_button->value(0);
     library_list->check_none();
     library_list->redraw();
+}
+
+// ---- A reinstall ---------------------------------------------------------------
+
+Fl_Box *library_note_box;
+
+// The folder whose installed libraries were ticked last: coming back from
+// the folder page to the same folder keeps the user's own ticks.
+static char marked_folder[path_size];
+
+void library_mark_installed(const char *folder)
+{
+    if (!library_list || strcmp(folder, marked_folder) == 0) return;
+    bounded_copy(marked_folder, sizeof marked_folder, folder);
+    // The release the folder page recognised for this folder.
+    char release[64];
+    bounded_copy(release, sizeof release, version_prefix());
+    int lines = library_list->nitems();
+    int installed = 0;
+    char *recorded = new char[lines + 1]();
+    for (int line = 1; line <= lines; ++line) {
+        const char *name = library_list->text(line);
+        recorded[line] = name && install_library_recorded(folder, release, name);
+        installed += recorded[line];
+    }
+    // A folder without any keeps the user's own ticks, unless the ticks
+    // are those of another folder's installed libraries.
+    static int ticked_by_record;
+    if (installed > 0 || ticked_by_record) {
+        for (int line = 1; line <= lines; ++line) library_list->checked(line, recorded[line]);
+        library_none_button->value(0);
+        library_all_button->value(lines > 0 && installed == lines);
+    }
+    delete[] recorded;
+    ticked_by_record = installed > 0;
+    if (installed > 0)
+        library_note_box->show();
+    else
+        library_note_box->hide();
+    library_list->redraw();
+    library_page->redraw();
 }

@@ -151,6 +151,58 @@ int show_fitted_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, i
 // `size`, the scroller hidden.
 void show_plain_text(Fl_Box *box, Fl_Text_Display *scroller, const char *text, int size);
 
+// ---- What the wizard tells its user, and the way back -------------------------
+//
+// The folder page's status line (folder_status.cpp): why Next is grey or
+// which release was found, and the folder's undo record with Restore...
+extern Fl_Box *folder_status_box;
+extern Fl_Button *folder_restore_button;
+// Shows the line for arduino_dir; `recognised` is the test's result.
+void show_folder_status(int recognised);
+// Shows `why` a folder is refused (its path too long, say) on the line.
+void show_folder_refused(const char *why);
+// Restore... on the folder page: the install page asks once.
+void folder_restore_pressed(Fl_Widget *w, void *data);
+// 1 while the install page shows that question.
+int install_restore_asked(void);
+
+// The install page's Retry (a failure that changed nothing) and Restore (one
+// after entries were installed, or the question's answer), and the restore
+// page with the restore's report (install_outcome.cpp).
+extern Fl_Button *install_retry_button;
+extern Fl_Button *install_restore_button;
+extern Fl_Group *restore_page;
+extern Fl_Box *restore_report_box;
+extern Fl_Text_Display *restore_report_scroller;
+void install_retry_pressed(Fl_Widget *w, void *data);
+void install_restore_pressed(Fl_Widget *w, void *data);
+// Hides Retry and Restore, and forgets whether the last run got past its begin.
+void install_hide_outcome_buttons(void);
+struct install_run;
+// The run's log, .corvexa/install.log beside the record, in the command
+// line's format: opened once the run has begun.
+void install_log_begin(const struct install_run *run);
+void install_log_done(void);
+// The failure page's text into `out`: the advice, then "Nothing was
+// changed.", the line that Restore puts the folder back, or that no record
+// could be kept; returns which (a failure_change).
+enum failure_change { failure_nothing_changed, failure_restorable, failure_unrecorded };
+int install_failure_text(const struct install_run *run, char *out, size_t size);
+void install_show_failure_buttons(const struct install_run *run, int changed);
+// The finished page's lines: folder, release, libraries, driver, next step, log.
+extern Fl_Box *finish_summary_box;
+extern Fl_Text_Display *finish_summary_scroller;
+extern Fl_Box *finish_next_box;
+extern Fl_Text_Display *finish_next_scroller;
+void show_finish_summary(const struct install_run *run);
+// The driver page's outcome in words: "installed", "not needed (...)",
+// "present (...)", "skipped".
+const char *driver_page_outcome_text(void);
+// The library page on a reinstall: the libraries the folder's record names
+// are ticked, and a note says that unticking one does not remove it.
+extern Fl_Box *library_note_box;
+void library_mark_installed(const char *folder);
+
 // Builds the window and all six pages (everything start-up does before the
 // window is shown). Tests call it, then show and drive the window.
 void build_wizard(void);

@@ -79,6 +79,7 @@ static png_image *header_picture;
 static Fl_Button *welcome_next_button;
 static Fl_Button *library_next_button;
 static Fl_Button *finish_done_button;
+static Fl_Button *restore_done_button;
 
 static const char driver_waiting_text[] =
     "Checking if the USB Serial driver is already installed.\n\n"
@@ -98,6 +99,8 @@ void wizard_next(Fl_Widget *, void *)
     // The timer fires only after this handler returns to the event loop, so
     // the driver check always runs with the driver page current.
     if (wizard->value() == welcome_page) Fl::add_timeout(0.02, driver_check);
+    // The library page of a reinstall ticks what the folder has already.
+    if (wizard->value() == folder_page) library_mark_installed(arduino_dir);
     wizard->next();
 }
 
@@ -142,6 +145,8 @@ static Fl_Button *forward_button(Fl_Widget *page)
     if (page == library_page) return library_next_button;
     if (page == install_page) return install_button;
     if (page == finish_page) return finish_done_button;
+    if (page == restore_page) return restore_done_button;
+    if (page == install_page && install_restore_asked()) return install_restore_button;
     return nullptr;
 }
 
@@ -415,6 +420,19 @@ static void build_driver_page(void)
     driver_page->end();
 }
 
+// Added below the list, in the free strip above the separator, and left of
+// the button row: the status line and Restore... (shown for a record).
+static void add_folder_status(void)
+{
+    folder_status_box = new Fl_Box(32, 298, 436, 14);
+    folder_status_box->box(FL_NO_BOX);
+    folder_status_box->labelsize(12);
+    folder_status_box->align(align_left_inside | FL_ALIGN_CLIP);
+    folder_restore_button = new Fl_Button(40, 323, 100, 26, "Restore...");
+    folder_restore_button->callback(folder_restore_pressed);
+    folder_restore_button->hide();
+}
+
 static void build_folder_page(void)
 {
     folder_page = begin_page();
@@ -433,6 +451,7 @@ static void build_folder_page(void)
     button(left_button_x, "Back", wizard_back, 1);
     button(right_button_x, "Cancel", quit_program, 1);
     folder_next_button = button(middle_button_x, "Next", wizard_next, 1);
+    add_folder_status();
     // Next reflects whether the starting folder is itself an Arduino folder.
     test_folder();
     folder_page->end();
@@ -468,6 +487,13 @@ static void build_library_page(void)
     button(left_button_x, "Back", wizard_back, 1);
     button(right_button_x, "Cancel", quit_program, 1);
     library_next_button = button(middle_button_x, "Next", wizard_next, 1);
+    // Below the list, shown on a reinstall.
+    library_note_box = new Fl_Box(16, 282, 200, 28,
+                                  "Ticked: installed already. Unticking one does not remove it.");
+    library_note_box->box(FL_NO_BOX);
+    library_note_box->labelsize(11);
+    library_note_box->align(align_top_left_wrap);
+    library_note_box->hide();
     library_page->end();
 }
 
@@ -491,6 +517,14 @@ static void build_install_page(void)
     install_button = button(middle_button_x, "Install", install_start, 1);
     install_cancel_button = button(right_button_x, "Cancel", quit_program, 1);
     install_advice_scroller = message_scroller(install_file_box);
+    // Left of the button row, one at a time after a failure or for the
+    // restore's question.
+    install_retry_button = new Fl_Button(40, 323, 100, 26, "Retry");
+    install_retry_button->callback(install_retry_pressed);
+    install_retry_button->hide();
+    install_restore_button = new Fl_Button(40, 323, 100, 26, "Restore");
+    install_restore_button->callback(install_restore_pressed);
+    install_restore_button->hide();
     install_page->end();
 }
 
@@ -503,7 +537,35 @@ static void build_finish_page(void)
     button(left_button_x, "Back", wizard_back, 0);
     button(middle_button_x, "Next", nullptr, 0);
     finish_done_button = button(right_button_x, "Done", quit_program, 1);
+    // Over the picture's empty strips, above and below the board.
+    finish_summary_box = new Fl_Box(16, 66, 468, 72);
+    finish_summary_box->box(FL_NO_BOX);
+    finish_summary_box->labelsize(12);
+    finish_summary_box->align(align_top_left_wrap);
+    finish_summary_scroller = message_scroller(finish_summary_box);
+    finish_next_box = new Fl_Box(16, 246, 468, 62);
+    finish_next_box->box(FL_NO_BOX);
+    finish_next_box->labelsize(12);
+    finish_next_box->align(align_top_left_wrap);
+    finish_next_scroller = message_scroller(finish_next_box);
     finish_page->end();
+}
+
+// After a restore: what was put back and what was kept.
+static void build_restore_page(void)
+{
+    restore_page = begin_page();
+    page_header("Restore", "What was put back and what was kept");
+    restore_report_box = new Fl_Box(32, 80, 436, 224);
+    restore_report_box->box(FL_NO_BOX);
+    restore_report_box->labelsize(12);
+    restore_report_box->align(align_top_left_wrap);
+    restore_report_scroller = message_scroller(restore_report_box);
+    separator(4, 312, 492, 2);
+    button(left_button_x, "Back", nullptr, 0);
+    button(middle_button_x, "Next", nullptr, 0);
+    restore_done_button = button(right_button_x, "Done", quit_program, 1);
+    restore_page->end();
 }
 
 // The window's own icon (title bar, task switcher) is the header picture
@@ -575,6 +637,7 @@ void build_wizard(void)
     build_library_page();
     build_install_page();
     build_finish_page();
+    build_restore_page();
     wizard->end();
     wizard->value(welcome_page);
     main_window->end();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "platform/platform.h"
 #include "tools/sample_ide.h"
 
 #include "tests/support/advice_paragraphs.h"
@@ -87,6 +88,92 @@ TEST(CommandLineSplitLimits, TooManyArgumentsOrTooLittleRoomFails)
 }
 
 // ---- Ours or the toolkit's ----------------------------------------------------
+
+// ---- The restore command of the list of installed programs ------------------
+
+// The command is made from the folder's path, which the user typed or
+// chose: split as the system splits it, it must be exactly the program, the
+// restore and that folder, whatever the folder's name holds; a name that
+// quotes cannot hold as it is is refused, never changed.
+struct restore_command_case {
+    const char *program;
+    const char *folder;
+    bool accepted;
+};
+
+const restore_command_case restore_command_cases[] = {
+    {"C:\\Users\\me\\Downloads\\corvexa-setup.exe", "C:/Users/me/arduino-0022/", true},
+    {"C:\\Program Files\\corvexa-setup.exe", "C:/My Documents/arduino 0022/", true},
+    {"C:\\setup.exe", "C:/a&b|c^d<e>f(g)h/", true},
+    {"C:\\setup.exe", "C:/back\\slash\\/", true},
+    {"C:\\setup.exe", "C:/ends in two backslashes\\\\/", true},
+    {"C:\\setup.exe", "C:/x\" /SILENT \"/DIR=C:/other/", false},
+    {"C:\\setup.exe", "C:/100%USERPROFILE%/", false},
+    {"C:\\setup.exe", "C:/line\nbreak/", false},
+    {"C:\\set\"up.exe", "C:/arduino/", false},
+    {"C:\\setup.exe", "C:/no final slash", false},
+};
+
+void PrintTo(const restore_command_case &c, std::ostream *os) { *os << "\"" << c.folder << "\""; }
+
+class RestoreCommand : public ::testing::TestWithParam<restore_command_case> {};
+
+TEST_P(RestoreCommand, SplitsIntoTheProgramTheRestoreAndTheFolder)
+{
+    const restore_command_case &c = GetParam();
+    char command[2048];
+    int made = cli_restore_command(c.program, c.folder, command, sizeof command);
+    ASSERT_EQ(c.accepted ? 0 : -1, made) << c.folder << ": " << command;
+    if (!c.accepted) return;
+    char storage[4096];
+    char *argv[8];
+    int argc = cli_split_command_line(command, argv, 7, storage, sizeof storage);
+    ASSERT_EQ(3, argc) << command;
+    EXPECT_EQ(std::string(c.program), argv[0]);
+    EXPECT_EQ(std::string("/RESTORE"), argv[1]);
+    EXPECT_EQ(std::string("/DIR=") + c.folder, argv[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RestoreCommand, ::testing::ValuesIn(restore_command_cases));
+
+TEST(RestoreCommandKey, OneFolderOneKeyOfPlainLetters)
+{
+    char a[64], b[64], c[64];
+    cli_uninstall_key("C:/Users/me/arduino-0022/", a, sizeof a);
+    cli_uninstall_key("C:/Users/me/arduino-0022/", b, sizeof b);
+    cli_uninstall_key("C:/Users/me/arduino-0021/", c, sizeof c);
+    EXPECT_STREQ(a, b);
+    EXPECT_STRNE(a, c);
+    EXPECT_EQ(0u, std::string(a).find("Corvexa-"));
+    EXPECT_EQ(std::string::npos, std::string(a).find_first_not_of("Corvexa-0123456789abcdef"));
+}
+
+// The stand-in's list of installed programs: an entry written, read back
+// value by value, rewritten whole, removed; a key that could name a path,
+// or a value with a line break that would make a second value, is refused.
+TEST(InstalledProgramsList, EntryWrittenReadAndRemoved)
+{
+    std::string root = test_support::make_scratch_dir("entries");
+    ASSERT_FALSE(root.empty());
+    setenv("CORVEXA_SYSTEM_DIR", (root + "/system").c_str(), 1);
+    char value[512];
+    ASSERT_TRUE(platform_uninstall_entry_write("Corvexa-1", "Name", "1", "Us", "/x/", "\"p\" /RESTORE \"/DIR=/x/\""));
+    ASSERT_TRUE(platform_uninstall_entry_read("Corvexa-1", "UninstallString", value, sizeof value));
+    EXPECT_STREQ("\"p\" /RESTORE \"/DIR=/x/\"", value);
+    ASSERT_TRUE(platform_uninstall_entry_write("Corvexa-1", "Name", "1", "Us", "/y/", "other"));
+    ASSERT_TRUE(platform_uninstall_entry_read("Corvexa-1", "InstallLocation", value, sizeof value));
+    EXPECT_STREQ("/y/", value);
+    for (const char *bad : {"", "..", "../outside", "a/b", "a\\b"})
+        EXPECT_FALSE(platform_uninstall_entry_write(bad, "N", "1", "Us", "/x/", "c")) << bad;
+    EXPECT_FALSE(platform_uninstall_entry_write("Corvexa-2", "N", "1", "Us", "/x/", "c\nUninstallString=evil"));
+    EXPECT_FALSE(test_support::path_exists(root + "/system/uninstall/Corvexa-2"));
+    EXPECT_FALSE(test_support::path_exists(root + "/outside"));
+    EXPECT_TRUE(platform_uninstall_entry_remove("Corvexa-1"));
+    EXPECT_FALSE(platform_uninstall_entry_read("Corvexa-1", "InstallLocation", value, sizeof value));
+    EXPECT_TRUE(platform_uninstall_entry_remove("Corvexa-1")) << "none there is no failure";
+    unsetenv("CORVEXA_SYSTEM_DIR");
+    test_support::remove_tree(root);
+}
 
 struct wanted_case {
     std::vector<std::string> args;  // after the program's name
@@ -554,11 +641,16 @@ TEST_F(Unattended, ReadOnlyJarFailsWithTheMessageAndAdvice)
     EXPECT_EQ(r.output, log) << "the console and the log file differ";
     EXPECT_NE(std::string::npos, log.find("Install failed")) << log;
     EXPECT_NE(std::string::npos, log.find("lib/pde.jar")) << log;
-    // The advice, as the install page words it (a user, a jar class: the
-    // running-copy and anti-virus paragraphs).
+    // The advice names the jar as read-only, which no administrator can
+    // write either: no rights paragraph; a jar class: the anti-virus one.
     std::string advice = test_support::unbroken(log);
-    for (const char *paragraph : {user_paragraph, running_paragraph, anti_virus_paragraph})
-        EXPECT_NE(std::string::npos, advice.find(test_support::unbroken(paragraph))) << "missing: " << paragraph
+    EXPECT_NE(std::string::npos,
+              advice.find(test_support::unbroken("\"lib/pde.jar\" is read-only. Make it writable (on Windows: right "
+                                                 "click it, Properties, clear \"Read-only\"), then try again.")))
+        << log;
+    EXPECT_NE(std::string::npos, advice.find(test_support::unbroken(anti_virus_paragraph))) << log;
+    for (const char *paragraph : {user_paragraph, admin_paragraph})
+        EXPECT_EQ(std::string::npos, advice.find(test_support::unbroken(paragraph))) << "not this: " << paragraph
                                                                                       << "\nlog:\n" << log;
     EXPECT_TRUE(read_file(jar) == jar_before) << "the read-only jar was changed";
     // Found by the check before the first change: nothing was written.
@@ -673,6 +765,36 @@ TEST_F(Unattended, RestoreGivesBackTheFolderOrNamesWhatItKept)
     EXPECT_NE(std::string::npos, restore.output.find("holds no record of an installation")) << restore.output;
     EXPECT_NE(std::string::npos, restore.output.find("Nothing was changed.")) << restore.output;
     EXPECT_TRUE(test_support::tree_files(spaces) == plain);
+}
+
+// What the wizard leaves beside the record, its log and the folder's entry
+// in the list of installed programs, goes with the record when the
+// restore is run from that entry's command line; a restore that keeps a
+// changed file keeps all three.
+TEST_F(Unattended, RestoreFromTheEntryTakesTheWizardsLogAndTheEntry)
+{
+    const std::map<std::string, std::string> original = test_support::tree_files(ide);
+    std::string folder = ide + "/";
+    char key[64], value[4096];
+    cli_uninstall_key(folder.c_str(), key, sizeof key);
+    for (bool edit : {true, false}) {
+        test_support::command_result install = run({"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, false);
+        ASSERT_EQ(0, install.status) << install.output;
+        ASSERT_TRUE(test_support::write_file(folder + ".corvexa/install.log", "Release: 0022\n"));
+        ASSERT_EQ(0, cli_uninstall_entry_add(folder.c_str())) << error_text;
+        if (edit) ASSERT_TRUE(test_support::write_file(folder + "lib/keywords.txt", "edited\n"));
+        test_support::command_result restore = run({"/RESTORE", "/DIR={ide}"}, false);
+        EXPECT_EQ(edit ? 6 : 0, restore.status) << restore.output;
+        bool entry = platform_uninstall_entry_read(key, "UninstallString", value, sizeof value);
+        EXPECT_EQ(edit, entry) << restore.output;
+        EXPECT_EQ(edit, test_support::path_exists(folder + ".corvexa/install.log")) << restore.output;
+        if (edit) {
+            // The edited file is the original now: the next install keeps it.
+            ASSERT_TRUE(test_support::remove_tree(folder + ".corvexa"));
+            ASSERT_TRUE(test_support::write_file(folder + "lib/keywords.txt", original.at("lib/keywords.txt")));
+        }
+    }
+    EXPECT_TRUE(test_support::tree_files(ide) == original) << "the folder is not as it was";
 }
 
 // The log is written as the run goes: a run killed half-way leaves a log of

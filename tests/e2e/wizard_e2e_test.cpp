@@ -31,6 +31,7 @@
 
 #include "detect/detect.h"
 #include "payload/payload.h"
+#include "cli/cli.h"
 #include "tools/sample_ide.h"
 
 #include "tests/support/test_support.h"
@@ -308,7 +309,11 @@ protected:
             test_support::run_command({"chown", "-R", "65534:65534", root});
         }
         setenv("WINEPREFIX", prefix.c_str(), 1);
-        setenv("WINEARCH", "win32", 1);
+        // A 32-bit prefix unless the caller asks for another Windows:
+        // CORVEXA_WINE_ARCH=win64 (a 64-bit prefix, as on today's PCs) and
+        // CORVEXA_WINE_VERSION (winecfg's name of it, win10 say).
+        const char *arch = getenv("CORVEXA_WINE_ARCH");
+        setenv("WINEARCH", arch && *arch ? arch : "win32", 1);
         setenv("WINEDEBUG", "-all", 1);
         setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no Mono or Gecko dialogs
         // Linux file names in UTF-8, and Windows' Western European code page
@@ -317,6 +322,11 @@ protected:
         setenv("CORVEXA_WINE_SETUP_EXE", CORVEXA_WINE_SETUP_EXE, 1);
         test_support::command_result boot = test_support::run_command(wine_user({"wineboot", "-i"}));
         ASSERT_EQ(0, boot.status) << "wineboot -i:\n" << boot.output;
+        const char *version = getenv("CORVEXA_WINE_VERSION");
+        if (version && *version) {
+            test_support::command_result set = test_support::run_command(wine_user({"winecfg", "/v", version}));
+            ASSERT_EQ(0, set.status) << "winecfg /v " << version << ":\n" << set.output;
+        }
         std::string user = wine_user_folder(prefix);
         ASSERT_FALSE(user.empty()) << "no user folder in " << prefix << "/drive_c/users";
         std::error_code error;
@@ -492,7 +502,7 @@ protected:
         // record of what it changed, with the originals it replaced.
         EXPECT_TRUE(after.count(".corvexa/backup/manifest.txt")) << "the run left no record";
         for (const auto &f : after) {
-            if (f.first.rfind(".corvexa/backup/", 0) == 0)
+            if (f.first.rfind(".corvexa/backup/", 0) == 0 || f.first == ".corvexa/install.log")
                 continue;
             auto b = before.find(f.first);
             bool changed = b == before.end() || b->second != f.second;
@@ -662,6 +672,22 @@ TEST_P(WizardRun, SilentInstallGivesTheWizardsTree)
     ASSERT_EQ(0, silent.status) << "the unattended install:\n" << silent.output << "\nits log:\n" << written;
     EXPECT_NE(std::string::npos, written.find("All 521 entries done")) << written;
     std::map<std::string, std::string> wizard_tree = tree_files(ide), silent_tree = tree_files(copy);
+    // The wizard keeps its log beside the record, in the command line's
+    // format: its entry lines are the unattended install's, line for line.
+    auto entry_lines = [](const std::string &text) {
+        std::string lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.rfind("Entry ", 0) == 0 || line.rfind("Release: ", 0) == 0 || line.rfind("Libraries: ", 0) == 0)
+                lines += line + "\n";
+        }
+        return lines;
+    };
+    std::string wizard_log = wizard_tree[".corvexa/install.log"];
+    EXPECT_NE(std::string::npos, wizard_log.find("All 521 entries done")) << wizard_log;
+    EXPECT_EQ(entry_lines(written), entry_lines(wizard_log)) << "the wizard's log and the command line's";
+    wizard_tree.erase(".corvexa/install.log");
     for (auto *tree : {&wizard_tree, &silent_tree}) {
         std::string &jar = (*tree)["lib/pde.jar"];
         // The backup's record of the jar names the installed jar's cksum,
@@ -722,6 +748,147 @@ TEST_P(ReadOnlyJar, StopsTheRunAndKeepsTheJar)
     const char *keep = getenv("CORVEXA_E2E_KEEP_FAILURE_SCREEN");
     if (keep && *keep)
         fs::copy_file(shots + "/failure.png", keep, fs::copy_options::overwrite_existing, error);
+}
+#endif
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// The running IDE's hold on lib/pde.jar, by a program of the test's own that
+// opens it as the IDE does (read, sharing reads only): the run stops before
+// its first write, says so, and Retry installs once the holder lets go; the
+// folder is then what a clean install of a copy gives. The install's entry
+// in Apps & features (reg query) then runs the restore, which puts the
+// folder back and takes the entry away.
+class HeldJar : public WizardRun {};
+
+// Every file below `dir` and its bytes' checksum, one a line, sorted.
+std::string file_sums_command(const std::string &dir, const std::string &out)
+{
+    return "cd " + shell_quote(dir) + " && find . -type f -exec cksum {} + | sort >" + shell_quote(out);
+}
+
+std::map<std::string, std::string> comparable(std::map<std::string, std::string> tree)
+{
+    for (auto it = tree.begin(); it != tree.end();)
+        it = it->first.rfind(".corvexa/", 0) == 0 ? tree.erase(it) : std::next(it);
+    tree["lib/pde.jar"] = without_member_times(tree["lib/pde.jar"]);
+    return tree;
+}
+
+TEST_P(HeldJar, StopsBeforeTheFirstWriteRetryInstallsAndTheEntryRestores)
+{
+    if (!fs::exists(CORVEXA_WINE_HOLD_FILE))
+        GTEST_SKIP() << "hold_file.exe is built with the Windows build's tests: bash scripts/windows.sh --test";
+    std::map<std::string, std::string> original = tree_files(ide);
+    // A clean install of a copy, by the command line, with the walk's libraries.
+    std::string clean_root = documents.substr(0, documents.rfind('/')) + "/clean";
+    std::string clean = clean_root + "/" + ide.substr(ide.rfind('/') + 1);
+    ASSERT_TRUE(test_support::make_dirs(clean_root));
+    ASSERT_TRUE(test_support::copy_tree(ide, clean));
+    if (as_wine_user.size()) test_support::run_command({"chown", "-R", "65534:65534", root});
+    test_support::command_result silent = test_support::run_command(
+        wine_user({"wine", CORVEXA_WINE_SETUP_EXE, "/SILENT", "/DIR=" + windows_name(prefix, clean), "/LIBRARIES=all",
+                   "/DRIVER=skip"}));
+    ASSERT_EQ(0, silent.status) << silent.output;
+
+    // The marker where the holder under Wine can see it, on drive C:.
+    std::string marker = clean_root + "/let-go", sums_before = root + "/sums-before", sums_at = root + "/sums-at-failure";
+    ASSERT_EQ(0, test_support::run_shell(file_sums_command(ide, sums_before)));
+    int out = -1;
+    int holder = test_support::start_command(
+        wine_user({"wine", CORVEXA_WINE_HOLD_FILE, windows_name(prefix, ide) + "\\lib\\pde.jar",
+                   windows_name(prefix, marker)}),
+        false, "", &out);
+    ASSERT_GT(holder, 0);
+    std::string said;
+    char c;
+    while (said.find("held") == std::string::npos && read(out, &c, 1) == 1) said += c;
+    ASSERT_NE(std::string::npos, said.find("held")) << said;
+
+    setenv("WALK_RETRY_MARKER", marker.c_str(), 1);
+    setenv("WALK_AT_FAILURE", file_sums_command(ide, sums_at).c_str(), 1);
+    std::string log;
+    int status = walk(log);
+    unsetenv("WALK_RETRY_MARKER");
+    unsetenv("WALK_AT_FAILURE");
+    int holder_status = 0;
+    waitpid(holder, &holder_status, 0);
+    close(out);
+    const char *version = getenv("CORVEXA_WINE_VERSION");
+    printf("[ release %s, lib/pde.jar held, %s prefix, Windows %s ] %s", GetParam().release, getenv("WINEARCH"),
+           version && *version ? version : "(Wine's default)", log.c_str());
+    ASSERT_EQ(0, status) << log;
+    EXPECT_NE(std::string::npos, log.find("retried=1")) << "the first run did not stop at the held jar:\n" << log;
+    EXPECT_EQ(read_file(sums_before), read_file(sums_at)) << "the folder changed before the failure was shown";
+    if (const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS"))
+        test_support::run_shell("cp " + shell_quote(shots) + "/*.png " + shell_quote(dir) + "/ 2>/dev/null");
+    EXPECT_TRUE(comparable(tree_files(ide)) == comparable(tree_files(clean)))
+        << "the folder differs from a clean install:\n"
+        << tree_differences(comparable(tree_files(clean)), comparable(tree_files(ide)));
+
+    // Apps & features: the current user's entry, as reg shows it.
+    const std::string list = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+    test_support::command_result query = test_support::run_command(wine_user({"wine", "reg", "query", list, "/s"}));
+    printf("reg query %s /s:\n%s\n", list.c_str(), query.output.c_str());
+    size_t at = query.output.find("UninstallString");
+    ASSERT_NE(std::string::npos, at) << query.output;
+    size_t key_at = query.output.rfind("\\Corvexa-", at);
+    ASSERT_NE(std::string::npos, key_at) << query.output;
+    std::string key = query.output.substr(key_at + 1, query.output.find_first_of("\r\n", key_at) - key_at - 1);
+    size_t value_at = query.output.find("REG_SZ", at);
+    ASSERT_NE(std::string::npos, value_at);
+    value_at = query.output.find_first_not_of(" \t", value_at + 6);
+    std::string command = query.output.substr(value_at, query.output.find_first_of("\r\n", value_at) - value_at);
+    std::string shown_folder = windows_name(prefix, ide) + "/";
+    std::replace(shown_folder.begin(), shown_folder.end(), '\\', '/');
+    EXPECT_NE(std::string::npos, query.output.find("InstallLocation    REG_SZ    " + shown_folder))
+        << "the entry names the folder " << shown_folder;
+    char storage[8192];
+    char *args[8];
+    ASSERT_EQ(3, cli_split_command_line(command.c_str(), args, 7, storage, sizeof storage)) << command;
+    EXPECT_STREQ("/RESTORE", args[1]);
+    test_support::command_result undone = test_support::run_command(wine_user({"wine", args[0], args[1], args[2]}));
+    printf("the entry's restore (%s):\n%s\n", command.c_str(), undone.output.c_str());
+    ASSERT_EQ(0, undone.status) << undone.output;
+    EXPECT_TRUE(tree_files(ide) == original) << "the restored folder differs:\n"
+                                             << tree_differences(original, tree_files(ide));
+    test_support::command_result gone =
+        test_support::run_command(wine_user({"wine", "reg", "query", list + "\\" + key}));
+    EXPECT_NE(0, gone.status) << "the entry is still there:\n" << gone.output;
+}
+#endif
+
+#ifdef CORVEXA_WINE_SETUP_EXE
+// Installed through the wizard, then undone with the keyboard alone from the
+// folder page's Restore...: the folder as it was, its entry in Apps &
+// features gone with the record.
+class RestoreByKeys : public WizardRun {};
+
+TEST_P(RestoreByKeys, KeyboardRestoreUndoesTheWizardsInstall)
+{
+    std::map<std::string, std::string> original = tree_files(ide);
+    std::string log;
+    ASSERT_EQ(0, walk(log)) << log;
+    const std::string list = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+    test_support::command_result query = test_support::run_command(wine_user({"wine", "reg", "query", list, "/s"}));
+    ASSERT_NE(std::string::npos, query.output.find("\\Corvexa-")) << "no entry after the install:\n" << query.output;
+    // The installed folder is now the documents folder the wizard starts at.
+    const std::string key = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
+    for (const char *folders : {"User Shell Folders", "Shell Folders"}) {
+        test_support::command_result reg = test_support::run_command(wine_user(
+            {"wine", "reg", "add", key + folders, "/v", "Personal", "/t", "REG_SZ", "/d", windows_name(prefix, ide), "/f"}));
+        ASSERT_EQ(0, reg.status) << reg.output;
+    }
+    if (as_wine_user.size()) test_support::run_command({"chown", "-R", "65534:65534", root});
+    test_support::command_result run =
+        test_support::run_command(wine_user({"bash", CORVEXA_RESTORE_RUN, CORVEXA_SETUP, shots}));
+    printf("[ release %s, restore with the keyboard ] %s\n", GetParam().release, run.output.c_str());
+    ASSERT_EQ(0, run.status) << run.output;
+    EXPECT_TRUE(tree_files(ide) == original) << "the folder is not as it was:\n"
+                                             << tree_differences(original, tree_files(ide));
+    query = test_support::run_command(wine_user({"wine", "reg", "query", list, "/s"}));
+    EXPECT_EQ(std::string::npos, query.output.find("\\Corvexa-")) << "the entry is still there:\n" << query.output;
+    if (const char *dir = getenv("CORVEXA_TEST_SCREENSHOTS"))
+        test_support::run_shell("cp " + shell_quote(shots) + "/*.png " + shell_quote(dir) + "/ 2>/dev/null");
 }
 #endif
 
@@ -919,6 +1086,8 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardWalk, ::testing::Values(release_cases
 #endif
 #ifdef CORVEXA_WINE_SETUP_EXE
 INSTANTIATE_TEST_SUITE_P(Release0022, ReadOnlyJar, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0022, HeldJar, ::testing::Values(release_cases[2]), case_name);
+INSTANTIATE_TEST_SUITE_P(Release0018, RestoreByKeys, ::testing::Values(release_cases[0]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, WindowIcon, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Release0022, NoWindow, ::testing::Values(release_cases[2]), case_name);
 INSTANTIATE_TEST_SUITE_P(Folders, FolderPageStart, ::testing::ValuesIn(start_cases), case_name);

@@ -12,6 +12,10 @@
 # --driver-page: Next to the driver page, its screenshot once the check is
 # done, then Cancel (the other arguments are not used but must be there).
 # The environment (HOME, XDG_*, CORVEXA_*) is the caller's. Needs DISPLAY.
+# With WALK_RETRY_MARKER set, a failed install page is not the end: its
+# screenshot is taken, the marker file is made (the test's holder of a file
+# then lets go of it), and Retry is pressed once; "retried=1" is printed.
+# WALK_AT_FAILURE, when set, is a shell command run just before the marker.
 # Prints "driver_page=needs_install" or "driver_page=installed" (what the
 # driver page found), "install_seconds=<s>" (Install to the finished page)
 # and "install_within=<s>" (how far off that can be, from how often the
@@ -143,6 +147,18 @@ forward
 sleep 0.5
 shot installing
 walk_wait 300 walk_install_ended || fail "install did not end within 300 s"
+if walk_is_failed_page && [ -n "${WALK_RETRY_MARKER:-}" ]; then
+  shot install-failed-retry
+  # What the caller wants to see of the folder while the failure shows.
+  if [ -n "${WALK_AT_FAILURE:-}" ]; then bash -c "$WALK_AT_FAILURE" || fail "WALK_AT_FAILURE failed"; fi
+  : >"$WALK_RETRY_MARKER" || fail "cannot make $WALK_RETRY_MARKER"
+  sleep 1
+  # Retry, left of the button row.
+  walk_click 90 336
+  echo "retried=1"
+  sleep 0.5
+  walk_wait 300 walk_install_ended || fail "install did not end within 300 s after Retry"
+fi
 if walk_is_failed_page; then
   shot install-failed
   fail "install failed (the page shows ERROR !!!)"

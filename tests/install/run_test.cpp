@@ -15,6 +15,8 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -416,6 +418,69 @@ TEST_P(Preflight, FailsBeforeTheFirstWrite)
 
 INSTANTIATE_TEST_SUITE_P(Table, Preflight, ::testing::ValuesIn(preflight_cases),
                          [](const ::testing::TestParamInfo<preflight_case> &info) { return std::string(info.param.name); });
+
+// A file the run replaces, held by another program (a lock the stand-in
+// counts as held, taken here by an open of our own), or read-only, or the
+// folder held by another installation: the run fails before the first
+// write, with the kind of problem and the file named, so the advice fits;
+// once the holder lets go, the same run begins.
+struct kind_case {
+    const char *name;
+    const char *path;   // below the folder
+    int kind;
+    const char *advice;  // what the advice starts with
+};
+
+const kind_case kind_cases[] = {
+    {"JarHeld", "lib/pde.jar", failure_in_use, "Close the Arduino IDE (it holds \"lib/pde.jar\"), then press Retry.\n"},
+    {"KeywordsHeld", "lib/keywords.txt", failure_in_use,
+     "Close the Arduino IDE (it holds \"lib/keywords.txt\"), then press Retry.\n"},
+    {"JarReadOnly", "lib/pde.jar", failure_read_only, "Unable to write changes to \"lib/pde.jar\""},
+    {"AnotherInstallation", "", failure_locked,
+     "Another installation is working on this folder.\n\nWait until the other installation has finished, then "
+     "press Retry.\n"},
+};
+
+void PrintTo(const kind_case &c, std::ostream *os) { *os << c.name; }
+
+class FailureKind : public with_scratch_dir<::testing::TestWithParam<kind_case>> {};
+
+TEST_P(FailureKind, FoundBeforeTheFirstWriteAndNamed)
+{
+    const kind_case &c = GetParam();
+    std::string folder = sample(dir, "0022");
+    int held = -1;
+    if (c.kind == failure_read_only) {
+        ASSERT_EQ(0, chmod((folder + c.path).c_str(), 0444));
+    } else {
+        // Another installation locks the folder itself.
+        held = c.kind == failure_locked ? open(folder.c_str(), O_RDONLY | O_DIRECTORY)
+                                        : open((folder + c.path).c_str(), O_RDWR);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(0, flock(held, c.kind == failure_locked ? LOCK_EX : LOCK_SH));
+    }
+    auto before = test_support::tree_files(folder);
+    install_run run;
+    EXPECT_EQ(-1, install_run_begin(&run, folder.c_str(), nullptr, nullptr));
+    EXPECT_EQ(c.kind, run.failure_kind) << error_text;
+    std::string advice = install_run_advice_for(&run, "press Retry");
+    EXPECT_EQ(0u, advice.find(c.advice)) << advice;
+    if (c.kind == failure_read_only)
+        EXPECT_NE(std::string::npos, advice.find("\"lib/pde.jar\" is read-only.")) << advice;
+    else
+        EXPECT_EQ(std::string::npos, advice.find("administrator")) << "no rights advice for a file in use:\n" << advice;
+    install_run_end(&run);
+    EXPECT_EQ(before, test_support::tree_files(folder)) << "nothing was written";
+    // Let go, and the same folder installs.
+    if (held >= 0) close(held);
+    else chmod((folder + c.path).c_str(), 0644);
+    ASSERT_EQ(0, install_run_begin(&run, folder.c_str(), nullptr, nullptr)) << error_text;
+    EXPECT_EQ(0, install_run_all(&run)) << error_text;
+    install_run_end(&run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailureKind, ::testing::ValuesIn(kind_cases),
+                         [](const ::testing::TestParamInfo<kind_case> &i) { return std::string(i.param.name); });
 
 // A folder so deep that a path of the run's would be too long: refused
 // before anything else, as such, naming its length and the most the run

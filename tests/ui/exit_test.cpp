@@ -384,6 +384,20 @@ std::map<std::string, std::string> installed_tree(const std::string &documents)
 {
     std::map<std::string, std::string> files = test_support::tree_files(documents);
     for (auto &f : files) {
+        if (f.first == ".corvexa/install.log") {
+            // The run's log, but for the folder's name (each session has its
+            // own) and the time the run took (its last line).
+            std::string kept, line;
+            std::istringstream in(f.second);
+            while (std::getline(in, line)) {
+                size_t took = line.find(" entries done in ");
+                if (test_support::starts_with(line, "All ") && took != std::string::npos) line.resize(took);
+                for (size_t at; (at = line.find(documents)) != std::string::npos;) line.replace(at, documents.size(), "<folder>");
+                kept += line + "\n";
+            }
+            f.second = kept;
+            continue;
+        }
         if (f.first == ".corvexa/backup/manifest.txt") {
             std::string kept, line;
             for (char ch : f.second) {

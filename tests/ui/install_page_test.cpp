@@ -450,6 +450,13 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         EXPECT_STREQ(last ? last + 1 : payload_names[payload_count - 1], install_file_box->label());
         pump_for(0.3);
         EXPECT_EQ(finish_page, wizard->value()) << "nothing moves on after the finished page";
+        // The finished page names the log only where one was kept.
+        std::string next = test_support::unbroken(finish_next_box->visible() ? finish_next_box->label()
+                                                                           : finish_next_scroller->buffer()->text());
+        if (c.what == folder_locked)
+            EXPECT_NE(std::string::npos, next.find("No log or undo record could be kept in this folder.")) << next;
+        else
+            EXPECT_NE(std::string::npos, next.find(arduino_folder + ".corvexa/install.log")) << next;
         EXPECT_FALSE(Fl::has_timeout(install_step) || Fl::has_timeout(install_finish) ||
                      Fl::has_timeout(install_failed)) << "no timer left once the run is over";
 
@@ -492,6 +499,12 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     }
     std::string advice = message + (c.admin ? admin_paragraph : user_paragraph) + running_paragraph +
                          (av ? anti_virus_paragraph : "");
+    // The page adds whether the folder changed: a run stopped at its start
+    // changed nothing; one stopped at an entry installed the ones before it.
+    bool changed = c.found == at_the_entry;
+    std::string shown_text = advice + "\n" +
+                             (changed ? "The entries before it were installed; Restore puts the folder back as it was."
+                                      : "Nothing was changed.");
     if (c.deep) {
         ASSERT_EQ(200u, arduino_folder.size() + deep_directory(c.what).size()) << "the failing directory's path";
     }
@@ -499,7 +512,7 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     EXPECT_EQ(install_page, wizard->value());
     EXPECT_STREQ("ERROR !!!", install_status_label->label());
     EXPECT_EQ(advice, std::string(advice_text));
-    expect_whole_advice_shown(advice);
+    expect_whole_advice_shown(shown_text);
     screenshot(c.name);
     EXPECT_EQ(failing_shown, (int)install_progress->value()) << "the bar stands at the failing entry "
                                                               << payload_names[failing];
@@ -507,9 +520,24 @@ TEST_P(InstallPage, RunsThroughTheWindow)
     if (c.found != at_the_entry) {
         EXPECT_TRUE(tree_before == test_support::tree_files(home.ide)) << "the folder changed";
     }
-    EXPECT_FALSE(install_back_button->active()) << "Failed: only Cancel";
-    EXPECT_FALSE(install_button->active()) << "Failed: only Cancel";
+    EXPECT_FALSE(install_back_button->active()) << "Failed: no Back";
+    EXPECT_FALSE(install_button->active()) << "Failed: no Install";
     EXPECT_TRUE(install_cancel_button->active()) << "Failed: Cancel is active";
+    // Retry only when nothing was changed; Restore only when something was.
+    EXPECT_EQ(!changed, install_retry_button->visible() && install_retry_button->active()) << "Retry";
+    EXPECT_EQ(changed, install_restore_button->visible() && install_restore_button->active()) << "Restore";
+    if (changed) {
+        // Restore, from the failure page: the entries before it are undone.
+        if (c.what == lib_dir_locked) chmod((home.ide + "/lib").c_str(), 0755);
+        press(40);
+        ASSERT_TRUE(pump_until([] { return wizard->value() == restore_page; }, 60)) << "no restore page";
+        pump_for(0.2);
+        std::string report = restore_report_box->visible() ? restore_report_box->label()
+                                                           : restore_report_scroller->buffer()->text();
+        screenshot((std::string(c.name) + "_restored").c_str());
+        EXPECT_NE(std::string::npos, report.find("as it was")) << report;
+        EXPECT_TRUE(tree_before == test_support::tree_files(home.ide)) << "the folder is not as it was:\n" << report;
+    }
     EXPECT_EQ(av, av_hint);
     EXPECT_FALSE(Fl::has_timeout(install_step) || Fl::has_timeout(install_finish) ||
                  Fl::has_timeout(install_failed)) << "the run stopped at the failure";

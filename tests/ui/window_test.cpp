@@ -84,6 +84,7 @@ Fl_Group *page_named(const std::string &name)
     if (name == "library") return library_page;
     if (name == "install") return install_page;
     if (name == "finish") return finish_page;
+    if (name == "restore") return restore_page;
     return nullptr;
 }
 
@@ -185,6 +186,11 @@ std::vector<layout_row> layout_rows()
     r.push_back(button_row("folder", 9, 160, "Back", 1, wizard_back));
     r.push_back(button_row("folder", 10, 390, "Cancel", 1, quit_program));
     r.push_back(button_row("folder", 11, 260, "Next", any, wizard_next));
+    // Added in the free strip under the list and left of the button row.
+    r.push_back(layout_row{"folder", 12, 32, 298, 436, 14, any_label, 0, any, 0, 12, fixed, 1, 1, any, nullptr,
+                           nullptr});
+    r.push_back(layout_row{"folder", 13, 40, 323, 100, 26, "Restore...", any, any, 0, 14, fixed, 1, 0, any,
+                           folder_restore_pressed, nullptr});
     // Library: boxes 9 to 12 are filled and re-placed by the first library shown.
     add_header(r, "library", 1, "Libraries to Install", "Choose additional libraries install");
     r.push_back(layout_row{"library", 6, 16, 100, 200, 180, no_label, any, any, 0, 14, fixed, 1, 1, any,
@@ -204,6 +210,10 @@ std::vector<layout_row> layout_rows()
     r.push_back(button_row("library", 14, 160, "Back", 1, wizard_back));
     r.push_back(button_row("library", 15, 390, "Cancel", 1, quit_program));
     r.push_back(button_row("library", 16, 260, "Next", 1, wizard_next));
+    // Added below the list: the reinstall's note, hidden until then.
+    r.push_back(layout_row{"library", 17, 16, 282, 200, 28,
+                           "Ticked: installed already. Unticking one does not remove it.", 0, 0x95, 0, 11, fixed, 1,
+                           0, any, nullptr, nullptr});
     // Install.
     add_header(r, "install", 1, "Copy Files To Arduino Folder", "Click install to begin");
     r.push_back(box_row("install", 6, 4, 312, 492, 2, 7));
@@ -219,6 +229,11 @@ std::vector<layout_row> layout_rows()
     // Hidden until failure advice too long for the file box is shown in its place.
     r.push_back(layout_row{"install", 13, 64, 136, 372, 160, no_label, 7, any, 0, 14, fixed, 1, 0, any, nullptr,
                            nullptr});
+    // Added left of the button row, hidden until a failure or the restore's question.
+    r.push_back(layout_row{"install", 14, 40, 323, 100, 26, "Retry", any, any, 0, 14, fixed, 1, 0, any,
+                           install_retry_pressed, nullptr});
+    r.push_back(layout_row{"install", 15, 40, 323, 100, 26, "Restore", any, any, 0, 14, fixed, 1, 0, any,
+                           install_restore_pressed, nullptr});
     // Finished.
     r.push_back(box_row("finish", 1, 5, 65, 490, 242, 0));
     add_header(r, "finish", 2, "Finished", "All files were installed");
@@ -226,6 +241,25 @@ std::vector<layout_row> layout_rows()
     r.push_back(button_row("finish", 8, 160, "Back", 0, wizard_back));
     r.push_back(button_row("finish", 9, 260, "Next", 0, Fl_Widget::default_callback));
     r.push_back(button_row("finish", 10, 390, "Done", 1, quit_program));
+    // Added over the picture's empty strips: what was done, and what next.
+    r.push_back(layout_row{"finish", 11, 16, 66, 468, 72, any_label, 0, 0x95, 0, 12, fixed, 1, 1, any, nullptr,
+                           nullptr});
+    r.push_back(layout_row{"finish", 12, 16, 66, 468, 72, no_label, 7, any, 0, 14, fixed, 1, 0, any, nullptr,
+                           nullptr});
+    r.push_back(layout_row{"finish", 13, 16, 246, 468, 62, any_label, 0, 0x95, 0, 12, fixed, 1, 1, any, nullptr,
+                           nullptr});
+    r.push_back(layout_row{"finish", 14, 16, 246, 468, 62, no_label, 7, any, 0, 14, fixed, 1, 0, any, nullptr,
+                           nullptr});
+    // The restore's page.
+    add_header(r, "restore", 1, "Restore", "What was put back and what was kept");
+    r.push_back(layout_row{"restore", 6, 32, 80, 436, 224, any_label, 0, 0x95, 0, 12, fixed, 1, 1, any, nullptr,
+                           nullptr});
+    r.push_back(layout_row{"restore", 7, 32, 80, 436, 224, no_label, 7, any, 0, 14, fixed, 1, 0, any, nullptr,
+                           nullptr});
+    r.push_back(box_row("restore", 8, 4, 312, 492, 2, 7));
+    r.push_back(button_row("restore", 9, 160, "Back", 0, nullptr));
+    r.push_back(button_row("restore", 10, 260, "Next", 0, nullptr));
+    r.push_back(button_row("restore", 11, 390, "Done", 1, quit_program));
     return r;
 }
 
@@ -285,10 +319,11 @@ TEST(Window, TitleSizeAndPages)
     EXPECT_EQ(wizard->y(), 0);
     EXPECT_EQ(wizard->w(), 500);
     EXPECT_EQ(wizard->h(), 360);
-    ASSERT_EQ(wizard->children(), 6);
-    Fl_Group *pages[] = {welcome_page, driver_page, folder_page, library_page, install_page, finish_page};
-    int counts[] = {13, 13, 11, 16, 13, 10};
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(wizard->children(), 7);
+    Fl_Group *pages[] = {welcome_page, driver_page, folder_page, library_page, install_page, finish_page,
+                         restore_page};
+    int counts[] = {13, 13, 13, 17, 15, 14, 11};
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(wizard->child(i), pages[i]) << "page " << i + 1;
         EXPECT_EQ(pages[i]->x(), 0);
         EXPECT_EQ(pages[i]->y(), 0);
@@ -327,6 +362,7 @@ TEST(Window, HeaderIconIsOneSharedPicture)
     EXPECT_EQ(at_start[widget_on(library_page, 4)].image, icon);
     EXPECT_EQ(at_start[widget_on(install_page, 4)].image, icon);
     EXPECT_EQ(at_start[widget_on(finish_page, 5)].image, icon);
+    EXPECT_EQ(at_start[widget_on(restore_page, 4)].image, icon);
 }
 
 // The window manager is given the header picture as the window's icon
@@ -487,7 +523,8 @@ std::string focus_name(void)
 {
     Fl_Widget *f = Fl::focus();
     if (!f) return "(none)";
-    for (Fl_Group *page : {welcome_page, driver_page, folder_page, library_page, install_page, finish_page})
+    for (Fl_Group *page : {welcome_page, driver_page, folder_page, library_page, install_page, finish_page,
+                           restore_page})
         for (int i = 0; i < page->children(); ++i)
             if (page->child(i)->contains(f))
                 return page->child(i)->label() ? page->child(i)->label() : "#" + std::to_string(i + 1);
@@ -543,6 +580,7 @@ const tab_case tab_cases[] = {
     {"library", {"#6", "All", "None", "Back", "Cancel", "Next"}},
     {"install", {"Back", "Install", "Cancel"}},
     {"finish", {"Done"}},
+    {"restore", {"Done"}},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrder, ::testing::ValuesIn(tab_cases));
 
@@ -737,7 +775,8 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     std::string scratch = make_scratch();
     build_wizard();
-    Fl_Group *pages[] = {welcome_page, driver_page, folder_page, library_page, install_page, finish_page};
+    Fl_Group *pages[] = {welcome_page, driver_page, folder_page, library_page, install_page, finish_page,
+                         restore_page};
     for (Fl_Group *page : pages) snapshot(page);
     start_page = wizard->value();
     main_window->show();
