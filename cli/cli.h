@@ -41,6 +41,7 @@ struct cli_options {
     int driver;              // a cli_driver_choice
     char log[path_size];
     int log_given;
+    int quiet;               // the console shows the outcome only
 };
 
 // Splits a Windows command line as the system's C runtime does: blanks
@@ -82,7 +83,7 @@ int cli_dispatch(int argc, char **argv, int *status);
 //
 // Plain text lines, written as they happen and flushed at once, so that what
 // was done survives a crash: to the file of /LOG when there is one, and to
-// the console when there is one.
+// the console when there is one (only the outcome there with /QUIET).
 
 // Opens `path` for the log, truncating it; never through a link. 0, or -1
 // with error_text.
@@ -92,8 +93,18 @@ int cli_log_open(const char *path);
 void cli_log_use(FILE *file);
 // Whether lines also go to stdout (the console).
 void cli_log_to_console(int on);
+// With /QUIET the console shows only the outcome (what failed and why, the
+// last line); the log file still gets every line.
+void cli_log_quiet(int on);
 // One line, printf style; the line end is added.
 void cli_log(const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+// A line of what was done on the way (a step, an entry), which /QUIET keeps
+// off the console.
+void cli_log_detail(const char *format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 1, 2)))
 #endif

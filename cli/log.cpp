@@ -11,6 +11,8 @@
 
 static FILE *log_file;
 static int log_console;
+// /QUIET: the console gets the outcome only, the log file every line.
+static int log_console_quiet;
 // The first lines logged, for a message box when nobody else sees them.
 static char log_text[4096];
 
@@ -52,7 +54,12 @@ void cli_log_to_console(int on)
         setvbuf(stdout, nullptr, _IOFBF, 4096);
 }
 
-static void put_line(const char *line)
+void cli_log_quiet(int on)
+{
+    log_console_quiet = on;
+}
+
+static void put_line(const char *line, int detail)
 {
     bounded_append(log_text, sizeof log_text, line);
     bounded_append(log_text, sizeof log_text, "\n");
@@ -61,7 +68,7 @@ static void put_line(const char *line)
         fputs(platform_text_line_end(), log_file);
         fflush(log_file);
     }
-    if (log_console) {
+    if (log_console && !(detail && log_console_quiet)) {
         // One write per line: a console (or a device) that the runtime
         // leaves unbuffered would otherwise get the line a piece at a time.
         fputs(line, stdout);
@@ -78,7 +85,17 @@ void cli_log(const char *format, ...)
     va_start(args, format);
     vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    put_line(line);
+    put_line(line, 0);
+}
+
+void cli_log_detail(const char *format, ...)
+{
+    char line[2048];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    put_line(line, 1);
 }
 
 void cli_log_block(const char *text, int indent)
@@ -97,7 +114,7 @@ void cli_log_block(const char *text, int indent)
         memset(line, ' ', (size_t)indent);
         memcpy(line + indent, p, n);
         line[indent + n] = '\0';
-        put_line(n ? line : "");
+        put_line(n ? line : "", 0);
         if (!end)
             break;
         p = end + 1;

@@ -90,7 +90,7 @@ static int equal_ignoring_case(const char *a, size_t length, const char *lower);
 
 // Our options' names, lower case: a word with one dash is ours only when it
 // is one of these (the toolkit's own are one-dash words too).
-static const char *const our_names[] = {"silent", "dir", "libraries", "driver", "log", "restore", "help", "?"};
+static const char *const our_names[] = {"silent", "dir", "libraries", "driver", "log", "restore", "help", "?", "quiet"};
 
 // The option's name and value of an argument of our form: "/NAME[=value]",
 // "/?", "--name[=value]", or "-name[=value]" with one of our names (with
@@ -182,7 +182,9 @@ int cli_asks_for_silence(int argc, char **argv)
 
 // ---- Parsing ---------------------------------------------------------------
 
-enum option_id { opt_silent, opt_dir, opt_libraries, opt_driver, opt_log, opt_restore, opt_help, opt_question };
+enum option_id {
+    opt_silent, opt_dir, opt_libraries, opt_driver, opt_log, opt_restore, opt_help, opt_question, opt_quiet
+};
 
 struct known_option {
     const char *name;       // lower case
@@ -193,6 +195,7 @@ struct known_option {
 static const known_option known_options[] = {
     {"silent", 0, "/SILENT"},   {"dir", 1, "/DIR"}, {"libraries", 1, "/LIBRARIES"}, {"driver", 1, "/DRIVER"},
     {"log", 1, "/LOG"},         {"restore", 0, "/RESTORE"}, {"help", 0, "/HELP"}, {"?", 0, "/?"},
+    {"quiet", 0, "/QUIET"},
 };
 enum { option_count = sizeof known_options / sizeof known_options[0] };
 
@@ -287,7 +290,7 @@ int cli_parse(int argc, char **argv, cli_options *o)
     o->silent = seen[opt_silent];
     o->restore = seen[opt_restore];
     if (!o->silent && !o->restore) {
-        static const int install_options[] = {opt_dir, opt_libraries, opt_driver, opt_log};
+        static const int install_options[] = {opt_dir, opt_libraries, opt_driver, opt_log, opt_quiet};
         for (int k : install_options)
             if (seen[k]) {
                 set_error_text("%s needs /SILENT (an unattended install) or /RESTORE", known_options[k].shown);
@@ -338,6 +341,7 @@ int cli_parse(int argc, char **argv, cli_options *o)
         bounded_copy(o->log, sizeof o->log, values[opt_log]);
         o->log_given = 1;
     }
+    o->quiet = seen[opt_quiet];
     return 0;
 }
 
@@ -375,8 +379,8 @@ const char *cli_usage_text(void)
     }
     snprintf(text, sizeof text,
              "Usage: corvexa-setup [/SILENT /DIR=<folder> [/LIBRARIES=<names>|all|none] [/DRIVER=install|skip] "
-             "[/LOG=<file>]]\n"
-             "       corvexa-setup /RESTORE /DIR=<folder> [/LOG=<file>]\n"
+             "[/LOG=<file>] [/QUIET]]\n"
+             "       corvexa-setup /RESTORE /DIR=<folder> [/LOG=<file>] [/QUIET]\n"
              "       corvexa-setup /? | /HELP\n"
              "\n"
              "Without these options the installer opens its window (the toolkit's window options, such as\n"
@@ -391,6 +395,7 @@ const char *cli_usage_text(void)
              "  /DRIVER=skip       leave the driver alone; without /DRIVER: install it when run as an\n"
              "                     administrator and it is missing, else leave it alone\n"
              "  /LOG=<file>        write what was done to <file> as it goes (also to the console, if any)\n"
+             "  /QUIET             on the console only the outcome: what failed and why, and the last line\n"
              "  /RESTORE           put the files of /DIR back as they were before the first install\n"
              "  /?, /HELP          this text\n"
              "\n"

@@ -48,7 +48,8 @@ void cli_log_entry(const install_run *run)
 {
     char outcome[2 * path_size + 64];
     entry_outcome(&run->done, outcome, sizeof outcome);
-    cli_log("Entry %d/%d \"%s\": %s", run->done.entry + 1, payload_count, payload_names[run->done.entry], outcome);
+    cli_log_detail("Entry %d/%d \"%s\": %s", run->done.entry + 1, payload_count, payload_names[run->done.entry],
+                   outcome);
 }
 
 // The driver as the driver page would leave it: installed when asked for,
@@ -57,21 +58,22 @@ static int driver_work(int choice, int admin)
 {
     char system[128];
     driver_system_words(system, sizeof system);
-    cli_log("System: %s", system);
+    cli_log_detail("System: %s", system);
     if (choice == cli_driver_skip) {
-        cli_log("USB serial driver: left alone (/DRIVER=skip)");
+        cli_log_detail("USB serial driver: left alone (/DRIVER=skip)");
         return cli_exit_done;
     }
     // Windows 10 and later bind their own driver to the board; asked for,
     // ours is still tried and its outcome told as it is.
     if (choice == cli_driver_default && driver_not_needed()) {
-        cli_log("USB serial driver: not needed, left alone (Windows installs its own USB serial driver, usbser.sys, "
-                "for the board when it is plugged in; /DRIVER=install installs this one all the same)");
+        cli_log_detail("USB serial driver: not needed, left alone (Windows installs its own USB serial driver, "
+                       "usbser.sys, for the board when it is plugged in; /DRIVER=install installs this one all "
+                       "the same)");
         return cli_exit_done;
     }
     if (choice == cli_driver_default && !admin) {
-        cli_log("USB serial driver: left alone (not run as an administrator; an administrator installs it "
-                "with /DRIVER=install)");
+        cli_log_detail("USB serial driver: left alone (not run as an administrator; an administrator installs it "
+                       "with /DRIVER=install)");
         return cli_exit_done;
     }
     int missing = 0, list_unread = 0;
@@ -86,7 +88,7 @@ static int driver_work(int choice, int admin)
         cli_log_block(error_text, 2);
     }
     if (missing == 0) {
-        cli_log("USB serial driver: already installed");
+        cli_log_detail("USB serial driver: already installed");
         return cli_exit_done;
     }
     if (install_infs() != 0) {
@@ -97,9 +99,9 @@ static int driver_work(int choice, int admin)
         return cli_exit_driver_failed;
     }
     if (driver_store_reply())
-        cli_log("USB serial driver: installed by the 64-bit helper, which replied \"%s\"", driver_store_reply());
+        cli_log_detail("USB serial driver: installed by the 64-bit helper, which replied \"%s\"", driver_store_reply());
     else
-        cli_log("USB serial driver: installed");
+        cli_log_detail("USB serial driver: installed");
     return cli_exit_done;
 }
 
@@ -111,7 +113,7 @@ static int library_predicate_of_command_line(const char *name, void *context)
 static int install_mode(const cli_options *o, unsigned long long start)
 {
     char libraries[cli_libraries_size];
-    cli_log("%s: unattended install into \"%s\"", program_title, o->dir);
+    cli_log_detail("%s: unattended install into \"%s\"", program_title, o->dir);
     struct cli_library_choice choice;
     cli_choose_libraries(o->libraries_given ? o->libraries : "none", &choice, libraries, sizeof libraries);
 
@@ -139,8 +141,8 @@ static int install_mode(const cli_options *o, unsigned long long start)
         if (code == cli_exit_not_an_ide) {
             cli_log("%s", error_text);
         } else {
-            cli_log("Release: %s", run.release);
-            cli_log("Libraries: %s", libraries);
+            cli_log_detail("Release: %s", run.release);
+            cli_log_detail("Libraries: %s", libraries);
             // A problem of the folder itself (its lock, its record) is no entry's.
             if (run.failed_entry >= 0 && run.failed_entry < payload_count)
                 cli_log("Install failed before the first change, at entry %d/%d \"%s\":", run.failed_entry + 1,
@@ -154,12 +156,12 @@ static int install_mode(const cli_options *o, unsigned long long start)
         cli_log("Exit code %d after %.2f s", code, seconds_since(start));
         return code;
     }
-    cli_log("Release: %s", run.release);
-    cli_log("Libraries: %s", libraries);
+    cli_log_detail("Release: %s", run.release);
+    cli_log_detail("Libraries: %s", libraries);
     if (run.no_record)
         cli_log("No undo record can be kept in this folder: this user may not make \"%s.corvexa/\" in it, so "
                 "/RESTORE will have nothing to put back.", run.folder);
-    cli_log("%s", preflight_summary(&run));
+    cli_log_detail("%s", preflight_summary(&run));
 
     int code = driver_work(o->driver, admin);
     if (code != cli_exit_done) {
@@ -195,7 +197,7 @@ static int install_mode(const cli_options *o, unsigned long long start)
 
 static int restore_mode(const cli_options *o, unsigned long long start)
 {
-    cli_log("%s: restore of \"%s\"", program_title, o->dir);
+    cli_log_detail("%s: restore of \"%s\"", program_title, o->dir);
     if (!platform_path_is_directory(o->dir)) {
         cli_log("Folder \"%s\" does not exist.", o->dir);
         cli_log("Exit code %d after %.2f s", cli_exit_not_an_ide, seconds_since(start));
@@ -257,6 +259,7 @@ static int cli_main(int argc, char **argv)
         return cli_exit_done;
     }
     cli_log_to_console(console);
+    cli_log_quiet(o.quiet);
     if (o.log_given && cli_log_open(o.log) != 0) {
         if (console || cli_asks_for_silence(argc, argv)) {
             fprintf(stderr, "corvexa-setup: %s\n", error_text);

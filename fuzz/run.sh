@@ -23,6 +23,12 @@ targets=${FUZZ_TARGETS:-"inf criteria locations boards_merge png manifest"}
 testdata="$root/../shared/testdata"
 jobs=$(corvexa_jobs)
 
+# The compiler and its libFuzzer runtime first, said plainly (test.sh
+# installs them where it can).
+if corvexa_fuzz_packages_missing; then
+  echo "fuzz: clang with its libFuzzer runtime is missing; install it (as root): apt-get install $(corvexa_fuzz_packages_named)" >&2
+  exit 1
+fi
 if ! corvexa_in_root cmake --preset fuzz -B "$build" >/dev/null; then
   echo "fuzz: cannot configure the clang build in $build" >&2
   exit 1

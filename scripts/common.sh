@@ -39,6 +39,13 @@ corvexa_step() {
   printf '\n==== %s\n' "$1" >>"$corvexa_log"
 }
 
+# corvexa_step_not_run <what> <why>: a step that cannot run, on its line.
+corvexa_step_not_run() {
+  corvexa_step_number=$((corvexa_step_number + 1))
+  echo "$(corvexa_step_label "$1") not run: $2"
+  printf '\n==== %s: not run: %s\n' "$1" "$2" >>"$corvexa_log"
+}
+
 # corvexa_step_end <result>: closes the step's line, with its time.
 corvexa_step_end() {
   corvexa_tty && printf '\r\033[K%s ' "$(corvexa_step_label "$corvexa_step_title")"
@@ -80,49 +87,85 @@ corvexa_run_step() {
   return "$status"
 }
 
-# corvexa_install_packages [package...]: installs those given, or the
-# project's list, that are missing: with apt-get as root, through sudo
-# otherwise. Without either it names them and the command that installs
-# them, and fails.
-corvexa_install_packages() {
+# corvexa_missing_packages [package...]: those given, or of the project's
+# list, that are not installed.
+corvexa_missing_packages() {
   local missing="" p
   for p in ${*:-$corvexa_packages}; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
+  echo "${missing# }"
+}
+
+# corvexa_may_install: true when packages can be installed here, as root or
+# through sudo.
+corvexa_may_install() { [ "$(id -u)" = 0 ] || command -v sudo >/dev/null 2>&1; }
+
+# corvexa_apt_install <package...>: apt-get update and install, through sudo
+# when this is not root; apt-get's output on stdout.
+corvexa_apt_install() {
+  local sudo="" apt="apt-get -o DPkg::Lock::Timeout=900"
+  [ "$(id -u)" = 0 ] || sudo=sudo
+  $sudo $apt update -q && $sudo env DEBIAN_FRONTEND=noninteractive $apt install -y -q --no-install-recommends "$@"
+}
+
+# corvexa_install_packages [package...]: installs those given, or the
+# project's list, that are missing: with apt-get as root, through sudo
+# otherwise, as a step of its own (counted here: it comes first). Without
+# either it names them and the command that installs them, and fails.
+corvexa_install_packages() {
+  local missing
+  missing=$(corvexa_missing_packages "$@")
   [ -z "$missing" ] && return 0
-  missing=${missing# }
-  local sudo=""
-  if [ "$(id -u)" != 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-      echo "These Debian packages are missing: $missing"
-      echo "You are not root and there is no sudo. Install them with this one command (it asks for"
-      echo "root's password), then run this script again:"
-      echo
-      echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends $missing'"
-      echo
-      return 1
-    fi
-    sudo="sudo"
+  if ! corvexa_may_install; then
+    echo "These Debian packages are missing: $missing"
+    echo "You are not root and there is no sudo. Install them with this one command (it asks for"
+    echo "root's password), then run this script again:"
+    echo
+    echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends $missing'"
+    echo
+    return 1
   fi
-  local apt="apt-get -o DPkg::Lock::Timeout=900"
   local count
   count=$(wc -w <<<"$missing")
   [ "$corvexa_step_count" -gt 0 ] && corvexa_step_count=$((corvexa_step_count + 1))
-  if ! corvexa_run_step "install $count packages" \
-      eval "$sudo $apt update -q && DEBIAN_FRONTEND=noninteractive $sudo $apt install -y -q --no-install-recommends $missing"; then
+  # shellcheck disable=SC2086 # one word per package
+  if ! corvexa_run_step "install $count packages" corvexa_apt_install $missing; then
     echo "Installing $missing failed; apt-get's output is in $corvexa_log" >&2
     return 1
   fi
 }
 
-# clang, and its sanitizer and libFuzzer runtimes for the fuzz targets:
-# Debian ships those as libclang-rt-<major>-dev, which clang only recommends.
-corvexa_install_fuzz_packages() {
-  corvexa_install_packages clang || return 1
+# The fuzz targets need clang and its sanitizer and libFuzzer runtimes,
+# which Debian ships as libclang-rt-<major>-dev and clang only recommends.
+# corvexa_fuzz_packages_missing: true when either is not installed.
+corvexa_fuzz_packages_missing() {
+  local major
+  [ -n "$(corvexa_missing_packages clang)" ] && return 0
+  major=$(clang++ -dumpversion 2>/dev/null | cut -d. -f1)
+  [ -z "$major" ] || [ -n "$(corvexa_missing_packages "libclang-rt-$major-dev")" ]
+}
+
+# corvexa_fuzz_packages_named: the packages to install by name, for a
+# message: the runtime's version as clang's own package names it.
+corvexa_fuzz_packages_named() {
   local major
   major=$(clang++ -dumpversion 2>/dev/null | cut -d. -f1)
-  [ -n "$major" ] || return 1
-  corvexa_install_packages "libclang-rt-$major-dev"
+  [ -n "$major" ] || major=$(apt-cache depends clang 2>/dev/null | sed -n 's/.*Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -1)
+  echo "clang libclang-rt-${major:-<version>}-dev"
+}
+
+# corvexa_install_fuzz_packages: installs clang, then the runtimes of its
+# version (the body of a step; apt-get's output on stdout).
+corvexa_install_fuzz_packages() {
+  local major
+  if [ -n "$(corvexa_missing_packages clang)" ]; then
+    corvexa_apt_install clang || return 1
+  fi
+  major=$(clang++ -dumpversion 2>/dev/null | cut -d. -f1)
+  [ -n "$major" ] || { echo "clang++ gives no version"; return 1; }
+  [ -z "$(corvexa_missing_packages "libclang-rt-$major-dev")" ] ||
+    corvexa_apt_install "libclang-rt-$major-dev"
 }
 
 # corvexa_jobs: how many compilers or tests run at once: $CORVEXA_JOBS, else
@@ -166,7 +209,10 @@ corvexa_build() {
   local preset=$1 dir
   dir=$(corvexa_preset_dir "$preset")
   dir=${dir#"$corvexa_root"/}/
-  corvexa_run_step "configure ($dir)" corvexa_in_root cmake --preset "$preset" || return 1
+  if ! corvexa_run_step "configure ($dir)" corvexa_in_root cmake --preset "$preset"; then
+    corvexa_step_not_run "build ($dir)" "the configure failed"
+    return 1
+  fi
   corvexa_run_step "build ($dir)" corvexa_in_root cmake --build --preset "$preset" -j "$(corvexa_jobs)" || {
     # The compiler's messages, where the user looks first.
     if [ "$corvexa_log" = /dev/null ]; then

@@ -16,8 +16,9 @@ Anything else counts by CTest's verdict.
     ctest_counts.py --closing <reasons-file> <failures-file> <passed> <failed> <skipped>
                     <project> <log> "<missing corpora: PNG, INF, both or none>"
 
-prints what was skipped and why, what failed, then the counts; exit status
-1 when anything failed.
+prints what was skipped and why (the most common reasons, and how many more
+there are), what failed, then the counts, and appends every reason to <log>;
+exit status 1 when anything failed.
 """
 import os
 import re
@@ -85,6 +86,8 @@ def count(report):
 
 
 CORPUS_SKIP = "not found at ../shared/testdata"
+# How many reasons the screen shows; the log has them all.
+SHOWN_REASONS = 8
 WHY_CORPUS = {
     "PNG INF": "../shared/testdata not found (PNG and INF corpora)",
     "PNG": "../shared/testdata/pngsuite not found (PNG corpus)",
@@ -106,8 +109,23 @@ def closing(reasons_file, failures_file, passed, failed, skipped, root, log, mis
         for r in reasons:
             if CORPUS_SKIP not in r:
                 counted[r] = counted.get(r, 0) + 1
-        for reason, n in sorted(counted.items(), key=lambda kv: (kv[1], kv[0]), reverse=True)[:8]:
+        ranked = sorted(counted.items(), key=lambda kv: (kv[1], kv[0]), reverse=True)
+        for reason, n in ranked[:SHOWN_REASONS]:
             print(f"  {n}: {reason}")
+        rest = ranked[SHOWN_REASONS:]
+        if rest:
+            cases = sum(n for _, n in rest)
+            print(f"  ... and {len(rest)} more {'reason' if len(rest) == 1 else 'reasons'} "
+                  f"({cases} {'case' if cases == 1 else 'cases'}), all of them at the end of {log}")
+    if reasons:
+        # Every reason, in the log: the screen shows the most common.
+        every = {}
+        for r in reasons:
+            every[r] = every.get(r, 0) + 1
+        with open(log, "a") as f:
+            f.write(f"\n==== Skipped, every reason ({len(reasons)} cases)\n")
+            for reason, n in sorted(every.items(), key=lambda kv: (kv[1], kv[0]), reverse=True):
+                f.write(f"  {n}: {reason}\n")
     if failures:
         print("Failed:")
         for name in failures[:10]:

@@ -26,5 +26,11 @@ if [ -n "${DISPLAY:-}" ]; then
   # without its X forwarding, a stopped server) would otherwise look like no
   # display at all.
   echo "DISPLAY is $DISPLAY, but no X server answers there; running the demo under a private Xvfb instead."
+else
+  echo "No display: running the demo, the wizard walked under a private Xvfb in a scratch home of its own."
 fi
+# The demo never touches the user's own folders: say how to reach one.
+echo "A folder of your own without a window: build/corvexa-setup --silent --dir=<folder>"
+echo "(build/corvexa-setup --restore --dir=<folder> undoes it). To see the window itself, run this"
+echo "command where there is a display: a desktop session, or ssh -X."
 exec bash "$corvexa_root/tools/demo.sh" "$build"

@@ -23,6 +23,13 @@ mkdir -p "$build"
 corvexa_log="$build/test.log"
 : >"$corvexa_log"
 corvexa_step_count=9
+# The fuzz step's compiler, when it is missing and can be installed, is a
+# step of its own, counted from the start.
+fuzz_install=""
+if corvexa_fuzz_packages_missing && corvexa_may_install; then
+  fuzz_install=1
+  corvexa_step_count=$((corvexa_step_count + 1))
+fi
 
 corvexa_install_packages || exit 1
 
@@ -89,9 +96,11 @@ run_tests "window tests (Xvfb)" window -j "$window_jobs"
 
 if corvexa_build asan; then
   run_tests "unit tests, sanitizer build" asan-unit -j "$jobs"
-  # The window and whole runs once more under the sanitizers (under a minute).
+  # The window and whole runs once more under the sanitizers.
   run_tests "window tests, sanitizer build" asan-window -j "$window_jobs"
 else
+  corvexa_step_not_run "unit tests, sanitizer build" "the sanitizer build failed"
+  corvexa_step_not_run "window tests, sanitizer build" "the sanitizer build failed"
   total_failed=$((total_failed + 1))
   echo "sanitizer build" >>"$failed_names"
 fi
@@ -100,8 +109,16 @@ fi
 # A short run of each fuzz target (20 s, all at once, after replaying the
 # inputs kept under fuzz/regressions), in its own clang build; it counts as
 # one result. Skipped, saying so, when clang and its libFuzzer runtime cannot
-# be installed. Longer runs: bash fuzz/run.sh <seconds>.
-if corvexa_install_fuzz_packages >>"$corvexa_log" 2>&1; then
+# be installed (their install is a step on the screen like the others).
+# Longer runs: bash fuzz/run.sh <seconds>.
+fuzz_why=""
+if [ -n "$fuzz_install" ]; then
+  corvexa_run_step "install clang and its fuzzing runtime" corvexa_install_fuzz_packages ||
+    fuzz_why="clang with its libFuzzer runtime could not be installed (apt-get's output is in the log)"
+elif corvexa_fuzz_packages_missing; then
+  fuzz_why="clang with its libFuzzer runtime is missing, and without root or sudo it cannot be installed (root installs it: apt-get install $(corvexa_fuzz_packages_named))"
+fi
+if [ -z "$fuzz_why" ]; then
   fuzz_from=$(wc -l <"$corvexa_log")
   if corvexa_run_step "fuzz targets (20 s)" bash "$corvexa_root/fuzz/run.sh" 20; then
     total_passed=$((total_passed + 1))
@@ -113,8 +130,9 @@ if corvexa_install_fuzz_packages >>"$corvexa_log" 2>&1; then
   tail -n +"$((fuzz_from + 1))" "$corvexa_log" | grep -E '^[a-z_]+ +[0-9?]+ +[0-9?]+ +[0-9?]+' | sed 's/^/      /'
 else
   corvexa_step_number=$((corvexa_step_number + 1))
-  echo "[$corvexa_step_number/$corvexa_step_count] fuzz targets skipped: clang with its libFuzzer runtime could not be installed"
+  echo "$(corvexa_step_label "fuzz targets") skipped: $fuzz_why"
+  echo "fuzz targets skipped: $fuzz_why" >>"$corvexa_log"
   total_skipped=$((total_skipped + 1))
-  echo "fuzz targets: clang with its libFuzzer runtime could not be installed" >>"$skip_reasons"
+  echo "fuzz targets: $fuzz_why" >>"$skip_reasons"
 fi
 finish

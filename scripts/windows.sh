@@ -4,8 +4,9 @@
 #   bash scripts/windows.sh [--test | --release [--sign <certificate> <key> [--timestamp <url>]] [--helper <file>] | --help]
 #
 # Installs the Debian packages it needs (mingw-w64, Wine with its 32-bit
-# and 64-bit parts, GoogleTest's sources, git, file, osslsigncode), builds FLTK, libpng, libzip and
-# zlib at the pins of cmake/windows-pins.txt into a cache
+# and 64-bit parts, GoogleTest's sources, git, file, icoutils,
+# libxml2-utils, xz-utils, bzip2, osslsigncode, openssl), builds FLTK,
+# libpng, libzip and zlib at the pins of cmake/windows-pins.txt into a cache
 # (${XDG_CACHE_HOME:-~/.cache}/corvexa/<key>/) that later runs reuse, builds
 # the build-time tools for this machine (build-win32/host/), then the
 # program. Where each dependency's source comes from (a variable, the
@@ -18,9 +19,10 @@
 # the end-to-end walks of corvexa-setup.exe under Wine and Xvfb.
 # --release builds the program to hand out, in build-win32-release/: Release,
 # stripped, the same bytes from the same commit and sources wherever it is
-# built; build-win32-release/dist/ then holds corvexa-setup.exe, the 64-bit
-# driver helper it carries (corvexa-driver64.exe), SHA256SUMS and
-# THIRD-PARTY-NOTICES.txt. With --sign, the helper is signed first and
+# built; once it has passed its checks, build-win32-release/dist/ holds
+# corvexa-setup.exe, the 64-bit driver helper it carries
+# (corvexa-driver64.exe), SHA256SUMS, THIRD-PARTY-NOTICES.txt and
+# LICENSE.txt. With --sign, the helper is signed first and
 # carried signed, then the executable is signed (osslsigncode, Authenticode
 # SHA-256; --timestamp adds an RFC 3161 time stamp from that server);
 # SHA256SUMS lists the signed files and UNSIGNED-SHA256SUMS the bytes their
@@ -182,13 +184,17 @@ build_program() {   # [<helper to carry>]
 }
 build_program "$carried_helper" || exit 1
 helper="${carried_helper:-$out/platform/corvexa-driver64.exe}"
+# A release is made whole in dist.partial/ and named dist/ only once it has
+# passed its checks: a failed check hands nothing out.
+staged="$out/dist.partial"
 if [ -n "$sign_certificate" ]; then
   # The helper is signed first and carried signed; the program is built
   # again around it, then signed itself below.
-  mkdir -p "$out/dist"
-  corvexa_sign "$helper" "$out/dist/corvexa-driver64.exe" "$sign_certificate" "$sign_key" \
+  rm -rf "$staged"
+  mkdir -p "$staged"
+  corvexa_sign "$helper" "$staged/corvexa-driver64.exe" "$sign_certificate" "$sign_key" \
     "Corvexa driver helper" "$sign_url" || exit 1
-  helper="$out/dist/corvexa-driver64.exe"
+  helper="$staged/corvexa-driver64.exe"
   build_program "$helper" || exit 1
 fi
 echo "Built $exe ($((SECONDS - start)) s)"
@@ -196,14 +202,17 @@ file "$exe" 2>/dev/null | sed 's/^[^:]*: /  /'
 
 if [ "$mode" = release ]; then
   dist="$out/dist"
-  mkdir -p "$dist"
-  rm -f "$dist/UNSIGNED-SHA256SUMS"
-  [ "$helper" = "$dist/corvexa-driver64.exe" ] || cp "$helper" "$dist/corvexa-driver64.exe" || exit 1
+  if [ "$helper" != "$staged/corvexa-driver64.exe" ]; then
+    rm -rf "$staged"
+    mkdir -p "$staged"
+    cp "$helper" "$staged/corvexa-driver64.exe" || exit 1
+  fi
+  rm -rf "$dist"
   if [ -n "$sign_certificate" ]; then
-    corvexa_sign "$exe" "$dist/corvexa-setup.exe" "$sign_certificate" "$sign_key" \
+    corvexa_sign "$exe" "$staged/corvexa-setup.exe" "$sign_certificate" "$sign_key" \
       "Corvexa Installer" "$sign_url" || exit 1
   else
-    cp "$exe" "$dist/corvexa-setup.exe" || exit 1
+    cp "$exe" "$staged/corvexa-setup.exe" || exit 1
   fi
   # The licences of what is linked in, from the pinned sources themselves.
   {
@@ -231,25 +240,27 @@ if [ "$mode" = release ]; then
       echo
       cat "$rt_copyright"
     fi
-  } >"$dist/THIRD-PARTY-NOTICES.txt" || { echo "could not write THIRD-PARTY-NOTICES.txt" >&2; exit 1; }
-  cp "$corvexa_root/LICENSE" "$dist/LICENSE.txt" || exit 1
-  (cd "$dist" && sha256sum corvexa-setup.exe corvexa-driver64.exe >SHA256SUMS) || exit 1
+  } >"$staged/THIRD-PARTY-NOTICES.txt" || { echo "could not write THIRD-PARTY-NOTICES.txt" >&2; exit 1; }
+  cp "$corvexa_root/LICENSE" "$staged/LICENSE.txt" || exit 1
+  (cd "$staged" && sha256sum corvexa-setup.exe corvexa-driver64.exe >SHA256SUMS) || exit 1
   if [ -n "$sign_certificate" ]; then
     # What removing the signatures gives back must be the built bytes, or
     # nobody could check the signed files against a build of their own.
-    unsigned_exe=$(corvexa_unsigned_sha256 "$dist/corvexa-setup.exe") || exit 1
-    unsigned_helper=$(corvexa_unsigned_sha256 "$dist/corvexa-driver64.exe") || exit 1
+    unsigned_exe=$(corvexa_unsigned_sha256 "$staged/corvexa-setup.exe") || exit 1
+    unsigned_helper=$(corvexa_unsigned_sha256 "$staged/corvexa-driver64.exe") || exit 1
     [ "$unsigned_exe" = "$(sha256sum "$exe" | cut -d' ' -f1)" ] ||
       { echo "the signed corvexa-setup.exe does not give back the built bytes" >&2; exit 1; }
     [ "$unsigned_helper" = "$(sha256sum "$out/platform/corvexa-driver64.exe" | cut -d' ' -f1)" ] ||
       { echo "the signed helper does not give back the built bytes" >&2; exit 1; }
     printf '%s  %s\n' "$unsigned_exe" corvexa-setup.unsigned.exe "$unsigned_helper" corvexa-driver64.unsigned.exe \
-      >"$dist/UNSIGNED-SHA256SUMS" || exit 1
+      >"$staged/UNSIGNED-SHA256SUMS" || exit 1
   fi
   # What Windows and its users will see of it, checked before it is named.
-  bash "$corvexa_root/tests/wine/check_executable.sh" --release "$dist/corvexa-setup.exe" \
+  bash "$corvexa_root/tests/wine/check_executable.sh" --release "$staged/corvexa-setup.exe" \
     "$corvexa_triplet-objdump" "$corvexa_root/VERSION" >"$out/check.log" 2>&1 ||
-    { cat "$out/check.log" >&2; echo "the release executable fails its checks" >&2; exit 1; }
+    { cat "$out/check.log" >&2; rm -rf "$staged"
+      echo "the release executable fails its checks; nothing was put into $dist" >&2; exit 1; }
+  mv "$staged" "$dist" || exit 1
   echo "Release in $dist:"
   (cd "$dist" && ls -l corvexa-setup.exe corvexa-driver64.exe SHA256SUMS THIRD-PARTY-NOTICES.txt LICENSE.txt \
      | awk '{ print "  " $5 "  " $9 }')

@@ -109,10 +109,12 @@ corvexa_source() {
 
 # corvexa_check_sources [probe]: 0 when every dependency has a source; else
 # one message naming every dependency without one (and its variable), or
-# whose variable names nothing usable. With "probe", an upstream repository
-# is asked whether it can be reached; without, a clone is taken to work.
+# whose variable names nothing usable. With "probe", the upstream repository
+# of each one without a local source is asked (all at once) whether it can
+# be reached; without, a clone is taken to work.
 corvexa_check_sources() {
-  local probe=${1:-} name var src kind repo tag bad="" unreachable="" names=""
+  local probe=${1:-} name var src kind bad="" unreachable="" names="" asked="" answers pids=""
+  answers=$(mktemp -d) || return 1
   for name in $corvexa_dep_names; do
     var=$(corvexa_pin "$name" 6)
     src=$(corvexa_source "$name")
@@ -127,15 +129,27 @@ corvexa_check_sources() {
       continue
     fi
     [ "$probe" = probe ] || continue
-    repo=$(corvexa_pin "$name" 2)
-    tag=$(corvexa_pin "$name" 3)
-    if ! command -v git >/dev/null || ! timeout 30 git ls-remote -q "$repo" "$tag" >/dev/null 2>&1; then
-      unreachable="${unreachable:+$unreachable, }$var"
-      names="${names:+$names, }$name $tag"
+    asked="$asked $name"
+    if command -v git >/dev/null; then
+      { timeout 30 git ls-remote -q "$(corvexa_pin "$name" 2)" "$(corvexa_pin "$name" 3)" >/dev/null 2>&1 &&
+          touch "$answers/$name"; } &
+      pids="$pids $!"
     fi
   done
+  # shellcheck disable=SC2086 # one word per process
+  [ -z "$pids" ] || wait $pids
+  for name in $asked; do
+    if [ ! -e "$answers/$name" ]; then
+      unreachable="${unreachable:+$unreachable, }$(corvexa_pin "$name" 6)"
+      names="${names:+$names, }$name $(corvexa_pin "$name" 3)"
+    fi
+  done
+  rm -rf "$answers"
   if [ -n "$unreachable" ]; then
-    bad="$bad"$'\n'"  no source for $names: no <name>-<tag>.tar.gz in $corvexa_deps_dir, and the upstream repositories cannot be reached; set $unreachable"
+    local asking="the upstream repositories cannot be reached"
+    command -v git >/dev/null ||
+      asking="git is not installed to ask the upstream repositories (the build installs it)"
+    bad="$bad"$'\n'"  no source for $names: no <name>-<tag>.tar.gz in $corvexa_deps_dir, and $asking; set $unreachable"
   fi
   [ -z "$bad" ] && return 0
   echo "the Windows build's sources:$bad"
@@ -273,7 +287,9 @@ corvexa_build_deps() {
     echo "Windows dependencies: cached in $corvexa_prefix"
     return 0
   fi
-  corvexa_check_sources || return 1
+  # Every source is found (or its repository answers) before anything is
+  # built, so that one message names all that are missing.
+  corvexa_check_sources probe || return 1
   local work="$corvexa_prefix.work"
   rm -rf "$corvexa_prefix" "$work"
   mkdir -p "$corvexa_prefix/include" "$corvexa_prefix/lib" "$corvexa_prefix/share/licences" "$work" || return 1

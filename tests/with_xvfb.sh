@@ -9,11 +9,21 @@
 # socket after it has given up its number, and a new server on that same
 # number would lose its socket to it.
 #
+# No other server can answer on the display. X clients try the number's
+# abstract socket first (one namespace with the host of a chroot or a
+# container, whose servers leave no lock file in our /tmp), then its socket
+# file in /tmp/.X11-unix. The server refuses a number whose abstract socket
+# another holds, and writes the number to -displayfd only once it listens on
+# both; until then a lock file, a socket or an answer on the number may be
+# another server's. (The client library of Debian 12 takes no socket path
+# in DISPLAY, so a socket folder of our own cannot be named to clients.)
+#
 # Listing a test program's cases (--gtest_list_tests, as test discovery does
 # at build time) opens no window, so it runs without a server: a build needs
 # no X server. Where Xvfb or the tools the window tests use are missing, the
 # test is not run: the reason goes to stderr and the exit status is 77, which
-# the window tests declare as their skip code.
+# the window tests declare as their skip code. WITH_XVFB_DISPLAY=<n> makes
+# <n> the first number tried (its own test uses it).
 set -u
 case "${1:-}" in -h|--help) sed -n '2,/^set -u/s/^#   \([a-z_]*\.sh\)/usage: \1/p' "$0"; exit 0 ;; esac
 
@@ -32,6 +42,7 @@ if [ -n "$missing" ]; then
 fi
 
 xvfb_pid=""
+private=$(mktemp -d "${TMPDIR:-/tmp}/with-xvfb-XXXXXX") || exit 1
 stop_server() {
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null
@@ -39,29 +50,41 @@ stop_server() {
     xvfb_pid=""
   fi
 }
-trap stop_server EXIT
+trap 'stop_server; rm -rf "$private"' EXIT
 
 ready=""
+number=${WITH_XVFB_DISPLAY:-}
 for _ in $(seq 30); do
-  number=$(( RANDOM % 30000 + 100 ))
-  [ -e "/tmp/.X$number-lock" ] && continue
-  Xvfb ":$number" -ac -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+  [ -n "$number" ] || number=$(( RANDOM % 30000 + 100 ))
+  # A number another server holds here (it would refuse us anyway).
+  if [ -e "/tmp/.X$number-lock" ]; then
+    number=""
+    continue
+  fi
+  rm -f "$private/ready"
+  mkfifo "$private/ready" || exit 1
+  # Opened both ways here first, so that neither side's open waits for the
+  # other's (a server that never starts cannot hold this script up).
+  exec 4<>"$private/ready"
+  # The server writes its number to the pipe once it listens on every socket
+  # of it; it exits at once when it cannot.
+  Xvfb ":$number" -ac -nolisten tcp -nopn -displayfd 3 -screen 0 1024x768x24 \
+    3>"$private/ready" 4<&- >/dev/null 2>&1 &
   xvfb_pid=$!
-  # Up to ten seconds for the server to answer; it exits at once when
-  # another server holds the number.
-  for _ in $(seq 200); do
+  said=""
+  # Up to ten seconds for the server to be ready, while it runs.
+  for _ in $(seq 100); do
+    read -r -t 0.1 said <&4 && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
-    # The server answering must be ours: the lock names the server that
-    # holds the number.
-    if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 &&
-       [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
-      ready=1
-      break
-    fi
-    sleep 0.05
   done
-  [ -n "$ready" ] && break
+  exec 4<&-
+  if [ "$said" = "$number" ] && kill -0 "$xvfb_pid" 2>/dev/null &&
+     DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+    ready=1
+    break
+  fi
   stop_server
+  number=""
 done
 if [ -z "$ready" ]; then
   echo "with_xvfb.sh: no Xvfb server could be started" >&2

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -239,7 +240,7 @@ const run_case run_cases[] = {
     {"HelpWinsOverTheRest", {"/SILENT", "/?"}, 0, "Usage: corvexa-setup", "", 0, 0, 0},
     {"UnknownOption", {"/SILENT", "/DIR={ide}", "/FOO"}, 1, "corvexa-setup: Unknown option /FOO",
      "corvexa-setup /?", 0, 0, 1},
-    {"UnknownDashOption", {"--quiet"}, 1, "corvexa-setup: Unknown option --quiet", "", 0, 0, 0},
+    {"UnknownDashOption", {"--loud"}, 1, "corvexa-setup: Unknown option --loud", "", 0, 0, 0},
     {"MissingDir", {"/SILENT"}, 1, "corvexa-setup: /SILENT needs /DIR=<folder>, the Arduino folder", "", 0, 0, 1},
     {"RestoreMissingDir", {"/RESTORE"}, 1, "corvexa-setup: /RESTORE needs /DIR=<folder>", "", 0, 0, 0},
     {"DirWithoutSilent", {"/DIR={ide}"}, 1, "corvexa-setup: /DIR needs /SILENT", "", 0, 0, 1},
@@ -259,6 +260,18 @@ const run_case run_cases[] = {
      "corvexa-setup: /DRIVER=maybe: the choices are /DRIVER=install and /DRIVER=skip", "", 0, 0, 1},
     {"RestoreWithLibraries", {"/RESTORE", "/DIR={ide}", "/LIBRARIES=all"}, 1,
      "corvexa-setup: /LIBRARIES has no meaning with /RESTORE", "", 0, 0, 0},
+    {"QuietWithoutSilent", {"/QUIET"}, 1, "corvexa-setup: /QUIET needs /SILENT (an unattended install) or /RESTORE",
+     "", 0, 0, 0},
+    {"QuietWithValue", {"/SILENT", "/DIR={ide}", "/QUIET=yes"}, 1, "corvexa-setup: /QUIET takes no value", "", 0, 0, 0},
+    {"QuietGivenTwice", {"/SILENT", "/DIR={ide}", "/QUIET", "--quiet"}, 1, "corvexa-setup: /QUIET is given twice", "",
+     0, 0, 0},
+    // The outcome alone: the first line is the last one.
+    {"QuietInstall", {"/SILENT", "/DIR={ide}", "/DRIVER=skip", "/QUIET"}, 0, "All 521 entries done in ",
+     " s. Exit code 0\n", 0, 0, 1},
+    {"QuietOneDash", {"-silent", "-dir={ide}", "-driver=skip", "-quiet"}, 0, "All 521 entries done in ",
+     " s. Exit code 0\n", 0, 0, 0},
+    {"QuietNotAnIde", {"--silent", "--dir={scratch}/empty", "--quiet"}, 2, "The folder \"{scratch}/empty/\"",
+     "Exit code 2 after", 0, 0, 0},
     {"LogCannotBeWritten", {"/SILENT", "/DIR={ide}", "/LOG={scratch}/no/such/folder/log.txt"}, 1,
      "corvexa-setup: The log file \"{scratch}/no/such/folder/log.txt\" cannot be written", "", 0, 0, 0},
     // {scratch}/linked is a link to {scratch}/away, {scratch}/linked.log one to a file there.
@@ -665,6 +678,52 @@ TEST_F(Unattended, LogFileHoldsWhatTheConsoleShows)
     std::string last = log.substr(log.rfind('\n', log.size() - 2) + 1);
     EXPECT_TRUE(starts_with(last, "All 521 entries done in ")) << last;
     EXPECT_NE(std::string::npos, last.find(" s. Exit code 0")) << last;
+}
+
+// With /QUIET the console shows the outcome and the log file every line: the
+// lines of what was done on the way come first in the log, so the console
+// is the log's end: an install's last line; a failure's message, advice and
+// exit code; a restore's report.
+TEST_F(Unattended, QuietConsoleShowsTheOutcomeTheLogEveryLine)
+{
+    struct quiet_case {
+        const char *name;
+        std::function<void()> before;
+        std::vector<std::string> args;
+        int status;
+        const char *console_starts;   // the console's first line begins with this
+        size_t console_lines;         // 0: as many as the log holds after its details
+    };
+    const std::string jar = ide + "/lib/pde.jar";
+    const quiet_case cases[] = {
+        {"install", [] {}, {"/SILENT", "/DIR={ide}", "/LIBRARIES=all", "/DRIVER=skip"}, 0, "All 521 entries done in ", 1},
+        {"restore", [] {}, {"/RESTORE", "/DIR={ide}"}, 0, "Restored ", 0},
+        {"install into a read-only jar", [&jar] { ASSERT_EQ(0, chmod(jar.c_str(), 0444)); },
+         {"/SILENT", "/DIR={ide}", "/DRIVER=skip"}, 3, "Install failed before the first change, at entry ", 0},
+    };
+    for (const quiet_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        std::vector<std::string> args = c.args;
+        args.push_back("/LOG={scratch}/quiet.log");
+        args.push_back("/QUIET");
+        test_support::command_result r = run(args, true);
+        EXPECT_EQ(c.status, r.status) << r.output;
+        const std::string log = read_file(root + "/quiet.log");
+        ASSERT_GT(log.size(), r.output.size()) << "console:\n" << r.output << "\nlog:\n" << log;
+        EXPECT_EQ(r.output, log.substr(log.size() - r.output.size())) << "the console is not the log's end:\n"
+                                                                      << r.output << "\nlog:\n" << log;
+        EXPECT_TRUE(starts_with(r.output, c.console_starts)) << r.output;
+        EXPECT_EQ(std::string::npos, r.output.find("Entry ")) << r.output;
+        EXPECT_EQ(std::string::npos, r.output.find("Libraries:")) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find("Exit code " + std::to_string(c.status))) << r.output;
+        if (c.console_lines) {
+            EXPECT_EQ(c.console_lines, (size_t)std::count(r.output.begin(), r.output.end(), '\n')) << r.output;
+        }
+        if (c.status == 0 && c.args[0] == "/SILENT") {
+            EXPECT_NE(std::string::npos, log.find("\nEntry 521/521 ")) << log;
+        }
+    }
 }
 
 // The restore after an unattended install: byte for byte the folder as it

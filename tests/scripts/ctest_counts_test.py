@@ -57,5 +57,50 @@ class Counts(unittest.TestCase):
                                      f"{name}: counted passed, failed, skipped {got}, wanted {wanted}")
 
 
+# The closing lines over a file of skip reasons: reasons and their cases,
+# then how many reasons the screen leaves out (none when all fit).
+CLOSING_CASES = [
+    ("three reasons, all shown", [("needs root", 5), ("needs clang", 2), ("no Xvfb", 1)], None),
+    ("eight reasons, all shown", [(f"reason {i}", 10 - i) for i in range(8)], None),
+    ("nine reasons, one left out", [(f"reason {i}", 10 - i) for i in range(9)], "... and 1 more reason (2 cases)"),
+    ("twelve reasons, four left out", [(f"reason {i:02}", 20 - i) for i in range(12)],
+     "... and 4 more reasons (42 cases)"),
+]
+
+
+class Closing(unittest.TestCase):
+    def test_reasons_left_out_are_counted_and_in_the_log(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            for name, reasons, more in CLOSING_CASES:
+                with self.subTest(name):
+                    reasons_file = os.path.join(scratch, "reasons")
+                    failures_file = os.path.join(scratch, "failures")
+                    log = os.path.join(scratch, "test.log")
+                    with open(reasons_file, "w") as f:
+                        for reason, n in reasons:
+                            f.write((reason + "\n") * n)
+                    open(failures_file, "w").close()
+                    with open(log, "w") as f:
+                        f.write("earlier output\n")
+                    skipped = sum(n for _, n in reasons)
+                    run = subprocess.run([sys.executable, SCRIPT, "--closing", reasons_file, failures_file, "7", "0",
+                                          str(skipped), scratch, log, ""], capture_output=True, text=True)
+                    self.assertEqual(run.returncode, 0, run.stderr)
+                    screen = run.stdout.splitlines()
+                    self.assertEqual(screen[-1], f"tests: 7 passed, 0 failed, {skipped} skipped")
+                    shown = [line for line in screen if line.startswith("  ") and "..." not in line]
+                    self.assertEqual(shown, [f"  {n}: {r}" for r, n in reasons[:8]])
+                    left_out = [line for line in screen if "more reason" in line]
+                    if more is None:
+                        self.assertEqual(left_out, [])
+                    else:
+                        self.assertEqual(left_out, [f"  {more}, all of them at the end of {log}"])
+                    with open(log) as f:
+                        logged = f.read()
+                    self.assertTrue(logged.startswith("earlier output\n"))
+                    for reason, n in reasons:
+                        self.assertIn(f"  {n}: {reason}\n", logged)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -166,11 +166,31 @@ bool inner_run(void)
     return getenv("CORVEXA_DRIVER_PAGE_INNER") != nullptr;
 }
 
-// Runs this test again in a copy of this program as user 65534, with a
-// store and temporary directory that user owns below `user_dir`.
+// Runs `body` as a user without administrator rights, with a store and
+// temporary directory of that user's below `user_dir` and the variables
+// `more_env` ("NAME=value"): as root, in a copy of this program run as user
+// 65534 (which runs `body` itself); as anyone else, here, as that user.
 void run_as_unprivileged_user(const scratch_store &store, const std::string &user_dir,
-                              const std::vector<std::string> &more_env = {})
+                              const std::function<void()> &body, const std::vector<std::string> &more_env = {})
 {
+    if (geteuid() != 0) {
+        // HOME too, as in the copy: the folder page starts in its Documents.
+        const char *home = getenv("HOME");
+        std::string saved_home = home ? home : "";
+        setenv("HOME", user_dir.c_str(), 1);
+        setenv("CORVEXA_SYSTEM_DIR", (user_dir + "/system").c_str(), 1);
+        setenv("CORVEXA_TEMP_DIR", (user_dir + "/temp").c_str(), 1);
+        for (const std::string &v : more_env)
+            setenv(v.substr(0, v.find('=')).c_str(), v.substr(v.find('=') + 1).c_str(), 1);
+        body();
+        for (const std::string &v : more_env)
+            unsetenv(v.substr(0, v.find('=')).c_str());
+        if (home)
+            setenv("HOME", saved_home.c_str(), 1);
+        else
+            unsetenv("HOME");
+        return;
+    }
     ASSERT_EQ(test_support::run_shell("chown -R 65534:65534 " + test_support::shell_quote(user_dir)), 0);
     std::vector<std::string> env = {"CORVEXA_DRIVER_PAGE_INNER=1", "HOME=" + user_dir,
                                     "CORVEXA_SYSTEM_DIR=" + user_dir + "/system",
@@ -533,26 +553,30 @@ TEST_F(Admin, UnreadableInfListShowsNeedsInstallWithTheReasonAndNextInstalls)
 
 // ---- As a user without administrator rights ----------------------------------------
 
-class User : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!inner_run() && geteuid() != 0)
-            GTEST_SKIP() << "the outer run needs root to start the unprivileged copy";
-    }
-};
+// Each case sets up its user's folder, then runs its body as that user (see
+// run_as_unprivileged_user); the copy run as user 65534 runs the body alone.
+class User : public testing::Test {};
+
+static void missing_driver_as_user(void);
+static void unreadable_inf_list_as_user(void);
+static void present_driver_as_user(void);
+static void signed_only_system_as_user(void);
+static void ten_as_user(void);
 
 TEST_F(User, MissingDriverTellsToRunAsAdministrator)
 {
-    if (!inner_run()) {
-        scratch_store store;
-        std::string user_dir = store.root + "/user";
-        std::filesystem::create_directories(user_dir);
-        run_as_unprivileged_user(store, user_dir);
-        EXPECT_FALSE(path_exists(user_dir + "/system/inf"));   // nothing was installed
-        EXPECT_TRUE(path_exists(user_dir + "/temp/cdc_acm_class.inf"));
-        return;
-    }
+    if (inner_run())
+        return missing_driver_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    std::filesystem::create_directories(user_dir);
+    run_as_unprivileged_user(store, user_dir, missing_driver_as_user);
+    EXPECT_FALSE(path_exists(user_dir + "/system/inf"));   // nothing was installed
+    EXPECT_TRUE(path_exists(user_dir + "/temp/cdc_acm_class.inf"));
+}
+
+static void missing_driver_as_user(void)
+{
     ASSERT_EQ(is_admin(), 0);
     show_window();
     enter_from_welcome();
@@ -585,13 +609,16 @@ TEST_F(User, MissingDriverTellsToRunAsAdministrator)
 // with the line, and Next inactive.
 TEST_F(User, UnreadableInfListTellsToRunAsAdministratorWithTheReason)
 {
-    if (!inner_run()) {
-        scratch_store store;
-        std::string user_dir = store.root + "/user";
-        write_file_making_dirs(user_dir + "/system/inf", "a file where the INF directory belongs\n");
-        run_as_unprivileged_user(store, user_dir);
-        return;
-    }
+    if (inner_run())
+        return unreadable_inf_list_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    write_file_making_dirs(user_dir + "/system/inf", "a file where the INF directory belongs\n");
+    run_as_unprivileged_user(store, user_dir, unreadable_inf_list_as_user);
+}
+
+static void unreadable_inf_list_as_user(void)
+{
     ASSERT_EQ(is_admin(), 0);
     show_window();
     enter_expecting_check_failure();   // leaves the check to be made again
@@ -609,13 +636,17 @@ TEST_F(User, UnreadableInfListTellsToRunAsAdministratorWithTheReason)
 
 TEST_F(User, PresentDriverShowsUpdateVisibleButInactive)
 {
-    if (!inner_run()) {
-        scratch_store store;
-        std::string user_dir = store.root + "/user";
-        write_file_making_dirs(user_dir + "/system/inf/oem0.inf", fixture_inf());
-        run_as_unprivileged_user(store, user_dir);
-        return;
-    }
+    if (inner_run())
+        return present_driver_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    write_file_making_dirs(user_dir + "/system/inf/oem0.inf", fixture_inf());
+    run_as_unprivileged_user(store, user_dir, present_driver_as_user);
+    EXPECT_EQ(read_file(user_dir + "/system/inf/oem0.inf"), fixture_inf());   // left as it was
+}
+
+static void present_driver_as_user(void)
+{
     ASSERT_EQ(is_admin(), 0);
     show_window();
     enter_from_welcome();
@@ -632,13 +663,16 @@ TEST_F(User, PresentDriverShowsUpdateVisibleButInactive)
 // A user of 64-bit Windows 8.1 is not told of XP's "Run as...".
 TEST_F(User, SignedOnlySystemTellsToRunAsAdministratorItsOwnWay)
 {
-    if (!inner_run()) {
-        scratch_store store;
-        std::string user_dir = store.root + "/user";
-        std::filesystem::create_directories(user_dir);
-        run_as_unprivileged_user(store, user_dir, {"CORVEXA_HOST_SYSTEM=8.1-64"});
-        return;
-    }
+    if (inner_run())
+        return signed_only_system_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    std::filesystem::create_directories(user_dir);
+    run_as_unprivileged_user(store, user_dir, signed_only_system_as_user, {"CORVEXA_HOST_SYSTEM=8.1-64"});
+}
+
+static void signed_only_system_as_user(void)
+{
     ASSERT_EQ(is_admin(), 0);
     show_window();
     enter_from_welcome();
@@ -652,14 +686,17 @@ TEST_F(User, SignedOnlySystemTellsToRunAsAdministratorItsOwnWay)
 // Driver is there but, without administrator rights, inactive.
 TEST_F(User, TenSaysNothingIsNeeded)
 {
-    if (!inner_run()) {
-        scratch_store store;
-        std::string user_dir = store.root + "/user";
-        std::filesystem::create_directories(user_dir);
-        run_as_unprivileged_user(store, user_dir, {"CORVEXA_HOST_SYSTEM=10-64"});
-        EXPECT_FALSE(path_exists(user_dir + "/system/inf"));
-        return;
-    }
+    if (inner_run())
+        return ten_as_user();
+    scratch_store store;
+    std::string user_dir = store.root + "/user";
+    std::filesystem::create_directories(user_dir);
+    run_as_unprivileged_user(store, user_dir, ten_as_user, {"CORVEXA_HOST_SYSTEM=10-64"});
+    EXPECT_FALSE(path_exists(user_dir + "/system/inf"));
+}
+
+static void ten_as_user(void)
+{
     ASSERT_EQ(is_admin(), 0);
     show_window();
     enter_from_welcome();

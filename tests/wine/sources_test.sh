@@ -110,4 +110,18 @@ else
 fi
 out=$(corvexa_deps_dir=$work/none CORVEXA_SRC_ALPHA=$work/tree CORVEXA_SRC_BETA=$work/bare.git corvexa_check_sources probe 2>&1) ||
   { echo "FAILED: sources there, yet: $out"; status=1; }
+
+# The build itself, with no local source and no repository that answers
+# (no ../shared, no network): one message names both, and nothing is built.
+printf 'alpha file://%s/gone v1 %s %s CORVEXA_SRC_ALPHA LICENSE\n' "$work" "$commit" "$content" >"$work/offline-pins.txt"
+printf 'beta file://%s/none v1 %s %s CORVEXA_SRC_BETA LICENSE\n' "$work" "$commit" "$content" >>"$work/offline-pins.txt"
+corvexa_prefix_dir() { echo "$work/prefix"; }
+out=$(corvexa_pins=$work/offline-pins.txt corvexa_deps_dir=$work/none corvexa_build_deps 2>&1)
+result=$?
+if [ $result != 0 ] && [[ $out == *"no source for alpha v1, beta v1"*"set CORVEXA_SRC_ALPHA, CORVEXA_SRC_BETA"* ]] &&
+   [ ! -e "$work/prefix" ] && [ ! -e "$work/prefix.work" ]; then
+  echo "ok: the build names every missing source before it builds anything: $out"
+else
+  echo "FAILED: the build without sources ($result), prefix $(ls -d "$work"/prefix* 2>/dev/null): $out"; status=1
+fi
 exit $status
