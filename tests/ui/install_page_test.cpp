@@ -471,9 +471,16 @@ TEST_P(InstallPage, RunsThroughTheWindow)
         install_step(nullptr);
         // As many entries as the time its begin took is worth at the page's pace.
         ASSERT_GE(current_entry, 1) << "the second run began and handled its first entries";
-        Fl::remove_timeout(install_step);
-        current_entry = inf;
-        install_step(nullptr);
+        // The page pays back lateness it was owed (the begin above, or a
+        // busy machine between two calls) with more than one entry; the
+        // case wants one step, so it takes the first try that is owed
+        // nothing: each step pays at most two periods and drops the rest.
+        for (int attempt = 0; attempt < 10; attempt++) {
+            Fl::remove_timeout(install_step);
+            current_entry = inf;
+            install_step(nullptr);
+            if (current_entry == inf + 1) break;
+        }
         EXPECT_STREQ(payload_names[inf], install_file_box->label()) << "a skipped entry shows its name";
         EXPECT_EQ(inf + 1, current_entry);
         EXPECT_EQ((float)(inf + 1), install_progress->value());
