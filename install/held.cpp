@@ -490,3 +490,21 @@ int held_replace(platform_dir *level, const char *name, const unsigned char *byt
     if (cksum) *cksum = cksum_finish(cksum_update(0, bytes, (uint32_t)size), (uint32_t)size);
     return 0;
 }
+
+// The cksum and size of the rest of the open `file`; 0, or -1.
+int held_stream_cksum(FILE *file, unsigned *cksum, unsigned long long *size)
+{
+    unsigned char buffer[65536];
+    uint32_t crc = 0;
+    unsigned long long total = 0;
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) {
+        crc = cksum_update(crc, buffer, (uint32_t)n);
+        total += n;
+    }
+    if (ferror(file))
+        return -1;
+    *cksum = cksum_finish(crc, (uint32_t)total);
+    *size = total;
+    return 0;
+}

@@ -148,24 +148,6 @@ static int keep_original(struct install_run *run, struct install_change *change,
     return 0;
 }
 
-// The cksum and size of the rest of the open `file`; 0, or -1.
-static int stream_cksum(FILE *file, unsigned *cksum, unsigned long long *size)
-{
-    unsigned char buffer[65536];
-    uint32_t crc = 0;
-    unsigned long long total = 0;
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) {
-        crc = cksum_update(crc, buffer, (uint32_t)n);
-        total += n;
-    }
-    if (ferror(file))
-        return -1;
-    *cksum = cksum_finish(crc, (uint32_t)total);
-    *size = total;
-    return 0;
-}
-
 // Notes what is at the plan's target before this run's first change of it,
 // from one open of it, keeping the original's bytes in the backup.
 static int note_target(struct install_run *run, const struct entry_plan *plan)
@@ -220,7 +202,7 @@ static int note_target(struct install_run *run, const struct entry_plan *plan)
         // copied over it since): those are what this install replaces.
         unsigned cksum = 0;
         unsigned long long size = 0;
-        if (stream_cksum(file, &cksum, &size) != 0) {
+        if (held_stream_cksum(file, &cksum, &size) != 0) {
             fclose(file);
             set_error_text("Unable to read \"%s\" to keep its original.", path);
             return -1;

@@ -51,24 +51,6 @@ struct found {
     unsigned long long size;
 };
 
-// The cksum and size of the rest of the open `file`; 0, or -1.
-static int stream_cksum(FILE *file, unsigned *cksum, unsigned long long *size)
-{
-    unsigned char buffer[65536];
-    uint32_t crc = 0;
-    unsigned long long total = 0;
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) {
-        crc = cksum_update(crc, buffer, (uint32_t)n);
-        total += n;
-    }
-    if (ferror(file))
-        return -1;
-    *cksum = cksum_finish(crc, (uint32_t)total);
-    *size = total;
-    return 0;
-}
-
 // Looks at `path` (below `folder`) through its held folder: into *found. The
 // walk stays open in *walk when its folder is there (walk->count > 0).
 static void look_at(const char *folder, const char *path, install_dir *walk, char target[path_size], const char **name,
@@ -96,7 +78,7 @@ static void look_at(const char *folder, const char *path, install_dir *walk, cha
     found->kind = info.kind;
     if (!file)
         return;
-    if (stream_cksum(file, &found->cksum, &found->size) != 0)
+    if (held_stream_cksum(file, &found->cksum, &found->size) != 0)
         found->unreadable = 1;
     fclose(file);
 }
