@@ -407,7 +407,12 @@ int held_open_entry(platform_dir *level, const char *name, const char *shown, FI
 
 int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum)
 {
+    // Room for the whole file at once when its size is known (one read, no
+    // copies while growing); it may still grow while read.
     size_t capacity = 64 * 1024, used = 0;
+    struct platform_entry_info info;
+    if (platform_file_identity(file, &info) && info.size + 1 > capacity)
+        capacity = info.size + 1 < limit ? (size_t)info.size + 1 : limit;
     unsigned char *data = (unsigned char *)malloc(capacity + 1);
     int failed = !data;
     while (!failed) {
