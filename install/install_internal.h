@@ -133,6 +133,9 @@ int join_install_path(char out[path_size], const char *base, const char *subdir,
 // Windows), or when `path` is a FIFO, socket or device. The base itself may
 // be reached through links. 0 when the path may be written.
 int refuse_links(const char *path, size_t base_length);
+// As refuse_links, but the levels within the first `known_length` characters
+// (up to a '/') are taken as folders the caller has just found not to be links.
+int refuse_links_below(const char *path, size_t base_length, size_t known_length);
 
 // What an entry's change wrote: the cksum of the bytes of the file it made
 // or replaced, taken from the bytes themselves (not read back).
