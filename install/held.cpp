@@ -78,7 +78,10 @@ static int make_room(struct install_folder *f)
 {
     if (f->count < f->room) return 1;
     if (f->room >= f->most) return 0;
-    int room = f->room ? f->room * 2 : 64;
+    // First room for 512, more than the product payload's levels: one
+    // allocation kept out of the way of the commits' buffers, which a small
+    // table reallocated among them made come back as fresh pages.
+    int room = f->room ? f->room * 2 : 512;
     if (room > f->most) room = f->most;
     unsigned slot_count = 1;
     while (slot_count < 2u * (unsigned)room) slot_count *= 2;
@@ -441,11 +444,13 @@ int held_open_entry(platform_dir *level, const char *name, const char *shown, FI
 int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum)
 {
     // Room for the whole file at once when its size is known (one read, no
-    // copies while growing); it may still grow while read.
+    // copies while growing); it may still grow while read. In powers of two:
+    // a jar read again a little larger after each commit then takes the same
+    // allocation again, not new pages from the system every time.
     size_t capacity = 64 * 1024, used = 0;
     struct platform_entry_info info;
-    if (platform_file_identity(file, &info) && info.size + 1 > capacity)
-        capacity = info.size + 1 < limit ? (size_t)info.size + 1 : limit;
+    if (platform_file_identity(file, &info))
+        while (capacity <= info.size && capacity < limit) capacity = capacity * 2 > limit ? limit : capacity * 2;
     unsigned char *data = (unsigned char *)malloc(capacity + 1);
     int failed = !data;
     while (!failed) {
