@@ -441,16 +441,15 @@ int held_open_entry(platform_dir *level, const char *name, const char *shown, FI
     return 0;
 }
 
-int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum)
+int held_read_all(FILE *file, size_t limit, unsigned long long expected, const char *shown, unsigned char **bytes,
+                  size_t *size, unsigned *cksum)
 {
     // Room for the whole file at once when its size is known (one read, no
     // copies while growing); it may still grow while read. In powers of two:
     // a jar read again a little larger after each commit then takes the same
     // allocation again, not new pages from the system every time.
     size_t capacity = 64 * 1024, used = 0;
-    struct platform_entry_info info;
-    if (platform_file_identity(file, &info))
-        while (capacity <= info.size && capacity < limit) capacity = capacity * 2 > limit ? limit : capacity * 2;
+    while (capacity <= expected && capacity < limit) capacity = capacity * 2 > limit ? limit : capacity * 2;
     unsigned char *data = (unsigned char *)malloc(capacity + 1);
     int failed = !data;
     while (!failed) {

@@ -78,8 +78,10 @@ int held_open_entry(platform_dir *level, const char *name, const char *shown, FI
 
 // The whole of the open `file` into a new allocation (*bytes, *size; one
 // spare byte), at most `limit` bytes; its cksum into *cksum when not null.
-// `file` stays open. -1 with error_text naming `shown`.
-int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum);
+// `expected` is the size its open found (0 when not known): room for it is
+// made at once. `file` stays open. -1 with error_text naming `shown`.
+int held_read_all(FILE *file, size_t limit, unsigned long long expected, const char *shown, unsigned char **bytes,
+                  size_t *size, unsigned *cksum);
 // The cksum and size of the rest of the open `file`; 0, or -1.
 int held_stream_cksum(FILE *file, unsigned *cksum, unsigned long long *size);
 

@@ -26,7 +26,7 @@ static int read_jar(platform_dir *level, const char *name, unsigned char **bytes
     FILE *file = nullptr;
     struct platform_entry_info info;
     if (held_open_entry(level, name, name, &file, &info) != 0 || !file) return -1;
-    int result = held_read_all(file, (size_t)1 << 30, name, bytes, size, nullptr);
+    int result = held_read_all(file, (size_t)1 << 30, info.size, name, bytes, size, nullptr);
     fclose(file);
     return result;
 }
