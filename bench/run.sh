@@ -85,7 +85,7 @@ echo "$startup" >>"$log"
 echo "$memory" >>"$log"
 done_step
 
-key() { sed -n "s/.*\<$2=\([0-9.]*\).*/\1/p" <<<"$1"; }
+key() { sed -n "s/.*\<$2=\(-\{0,1\}[0-9.]*\).*/\1/p" <<<"$1"; }
 
 # short <number>: three significant figures or so.
 short() {
