@@ -6,8 +6,8 @@
 // the same shared out to as many threads as the scan uses
 // (inf_scan_threads). bench/run.sh takes the wall-clock column: the scan's
 // threads work while the caller waits.
+#include "bench/driver/floor.h"
 #include "driver/driver.h"
-#include "platform/platform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,7 +106,8 @@ void BM_presence_scan_found_last(benchmark::State &state)
 }
 BENCHMARK(BM_presence_scan_found_last)->Unit(benchmark::kMillisecond);
 
-void BM_read_same_files(benchmark::State &state)
+// The floor on `threads` threads.
+void read_floor(benchmark::State &state, int threads)
 {
     scratch &s = store();
     if (!s.ready) {
@@ -115,82 +115,22 @@ void BM_read_same_files(benchmark::State &state)
         return;
     }
     fs::remove(s.root + "/system/inf/zzz_ours.inf");
-    std::string dir = s.root + "/system/inf";
-    static char chunk[65536];
-    size_t files = 0;
-    for (auto _ : state) {
-        files = 0;
-        DIR *d = opendir(dir.c_str());
-        if (!d) {
-            state.SkipWithError("cannot list the store");
-            return;
-        }
-        while (struct dirent *e = readdir(d)) {
-            if (e->d_name[0] == '.') continue;
-            FILE *f = fopen((dir + "/" + e->d_name).c_str(), "rb");
-            if (!f) continue;
-            while (fread(chunk, 1, sizeof chunk, f) > 0) {}
-            fclose(f);
-            ++files;
-        }
-        closedir(d);
-    }
+    int files = 0;
+    for (auto _ : state)
+        files = bench_floor::read_listed_files(s.root + "/system/inf", threads);
+    // CSV output wants the same counters in every benchmark.
     state.counters["files"] = (double)files;
+}
+
+void BM_read_same_files(benchmark::State &state)
+{
+    read_floor(state, 1);
 }
 BENCHMARK(BM_read_same_files)->Unit(benchmark::kMillisecond);
 
-struct read_share {
-    const std::string *dir;
-    const std::vector<std::string> *names;
-    std::atomic<int> next;
-};
-
-void read_files(void *context)
-{
-    read_share *r = (read_share *)context;
-    std::vector<char> chunk(65536);
-    for (;;) {
-        int i = r->next.fetch_add(1);
-        if (i >= (int)r->names->size())
-            return;
-        FILE *f = fopen((*r->dir + "/" + (*r->names)[(size_t)i]).c_str(), "rb");
-        if (!f)
-            continue;
-        while (fread(chunk.data(), 1, chunk.size(), f) > 0) {}
-        fclose(f);
-    }
-}
-
 void BM_read_same_files_shared(benchmark::State &state)
 {
-    scratch &s = store();
-    if (!s.ready) {
-        state.SkipWithError(s.why.c_str());
-        return;
-    }
-    fs::remove(s.root + "/system/inf/zzz_ours.inf");
-    std::string dir = s.root + "/system/inf";
-    size_t files = 0;
-    for (auto _ : state) {
-        std::vector<std::string> names;
-        DIR *d = opendir(dir.c_str());
-        if (!d) {
-            state.SkipWithError("cannot list the store");
-            return;
-        }
-        while (struct dirent *e = readdir(d))
-            if (e->d_name[0] != '.')
-                names.push_back(e->d_name);
-        closedir(d);
-        read_share r;
-        r.dir = &dir;
-        r.names = &names;
-        r.next.store(0);
-        platform_run_together(inf_scan_threads(), read_files, &r);
-        files = names.size();
-    }
-    // CSV output wants the same counters in every benchmark.
-    state.counters["files"] = (double)files;
+    read_floor(state, inf_scan_threads());
 }
 BENCHMARK(BM_read_same_files_shared)->Unit(benchmark::kMillisecond);
 
