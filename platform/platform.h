@@ -499,12 +499,12 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed);
 // Cannot fail.
 int platform_processor_count(void);
 
-// Runs `work(context)` on `count` threads at once, the calling thread one
-// of them, and returns when every one has returned: the INF scan shares
-// the system's files out this way. A thread that cannot be started is one
-// fewer at work (the calling thread always runs), so `work` takes its
-// share from what is left rather than from a fixed part. The number of
-// threads that ran, at least 1; cannot fail.
+// Runs `work(context)` on `count` threads at once (at most 64), the calling
+// thread one of them, and returns when every one has returned: the INF
+// scan shares the system's files out this way. A thread that cannot be
+// started is one fewer at work (the calling thread always runs), so `work`
+// takes its share from what is left rather than from a fixed part. The
+// number of threads that ran, at least 1; cannot fail.
 int platform_run_together(int count, void (*work)(void *context), void *context);
 
 // Puts an INF file into the driver store (the system INF directory, under a
