@@ -36,10 +36,11 @@ walk_grab; welcome_title=$(walk_title_ink)
 wizard=$(xdotool getwindowpid "$walk_wid" 2>/dev/null)
 [ -n "$wizard" ] || fail "the window names no process"
 
-# Says "watching" once the watch is set, then the name of the first file
-# opened in the directory that matches the pattern (letter case aside).
-python3 - "$inf_dir" "$pattern" >"$watch_file" 2>&1 <<'EOF' &
-import ctypes, fnmatch, os, struct, sys
+# Says "watching" once the watch is set; at the first file opened in the
+# directory that matches the pattern (letter case aside) it stops the
+# wizard at once and says "opened <name>".
+python3 - "$inf_dir" "$pattern" "$wizard" >"$watch_file" 2>&1 <<'EOF' &
+import ctypes, fnmatch, os, signal, struct, sys
 libc = ctypes.CDLL(None, use_errno=True)
 fd = libc.inotify_init1(0)
 IN_OPEN = 0x20
@@ -55,6 +56,7 @@ while True:
         name = data[at + 16:at + 16 + length].rstrip(b"\0").decode("utf-8", "replace")
         at += 16 + length
         if fnmatch.fnmatch(name.lower(), sys.argv[2].lower()):
+            os.kill(int(sys.argv[3]), signal.SIGSTOP)
             print("opened " + name, flush=True)
             sys.exit(0)
 EOF
@@ -64,17 +66,17 @@ grep -q '^watching' "$watch_file" || fail "no watch on $inf_dir: $(cat "$watch_f
 
 walk_press middle
 pressed=$(date +%s.%N)
-# The watcher ends at the scan's first file: the wizard is stopped there.
+# The watcher ends at the scan's first file, the wizard stopped there.
 end=$((SECONDS + 120))
 while kill -0 "$watcher" 2>/dev/null; do
   [ $SECONDS -ge $end ] && fail "the driver check opened no file of $inf_dir within 120 s"
   sleep 0.01
 done
-kill -STOP "$wizard" || fail "the wizard could not be stopped"
-stopped=$wizard
 watcher=""
 opened=$(sed -n 's/^opened //p' "$watch_file")
-[ -n "$opened" ] || fail "the watch ended without a file: $(cat "$watch_file")"
+[ -n "$opened" ] || fail "the watch ended without stopping the wizard: $(cat "$watch_file")"
+stopped=$wizard
+[ "$(ps -o stat= -p "$wizard" 2>/dev/null | cut -c1)" = T ] || fail "the wizard is not stopped"
 walk_grab
 # The driver page's header, its message box (32,92 436x152) holding text,
 # and no button of the row active.
