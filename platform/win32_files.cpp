@@ -135,12 +135,82 @@ static struct {
 } stream_ids[64];
 static unsigned stream_ids_next;
 
-// A stream over a handle from CreateFileA; the handle is closed on failure.
-FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
+// The file classes of NtQueryInformationFile (ntdll, in every Windows the
+// program runs on) that GetFileInformationByHandle reads, as it reads them.
+namespace {
+
+struct io_status {
+    union {
+        LONG status;
+        void *pointer;
+    };
+    ULONG_PTR information;
+};
+
+struct basic_information {
+    LARGE_INTEGER creation, last_access, last_write, change;
+    ULONG attributes;
+};
+
+struct standard_information {
+    LARGE_INTEGER allocation, end_of_file;
+    ULONG links;
+    BOOLEAN delete_pending, directory;
+};
+
+typedef LONG(WINAPI *query_information_function)(HANDLE, io_status *, void *, ULONG, int);
+typedef ULONG(WINAPI *status_to_error_function)(LONG);
+
+enum { file_basic_information = 4, file_standard_information = 5, file_internal_information = 6 };
+
+FILETIME filetime_of(LARGE_INTEGER time)
 {
-    if (handle == INVALID_HANDLE_VALUE) return NULL;
-    BY_HANDLE_FILE_INFORMATION info;
-    int known = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    FILETIME out;
+    out.dwLowDateTime = time.LowPart;
+    out.dwHighDateTime = (DWORD)time.HighPart;
+    return out;
+}
+
+} // namespace
+
+int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATION *info)
+{
+    static query_information_function query;
+    static status_to_error_function to_error;
+    if (!query) {
+        HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+        to_error = ntdll ? (status_to_error_function)(void (*)(void))GetProcAddress(ntdll, "RtlNtStatusToDosError") : NULL;
+        query = ntdll && to_error ? (query_information_function)(void (*)(void))GetProcAddress(ntdll, "NtQueryInformationFile") : NULL;
+        if (!query) return GetFileInformationByHandle(handle, info) ? 1 : 0;
+    }
+    basic_information basic;
+    standard_information standard;
+    LARGE_INTEGER index;
+    io_status io;
+    LONG status = query(handle, &io, &basic, sizeof basic, file_basic_information);
+    if (status >= 0) status = query(handle, &io, &standard, sizeof standard, file_standard_information);
+    if (status >= 0) status = query(handle, &io, &index, sizeof index, file_internal_information);
+    if (status < 0) {
+        SetLastError(to_error(status));
+        return 0;
+    }
+    info->dwFileAttributes = basic.attributes;
+    info->ftCreationTime = filetime_of(basic.creation);
+    info->ftLastAccessTime = filetime_of(basic.last_access);
+    info->ftLastWriteTime = filetime_of(basic.last_write);
+    info->dwVolumeSerialNumber = volume;
+    info->nFileSizeHigh = (DWORD)standard.end_of_file.HighPart;
+    info->nFileSizeLow = standard.end_of_file.LowPart;
+    info->nNumberOfLinks = standard.links;
+    info->nFileIndexHigh = (DWORD)index.HighPart;
+    info->nFileIndexLow = index.LowPart;
+    return 1;
+}
+
+// A stream over a handle from CreateFileA; the handle is closed on failure.
+// `info` is the file's identity, when known.
+static FILE *stream_with(HANDLE handle, int flags, const char *mode, const BY_HANDLE_FILE_INFORMATION *info)
+{
     int fd = _open_osfhandle((intptr_t)handle, flags);
     if (fd < 0) {
         CloseHandle(handle);
@@ -155,9 +225,25 @@ FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
     for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
         if (stream_ids[i].file == file) slot = i;
     if (slot == stream_ids_next) stream_ids_next = (stream_ids_next + 1) % (sizeof stream_ids / sizeof stream_ids[0]);
-    stream_ids[slot].file = known ? file : NULL;
-    stream_ids[slot].info = info;
+    stream_ids[slot].file = info ? file : NULL;
+    if (info) stream_ids[slot].info = *info;
     return file;
+}
+
+FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
+{
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    int known = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    return stream_with(handle, flags, mode, known ? &info : NULL);
+}
+
+FILE *win32_stream_in(HANDLE handle, int flags, const char *mode, DWORD volume)
+{
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    int known = win32_file_information(handle, volume, &info);
+    return stream_with(handle, flags, mode, known ? &info : NULL);
 }
 
 int platform_file_may_replace(const char *path)

@@ -28,6 +28,7 @@
 
 struct platform_dir {
     HANDLE handle;
+    DWORD volume;          // its volume's serial number, and every file's in it
     char path[MAX_PATH];   // no final separator
 };
 
@@ -77,7 +78,7 @@ static int handle_is(HANDLE handle, int directory, int writable)
 {
     BY_HANDLE_FILE_INFORMATION info;
     DWORD error = 0;
-    if (!GetFileInformationByHandle(handle, &info))
+    if (!win32_file_information(handle, 0, &info))
         error = GetLastError();
     else if (handle_redirects(handle, info.dwFileAttributes))
         error = ERROR_CANT_RESOLVE_FILENAME;
@@ -93,7 +94,7 @@ static int handle_is(HANDLE handle, int directory, int writable)
     return 0;
 }
 
-static platform_dir *held(HANDLE handle, const char *path)
+static platform_dir *held(HANDLE handle, DWORD volume, const char *path)
 {
     platform_dir *dir = (platform_dir *)malloc(sizeof *dir);
     if (!dir) {
@@ -102,6 +103,7 @@ static platform_dir *held(HANDLE handle, const char *path)
         return NULL;
     }
     dir->handle = handle;
+    dir->volume = volume;
     snprintf(dir->path, sizeof dir->path, "%s", path);
     return dir;
 }
@@ -145,7 +147,7 @@ platform_dir *platform_dir_open(const char *path)
         return NULL;
     }
     if (length == 3 && level[1] == ':') level[2] = '\0'; // "C:" + "\name"
-    return held(handle, level);
+    return held(handle, info.dwVolumeSerialNumber, level);
 }
 
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
@@ -156,7 +158,8 @@ platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, in
         HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) {
             if (!handle_is(handle, 1, 0)) return NULL;
-            return held(handle, path);
+            // Not a mount point (handle_is refuses one): the parent's volume.
+            return held(handle, parent->volume, path);
         }
         DWORD error = GetLastError();
         if ((error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) || !create) return NULL;
@@ -196,8 +199,10 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
     if (handle == INVALID_HANDLE_VALUE) return handle;
     if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
     BY_HANDLE_FILE_INFORMATION first;
-    if (!GetFileInformationByHandle(handle, &first) || !(first.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (!win32_file_information(handle, dir->volume, &first) || !(first.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return handle;
+    // The rare case asks the volume too: the filter might serve another one.
+    if (!GetFileInformationByHandle(handle, &first)) return handle;
     // A file that is a reparse point of another kind (a OneDrive placeholder,
     // a deduplicated file) is read through its file system's filter: opened
     // again as such, and kept only when it is the same file as the one checked.
@@ -227,13 +232,13 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
                 SetLastError(error);
                 return NULL;
             }
-            return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+            return win32_stream_in(handle, _O_WRONLY | _O_BINARY, "wb", dir->volume);
         }
         if (GetLastError() != ERROR_FILE_NOT_FOUND) return NULL;
         // A new file is ours: no read-only rule for it.
         handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
-        if (handle != INVALID_HANDLE_VALUE) return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+        if (handle != INVALID_HANDLE_VALUE) return win32_stream_in(handle, _O_WRONLY | _O_BINARY, "wb", dir->volume);
         if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
     }
     SetLastError(ERROR_ACCESS_DENIED);
@@ -243,7 +248,7 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
 {
     HANDLE handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
-    return handle == INVALID_HANDLE_VALUE ? NULL : win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+    return handle == INVALID_HANDLE_VALUE ? NULL : win32_stream_in(handle, _O_RDONLY | _O_BINARY, "rb", dir->volume);
 }
 
 int platform_dir_may_replace(platform_dir *dir, const char *name)
@@ -271,7 +276,7 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
         HANDLE handle = CreateFileA(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL | WRITE_DAC, 0, NULL, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
         if (handle != INVALID_HANDLE_VALUE) {
-            FILE *file = win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+            FILE *file = win32_stream_in(handle, _O_WRONLY | _O_BINARY, "wb", dir->volume);
             if (!file) DeleteFileA(path);
             return file;
         }
@@ -332,7 +337,7 @@ int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_f
                                 NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     BY_HANDLE_FILE_INFORMATION info;
-    int ok = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    int ok = win32_file_information(handle, dir->volume, &info);
     DWORD error = ok ? 0 : GetLastError();
     CloseHandle(handle);
     if (!ok) {
@@ -488,7 +493,7 @@ int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
                                 NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(handle, &info)) {
+    if (!win32_file_information(handle, dir->volume, &info)) {
         DWORD error = GetLastError();
         CloseHandle(handle);
         SetLastError(error);
@@ -556,7 +561,7 @@ int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, st
         return 0;
     }
     BY_HANDLE_FILE_INFORMATION data;
-    if (!GetFileInformationByHandle(handle, &data)) {
+    if (!win32_file_information(handle, dir->volume, &data)) {
         DWORD error = GetLastError();
         CloseHandle(handle);
         SetLastError(error);
@@ -587,7 +592,7 @@ int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, st
         handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
         if (handle == INVALID_HANDLE_VALUE) return 0;
     }
-    *file = win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+    *file = win32_stream_in(handle, _O_RDONLY | _O_BINARY, "rb", dir->volume);
     return *file ? 1 : 0;
 }
 
@@ -640,7 +645,7 @@ int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file,
         return 0;
     }
     BY_HANDLE_FILE_INFORMATION data;
-    if (!GetFileInformationByHandle(handle_of(from), &data)) return 0;
+    if (!win32_file_information(handle_of(from), dir->volume, &data)) return 0;
     DWORD target = GetFileAttributesA(to);
     if (target == INVALID_FILE_ATTRIBUTES) return 0;
     target = (target & ~(DWORD)FILE_ATTRIBUTE_READONLY) | (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
@@ -660,7 +665,7 @@ FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
         SetLastError(ERROR_ACCESS_DENIED);
         return NULL;
     }
-    return win32_stream_of(handle, _O_WRONLY | _O_APPEND | _O_BINARY, "ab");
+    return win32_stream_in(handle, _O_WRONLY | _O_APPEND | _O_BINARY, "ab", dir->volume);
 }
 
 FILE *platform_file_open_for_writing(const char *path)

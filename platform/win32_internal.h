@@ -62,6 +62,17 @@ int win32_redirecting_tag(DWORD tag);
 // on failure. The file's identity is kept for platform_file_id_of.
 FILE *win32_stream_of(HANDLE handle, int flags, const char *mode);
 
+// What GetFileInformationByHandle tells of an open file, with `volume` as
+// its volume's serial number instead of asking the volume: a file held
+// within a folder is on the folder's volume (no level below is a mount
+// point: those are refused as links), and that query costs more than all
+// the rest together (under Wine, a call to another process). 1, or 0 with
+// the error set.
+int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATION *info);
+
+// win32_stream_of for a file of a folder on the volume `volume`.
+FILE *win32_stream_in(HANDLE handle, int flags, const char *mode, DWORD volume);
+
 // A file's identity from what its handle tells.
 void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id);
 
