@@ -7,6 +7,8 @@
 
 #include "platform/win32_internal.h"
 
+#include <winternl.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <stdint.h>
@@ -135,17 +137,10 @@ static struct {
 } stream_ids[64];
 static unsigned stream_ids_next;
 
-// The file classes of NtQueryInformationFile (ntdll, in every Windows the
-// program runs on) that GetFileInformationByHandle reads, as it reads them.
+// The system's own calls under the Win32 ones (ntdll, in every Windows the
+// program runs on): the file classes that GetFileInformationByHandle reads,
+// opens relative to a held folder's handle, renames within one.
 namespace {
-
-struct io_status {
-    union {
-        LONG status;
-        void *pointer;
-    };
-    ULONG_PTR information;
-};
 
 struct basic_information {
     LARGE_INTEGER creation, last_access, last_write, change;
@@ -158,10 +153,50 @@ struct standard_information {
     BOOLEAN delete_pending, directory;
 };
 
-typedef LONG(WINAPI *query_information_function)(HANDLE, io_status *, void *, ULONG, int);
+struct rename_information {
+    BOOLEAN replace;
+    HANDLE root;
+    ULONG length;
+    WCHAR name[MAX_PATH];
+};
+
+typedef LONG(WINAPI *query_information_function)(HANDLE, IO_STATUS_BLOCK *, void *, ULONG, int);
+typedef LONG(WINAPI *set_information_function)(HANDLE, IO_STATUS_BLOCK *, void *, ULONG, int);
+typedef LONG(WINAPI *create_file_function)(HANDLE *, ACCESS_MASK, OBJECT_ATTRIBUTES *, IO_STATUS_BLOCK *, LARGE_INTEGER *,
+                                           ULONG, ULONG, ULONG, ULONG, void *, ULONG);
 typedef ULONG(WINAPI *status_to_error_function)(LONG);
 
-enum { file_basic_information = 4, file_standard_information = 5, file_internal_information = 6 };
+enum {
+    file_basic_information = 4,
+    file_standard_information = 5,
+    file_internal_information = 6,
+    file_rename_information = 10,
+};
+
+struct system_calls {
+    query_information_function query;
+    set_information_function set;
+    create_file_function create;
+    status_to_error_function to_error;
+};
+
+// The calls, or null when one is missing.
+const system_calls *system_calls_of()
+{
+    static system_calls calls;
+    static int looked;
+    if (!looked) {
+        HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+        if (ntdll) {
+            calls.query = (query_information_function)(void (*)(void))GetProcAddress(ntdll, "NtQueryInformationFile");
+            calls.set = (set_information_function)(void (*)(void))GetProcAddress(ntdll, "NtSetInformationFile");
+            calls.create = (create_file_function)(void (*)(void))GetProcAddress(ntdll, "NtCreateFile");
+            calls.to_error = (status_to_error_function)(void (*)(void))GetProcAddress(ntdll, "RtlNtStatusToDosError");
+        }
+        looked = 1;
+    }
+    return calls.query && calls.set && calls.create && calls.to_error ? &calls : NULL;
+}
 
 FILETIME filetime_of(LARGE_INTEGER time)
 {
@@ -171,27 +206,33 @@ FILETIME filetime_of(LARGE_INTEGER time)
     return out;
 }
 
+// `name` in UTF-16 as the A calls convert it, into `out` (MAX_PATH); its
+// length in characters, or -1.
+int wide_name(const char *name, WCHAR *out)
+{
+    int length = MultiByteToWideChar(AreFileApisANSI() ? CP_ACP : CP_OEMCP, 0, name, -1, out, MAX_PATH);
+    if (length <= 1) {
+        SetLastError(ERROR_INVALID_NAME);
+        return -1;
+    }
+    return length - 1;
+}
+
 } // namespace
 
 int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATION *info)
 {
-    static query_information_function query;
-    static status_to_error_function to_error;
-    if (!query) {
-        HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-        to_error = ntdll ? (status_to_error_function)(void (*)(void))GetProcAddress(ntdll, "RtlNtStatusToDosError") : NULL;
-        query = ntdll && to_error ? (query_information_function)(void (*)(void))GetProcAddress(ntdll, "NtQueryInformationFile") : NULL;
-        if (!query) return GetFileInformationByHandle(handle, info) ? 1 : 0;
-    }
+    const system_calls *calls = system_calls_of();
+    if (!calls) return GetFileInformationByHandle(handle, info) ? 1 : 0;
     basic_information basic;
     standard_information standard;
     LARGE_INTEGER index;
-    io_status io;
-    LONG status = query(handle, &io, &basic, sizeof basic, file_basic_information);
-    if (status >= 0) status = query(handle, &io, &standard, sizeof standard, file_standard_information);
-    if (status >= 0) status = query(handle, &io, &index, sizeof index, file_internal_information);
+    IO_STATUS_BLOCK io;
+    LONG status = calls->query(handle, &io, &basic, sizeof basic, file_basic_information);
+    if (status >= 0) status = calls->query(handle, &io, &standard, sizeof standard, file_standard_information);
+    if (status >= 0) status = calls->query(handle, &io, &index, sizeof index, file_internal_information);
     if (status < 0) {
-        SetLastError(to_error(status));
+        SetLastError(calls->to_error(status));
         return 0;
     }
     info->dwFileAttributes = basic.attributes;
@@ -204,6 +245,72 @@ int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATI
     info->nNumberOfLinks = standard.links;
     info->nFileIndexHigh = (DWORD)index.HighPart;
     info->nFileIndexLow = index.LowPart;
+    return 1;
+}
+
+int win32_name_as_is(const char *name)
+{
+    if (!system_calls_of() || !name || !name[0]) return 0;
+    size_t length = strlen(name);
+    if (name[length - 1] == '.' || name[length - 1] == ' ') return 0;
+    for (const char *p = name; *p; ++p)
+        if ((unsigned char)*p < 0x20 || (unsigned char)*p >= 0x7f || strchr("\\/:*?\"<>|", *p)) return 0;
+    // A device's name, with or without an extension.
+    size_t stem = strcspn(name, ".");
+    while (stem > 0 && name[stem - 1] == ' ') --stem;
+    static const char *const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (size_t i = 0; i < sizeof devices / sizeof devices[0]; ++i)
+        if (stem == strlen(devices[i]) && _strnicmp(name, devices[i], stem) == 0) return 0;
+    if (stem == 4 && (_strnicmp(name, "COM", 3) == 0 || _strnicmp(name, "LPT", 3) == 0) && name[3] >= '0' &&
+        name[3] <= '9')
+        return 0;
+    return 1;
+}
+
+HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, ULONG disposition, ULONG options)
+{
+    const system_calls *calls = system_calls_of();
+    WCHAR wide[MAX_PATH];
+    int length = calls ? wide_name(name, wide) : -1;
+    if (length < 0) {
+        if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return INVALID_HANDLE_VALUE;
+    }
+    UNICODE_STRING text;
+    text.Buffer = wide;
+    text.Length = (USHORT)(length * sizeof(WCHAR));
+    text.MaximumLength = (USHORT)sizeof wide;
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, dir, NULL);
+    IO_STATUS_BLOCK io;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    LONG status = calls->create(&handle, access, &attributes, &io, NULL, FILE_ATTRIBUTE_NORMAL, share, disposition,
+                                options, NULL, 0);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return INVALID_HANDLE_VALUE;
+    }
+    return handle;
+}
+
+int win32_rename_in(HANDLE file, HANDLE dir, const char *name)
+{
+    const system_calls *calls = system_calls_of();
+    rename_information rename;
+    int length = calls ? wide_name(name, rename.name) : -1;
+    if (length < 0) {
+        if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return 0;
+    }
+    rename.replace = FALSE;
+    rename.root = dir;
+    rename.length = (ULONG)(length * sizeof(WCHAR));
+    IO_STATUS_BLOCK io;
+    LONG status = calls->set(file, &io, &rename, sizeof rename, file_rename_information);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return 0;
+    }
     return 1;
 }
 

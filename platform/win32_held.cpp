@@ -320,8 +320,25 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     char source[MAX_PATH], target[MAX_PATH];
     if (!shared_level_and_name(dir, from) || !shared_plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
         return 0;
-    // ReplaceFile gives the new file the old one's owner, security and
-    // attributes; with no old file there, a rename does.
+    // With no old file there, a rename, which takes no name that exists;
+    // else ReplaceFile, which gives the new file the old one's owner,
+    // security and attributes. The rename is tried first, relative to the
+    // held level: it costs one open, where a ReplaceFile that finds no old
+    // file and a rename by paths cost several.
+    if (win32_name_as_is(from) && win32_name_as_is(to)) {
+        HANDLE handle = win32_open_in(dir->handle, from, DELETE | SYNCHRONIZE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
+                                      FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT);
+        if (handle == INVALID_HANDLE_VALUE) return 0;
+        int renamed = win32_rename_in(handle, dir->handle, to);
+        DWORD error = renamed ? 0 : GetLastError();
+        CloseHandle(handle);
+        if (renamed) return 1;
+        if (error != ERROR_ALREADY_EXISTS) {
+            SetLastError(error);
+            return 0;
+        }
+    }
     if (ReplaceFileA(target, source, NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL)) return 1;
     DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND) return 0;

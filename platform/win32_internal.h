@@ -70,6 +70,23 @@ FILE *win32_stream_of(HANDLE handle, int flags, const char *mode);
 // the error set.
 int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATION *info);
 
+// 1 when the Win32 calls take `name` as it stands, so that the system's
+// own calls below may be given it instead: plain printable ASCII, no
+// trailing dot or space (which the Win32 calls drop), no device's name
+// (CON, NUL, COM1, ..., which they open as the device). 0 also when those
+// calls are missing.
+int win32_name_as_is(const char *name);
+
+// `name` opened relative to the folder handle `dir` (NtCreateFile's
+// disposition and options; FILE_SYNCHRONOUS_IO_NONALERT wants SYNCHRONIZE
+// in `access`). INVALID_HANDLE_VALUE with the error set.
+HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, ULONG disposition, ULONG options);
+
+// The open `file` (DELETE access) renamed to `name` in the folder handle
+// `dir`, never over a name that is there (then ERROR_ALREADY_EXISTS). 1, or
+// 0 with the error set.
+int win32_rename_in(HANDLE file, HANDLE dir, const char *name);
+
 // win32_stream_of for a file of a folder on the volume `volume`.
 FILE *win32_stream_in(HANDLE handle, int flags, const char *mode, DWORD volume);
 
