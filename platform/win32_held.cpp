@@ -324,8 +324,9 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     // else ReplaceFile, which gives the new file the old one's owner,
     // security and attributes. The rename is tried first, relative to the
     // held level: it costs one open, where a ReplaceFile that finds no old
-    // file and a rename by paths cost several.
-    if (win32_name_as_is(from) && win32_name_as_is(to)) {
+    // file and a rename by paths cost several. The target's attributes only
+    // choose which comes first: each way ends the same, whatever changed.
+    if (win32_name_as_is(from) && win32_name_as_is(to) && GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
         HANDLE handle = win32_open_in(dir->handle, from, DELETE | SYNCHRONIZE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
                                       FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT);
