@@ -29,8 +29,22 @@
 struct platform_dir {
     HANDLE handle;
     DWORD volume;          // its volume's serial number, and every file's in it
+    // The file the last replace renamed to `landed_name`, still open without
+    // FILE_SHARE_DELETE, so that nobody can rename, delete or replace it:
+    // platform_dir_entry_id of that name is then told by this handle. Any
+    // other call on the folder closes it first, as it would stand in their way.
+    HANDLE landed;
+    char landed_name[MAX_PATH];
     char path[MAX_PATH];   // no final separator
 };
+
+// Closes the handle a replace kept, if any.
+static void settle(platform_dir *dir)
+{
+    if (!dir || dir->landed == INVALID_HANDLE_VALUE) return;
+    CloseHandle(dir->landed);
+    dir->landed = INVALID_HANDLE_VALUE;
+}
 
 struct platform_lock {
     HANDLE handle;
@@ -104,6 +118,7 @@ static platform_dir *held(HANDLE handle, DWORD volume, const char *path)
     }
     dir->handle = handle;
     dir->volume = volume;
+    dir->landed = INVALID_HANDLE_VALUE;
     snprintf(dir->path, sizeof dir->path, "%s", path);
     return dir;
 }
@@ -152,6 +167,7 @@ platform_dir *platform_dir_open(const char *path)
 
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
+    settle(parent);
     char path[MAX_PATH];
     if (!shared_level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -171,6 +187,7 @@ platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, in
 
 void platform_dir_close(platform_dir *dir)
 {
+    settle(dir);
     if (!dir) return;
     CloseHandle(dir->handle);
     free(dir);
@@ -178,6 +195,7 @@ void platform_dir_close(platform_dir *dir)
 
 int platform_dir_entry(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
     WIN32_FIND_DATAA data;
@@ -220,6 +238,7 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
 
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -247,12 +266,14 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 
 FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
 {
+    settle(dir);
     HANDLE handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
     return handle == INVALID_HANDLE_VALUE ? NULL : win32_stream_in(handle, _O_RDONLY | _O_BINARY, "rb", dir->volume);
 }
 
 int platform_dir_may_replace(platform_dir *dir, const char *name)
 {
+    settle(dir);
     HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 1);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     CloseHandle(handle);
@@ -261,6 +282,7 @@ int platform_dir_may_replace(platform_dir *dir, const char *name)
 
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name)) return NULL;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -298,6 +320,7 @@ static int copy_access(const char *from, const char *to)
 
 int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
 {
+    settle(dir);
     // The owner and the rest of the security of the file replaced are kept by
     // platform_dir_replace (ReplaceFile); the read-only attribute is set here.
     char from[MAX_PATH], to[MAX_PATH];
@@ -317,6 +340,7 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
+    settle(dir);
     char source[MAX_PATH], target[MAX_PATH];
     if (!shared_level_and_name(dir, from) || !shared_plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
         return 0;
@@ -327,12 +351,25 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     // file and a rename by paths cost several. The target's attributes only
     // choose which comes first: each way ends the same, whatever changed.
     if (win32_name_as_is(from) && win32_name_as_is(to) && GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
-        HANDLE handle = win32_open_in(dir->handle, from, DELETE | SYNCHRONIZE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
-                                      FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT);
+        // Kept after the rename (see `landed`) when nobody else has it open
+        // for deleting; else opened as a rename by path opens it.
+        const DWORD access = DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+        const ULONG options = FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT;
+        int keep = 1;
+        HANDLE handle = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN, options);
+        if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+            keep = 0;
+            handle = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   FILE_OPEN, options);
+        }
         if (handle == INVALID_HANDLE_VALUE) return 0;
         int renamed = win32_rename_in(handle, dir->handle, to);
         DWORD error = renamed ? 0 : GetLastError();
+        if (renamed && keep) {
+            dir->landed = handle;
+            snprintf(dir->landed_name, sizeof dir->landed_name, "%s", to);
+            return 1;
+        }
         CloseHandle(handle);
         if (renamed) return 1;
         if (error != ERROR_ALREADY_EXISTS) {
@@ -349,10 +386,21 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
 {
     char path[MAX_PATH];
-    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path) || !id) return 0;
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path) || !id) {
+        settle(dir);
+        return 0;
+    }
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (dir->landed != INVALID_HANDLE_VALUE && strcmp(name, dir->landed_name) == 0) {
+        // What the last replace renamed here, held there since.
+        handle = dir->landed;
+        dir->landed = INVALID_HANDLE_VALUE;
+    }
+    settle(dir);
     // The name itself: a link or junction is opened as what it is.
-    HANDLE handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                             OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     BY_HANDLE_FILE_INFORMATION info;
     int ok = win32_file_information(handle, dir->volume, &info);
@@ -368,6 +416,7 @@ int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_f
 
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     if (platform_dir_entry(dir, name) == PLATFORM_ENTRY_DIRECTORY) {
@@ -379,6 +428,7 @@ int platform_dir_remove(platform_dir *dir, const char *name)
 
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char pattern[MAX_PATH], path[MAX_PATH];
     if (!dir) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -433,6 +483,7 @@ static platform_lock *lock_file_at(const char *path)
 
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     return lock_file_at(path);
@@ -440,6 +491,7 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 
 platform_lock *platform_dir_lock_folder(platform_dir *dir)
 {
+    settle(dir);
     if (!dir) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return NULL;
@@ -484,6 +536,7 @@ void platform_dir_unlock(platform_lock *lock)
 
 int platform_dir_hide(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     // A real folder only, never a link put at its name (the attribute is
@@ -502,6 +555,7 @@ typedef BOOL(WINAPI *set_file_information_function)(HANDLE, int, LPVOID, DWORD);
 
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     // The folder itself, never what a link or junction there leads to,
@@ -561,6 +615,7 @@ static void fill_info(struct platform_entry_info *info, const BY_HANDLE_FILE_INF
 
 int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, struct platform_entry_info *info)
 {
+    settle(dir);
     char path[MAX_PATH];
     *file = NULL;
     memset(info, 0, sizeof *info);
@@ -635,6 +690,7 @@ int platform_file_identity(FILE *file, struct platform_entry_info *info)
 
 int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file, FILE *from)
 {
+    settle(dir);
     char to[MAX_PATH];
     if (!file || !from || !shared_level_and_name(dir, temp) || !path_in(dir, temp, to)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -672,6 +728,7 @@ int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file,
 
 FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     HANDLE handle = CreateFileA(path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ, NULL,
