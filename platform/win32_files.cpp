@@ -293,6 +293,55 @@ HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, UL
     return handle;
 }
 
+HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, DWORD creation, DWORD flags)
+{
+    // CreateFileA's own translation of its arguments and of the outcome.
+    ULONG disposition;
+    switch (creation) {
+    case CREATE_NEW: disposition = FILE_CREATE; break;
+    case CREATE_ALWAYS: disposition = FILE_OVERWRITE_IF; break;
+    case OPEN_EXISTING: disposition = FILE_OPEN; break;
+    case OPEN_ALWAYS: disposition = FILE_OPEN_IF; break;
+    case TRUNCATE_EXISTING: disposition = FILE_OVERWRITE; break;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
+    }
+    ULONG options = FILE_SYNCHRONOUS_IO_NONALERT;
+    options |= (flags & FILE_FLAG_BACKUP_SEMANTICS) ? FILE_OPEN_FOR_BACKUP_INTENT : FILE_NON_DIRECTORY_FILE;
+    if (flags & FILE_FLAG_OPEN_REPARSE_POINT) options |= FILE_OPEN_REPARSE_POINT;
+    if (flags & FILE_FLAG_WRITE_THROUGH) options |= FILE_WRITE_THROUGH;
+    if (flags & FILE_FLAG_DELETE_ON_CLOSE) {
+        options |= FILE_DELETE_ON_CLOSE;
+        access |= DELETE;
+    }
+    const system_calls *calls = system_calls_of();
+    WCHAR wide[MAX_PATH];
+    int length = calls ? wide_name(name, wide) : -1;
+    if (length < 0) {
+        if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return INVALID_HANDLE_VALUE;
+    }
+    UNICODE_STRING text;
+    text.Buffer = wide;
+    text.Length = (USHORT)(length * sizeof(WCHAR));
+    text.MaximumLength = (USHORT)sizeof wide;
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, dir, NULL);
+    IO_STATUS_BLOCK io;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    LONG status = calls->create(&handle, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &attributes, &io, NULL,
+                                flags & 0x7fb7, share, disposition, options, NULL, 0);
+    if (status < 0) {
+        SetLastError(status == (LONG)0xC0000035 /* STATUS_OBJECT_NAME_COLLISION */ ? ERROR_FILE_EXISTS
+                                                                                 : calls->to_error(status));
+        return INVALID_HANDLE_VALUE;
+    }
+    SetLastError((creation == CREATE_ALWAYS && io.Information == FILE_OVERWRITTEN) ||
+                         (creation == OPEN_ALWAYS && io.Information == FILE_OPENED)
+                     ? ERROR_ALREADY_EXISTS
+                     : 0);
+    return handle;
+}
+
 int win32_rename_in(HANDLE file, HANDLE dir, const char *name)
 {
     const system_calls *calls = system_calls_of();

@@ -5,11 +5,15 @@
 // Each level is a directory handle opened with FILE_FLAG_OPEN_REPARSE_POINT
 // (a link or junction is opened itself, then refused by its tag, read from
 // the handle) and without FILE_SHARE_DELETE, so that while it is held nobody
-// can rename it, delete it or put a link in its place. Windows XP has no
-// call that opens a name relative to a handle, so files are opened by the
-// held level's path and one name: with every level from the chosen folder
-// down held, that path can lead nowhere else. Each file opened is checked
-// again by its handle.
+// can rename it, delete it or put a link in its place. Files and levels
+// below it are opened relative to its handle (NtCreateFile with a root
+// directory, in every Windows the program runs on, Windows XP included;
+// the Win32 calls take no handle to start from), so that no level above is
+// looked up again. The rest (a name the Win32 calls would read otherwise,
+// and the calls with no such form: listings, CreateDirectory, ReplaceFile,
+// DeleteFile, the attributes) goes by the held level's path and the name:
+// with every level from the chosen folder down held, that path can lead
+// nowhere else either. Each file opened is checked again by its handle.
 //
 // Compiled only for Windows (see platform/CMakeLists.txt; win32_internal.h
 // lists the files of this implementation).
@@ -130,6 +134,16 @@ static HANDLE open_level(const char *path, DWORD flags)
                        FILE_FLAG_BACKUP_SEMANTICS | flags, NULL);
 }
 
+// `name` of `dir` (whose path is `path`) opened as CreateFileA opens the
+// path, but relative to the held level's handle, so that no level above is
+// looked up again. A name the Win32 calls would change is opened by its path.
+static HANDLE open_in(platform_dir *dir, const char *name, const char *path, DWORD access, DWORD share,
+                      DWORD creation, DWORD flags)
+{
+    if (win32_name_as_is(name)) return win32_create_in(dir->handle, name, access, share, creation, flags);
+    return CreateFileA(path, access, share, NULL, creation, flags, NULL);
+}
+
 platform_dir *platform_dir_open(const char *path)
 {
     char level[MAX_PATH];
@@ -171,7 +185,8 @@ platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, in
     char path[MAX_PATH];
     if (!shared_level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
+        HANDLE handle = open_in(parent, name, path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) {
             if (!handle_is(handle, 1, 0)) return NULL;
             // Not a mount point (handle_is refuses one): the parent's volume.
@@ -213,7 +228,7 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
 {
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
-    HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    HANDLE handle = open_in(dir, name, path, access, share, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) return handle;
     if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
     BY_HANDLE_FILE_INFORMATION first;
@@ -224,7 +239,7 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
     // A file that is a reparse point of another kind (a OneDrive placeholder,
     // a deduplicated file) is read through its file system's filter: opened
     // again as such, and kept only when it is the same file as the one checked.
-    HANDLE again = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE again = open_in(dir, name, path, access, share, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     BY_HANDLE_FILE_INFORMATION second;
     int same = again != INVALID_HANDLE_VALUE && GetFileInformationByHandle(again, &second) &&
                second.dwVolumeSerialNumber == first.dwVolumeSerialNumber &&
@@ -255,8 +270,8 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
         }
         if (GetLastError() != ERROR_FILE_NOT_FOUND) return NULL;
         // A new file is ours: no read-only rule for it.
-        handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        handle = open_in(dir, name, path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) return win32_stream_in(handle, _O_WRONLY | _O_BINARY, "wb", dir->volume);
         if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
     }
@@ -295,8 +310,8 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
         if (!path_in(dir, out, path)) return NULL;
         // CREATE_NEW takes no existing name, a link included; no sharing, so
         // nobody else opens it while it is written.
-        HANDLE handle = CreateFileA(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL | WRITE_DAC, 0, NULL, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        HANDLE handle = open_in(dir, out, path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL | WRITE_DAC, 0,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) {
             FILE *file = win32_stream_in(handle, _O_WRONLY | _O_BINARY, "wb", dir->volume);
             if (!file) DeleteFileA(path);
@@ -399,8 +414,8 @@ int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_f
     settle(dir);
     // The name itself: a link or junction is opened as what it is.
     if (handle == INVALID_HANDLE_VALUE)
-        handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
-                             OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+        handle = open_in(dir, name, path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     BY_HANDLE_FILE_INFORMATION info;
     int ok = win32_file_information(handle, dir->volume, &info);
@@ -561,8 +576,9 @@ int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
     // The folder itself, never what a link or junction there leads to,
     // checked by its tag and removed through the same handle while `dir`
     // (and every level above it) is held.
-    HANDLE handle = CreateFileA(path, DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    HANDLE handle = open_in(dir, name, path, DELETE | FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     BY_HANDLE_FILE_INFORMATION info;
     if (!win32_file_information(handle, dir->volume, &info)) {
@@ -620,8 +636,8 @@ int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, st
     *file = NULL;
     memset(info, 0, sizeof *info);
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
-    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    HANDLE handle = open_in(dir, name, path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
+                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
     if (handle == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return 1;
@@ -731,8 +747,8 @@ FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
     settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
-    HANDLE handle = CreateFileA(path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ, NULL,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    HANDLE handle = open_in(dir, name, path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) return NULL;
     if (!handle_is(handle, 0, 0)) return NULL;
     if (GetFileType(handle) != FILE_TYPE_DISK) {

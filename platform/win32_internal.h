@@ -82,6 +82,10 @@ int win32_name_as_is(const char *name);
 // in `access`). INVALID_HANDLE_VALUE with the error set.
 HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, ULONG disposition, ULONG options);
 
+// `name` opened relative to the folder handle `dir` as CreateFileA opens a
+// path: the same access, sharing, disposition and flags, the same errors.
+HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, DWORD creation, DWORD flags);
+
 // The open `file` (DELETE access) renamed to `name` in the folder handle
 // `dir`, never over a name that is there (then ERROR_ALREADY_EXISTS). 1, or
 // 0 with the error set.
