@@ -23,36 +23,46 @@ protected:
         platform_init();
         char temp[MAX_PATH];
         ASSERT_GT(GetTempPathA(MAX_PATH, temp), 0u);
-        root = std::string(temp) + "corvexa-held-level";
-        system_remove_tree();
-        ASSERT_TRUE(CreateDirectoryA(root.c_str(), NULL));
+        // A folder of this run's own: nothing a run before left is in it.
+        char name[64];
+        snprintf(name, sizeof name, "corvexa-held-level-%lu-%lu", (unsigned long)GetCurrentProcessId(),
+                 (unsigned long)GetTickCount());
+        root = std::string(temp) + name;
+        ASSERT_TRUE(CreateDirectoryA(root.c_str(), NULL)) << GetLastError();
         dir = platform_dir_open(root.c_str());
         ASSERT_NE(dir, nullptr);
     }
     void TearDown() override
     {
         platform_dir_close(dir);
-        system_remove_tree();
+        remove_tree(L"\\\\?\\" + wide(root));
     }
-    void system_remove_tree()
+    static std::wstring wide(const std::string &text)
     {
-        std::string pattern = root + "\\*";
-        WIN32_FIND_DATAA data;
-        HANDLE find = FindFirstFileA(pattern.c_str(), &data);
+        wchar_t out[MAX_PATH];
+        int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, out, MAX_PATH);
+        return n > 0 ? std::wstring(out) : std::wstring();
+    }
+    // The whole tree, by names as they are (a trailing dot included).
+    static void remove_tree(const std::wstring &folder)
+    {
+        WIN32_FIND_DATAW data;
+        HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
         if (find != INVALID_HANDLE_VALUE) {
             do {
-                std::string name = root + "\\" + data.cFileName;
+                std::wstring name = data.cFileName;
+                if (name == L"." || name == L"..") continue;
+                std::wstring full = folder + L"\\" + name;
                 if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                    if (strcmp(data.cFileName, ".") != 0 && strcmp(data.cFileName, "..") != 0)
-                        RemoveDirectoryA(name.c_str());
+                    remove_tree(full);
                 } else {
-                    SetFileAttributesA(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-                    DeleteFileA(name.c_str());
+                    SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+                    DeleteFileW(full.c_str());
                 }
-            } while (FindNextFileA(find, &data));
+            } while (FindNextFileW(find, &data));
             FindClose(find);
         }
-        RemoveDirectoryA(root.c_str());
+        RemoveDirectoryW(folder.c_str());
     }
     std::string path(const char *name) const { return root + "\\" + name; }
     std::string read(const char *name) const
