@@ -194,6 +194,20 @@ platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, in
         }
         DWORD error = GetLastError();
         if ((error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) || !create) return NULL;
+        if (win32_name_as_is(name)) {
+            // Made and opened in one call, relative to the parent: the
+            // folder held is the one made (checked all the same).
+            handle = win32_open_in(parent->handle, name, GENERIC_READ | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_CREATE,
+                                   FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT | FILE_OPEN_REPARSE_POINT |
+                                       FILE_SYNCHRONOUS_IO_NONALERT);
+            if (handle != INVALID_HANDLE_VALUE) {
+                if (!handle_is(handle, 1, 0)) return NULL;
+                return held(handle, parent->volume, path);
+            }
+            if (GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
+            continue; // made meanwhile: opened as what it is
+        }
         if (!CreateDirectoryA(path, NULL) && GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
     }
     SetLastError(ERROR_PATH_NOT_FOUND);
