@@ -171,6 +171,7 @@ enum {
     file_standard_information = 5,
     file_internal_information = 6,
     file_rename_information = 10,
+    file_disposition_information = 13,
 };
 
 struct system_calls {
@@ -340,6 +341,23 @@ HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, 
                      ? ERROR_ALREADY_EXISTS
                      : 0);
     return handle;
+}
+
+int win32_delete_by_handle(HANDLE file)
+{
+    const system_calls *calls = system_calls_of();
+    if (!calls) {
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return 0;
+    }
+    BOOLEAN delete_it = TRUE;
+    IO_STATUS_BLOCK io;
+    LONG status = calls->set(file, &io, &delete_it, sizeof delete_it, file_disposition_information);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return 0;
+    }
+    return 1;
 }
 
 int win32_rename_in(HANDLE file, HANDLE dir, const char *name)

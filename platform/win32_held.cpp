@@ -580,8 +580,6 @@ int platform_dir_hide(platform_dir *dir, const char *name)
     return SetFileAttributesA(path, attributes | FILE_ATTRIBUTE_HIDDEN) ? 1 : 0;
 }
 
-typedef BOOL(WINAPI *set_file_information_function)(HANDLE, int, LPVOID, DWORD);
-
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
     settle(dir);
@@ -611,17 +609,9 @@ int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
         SetLastError(ERROR_DIRECTORY);
         return 0;
     }
-    // FileDispositionInfo (4) through the handle, from Vista on; Windows XP
-    // marks the checked folder by its name while the handle keeps it.
-    set_file_information_function set_information = (set_file_information_function)(void (*)(void))GetProcAddress(
-        GetModuleHandleA("kernel32.dll"), "SetFileInformationByHandle");
-    BOOL removed;
-    if (set_information) {
-        BOOLEAN delete_it = TRUE;
-        removed = set_information(handle, 4, &delete_it, sizeof delete_it);
-    } else {
-        removed = RemoveDirectoryA(path);
-    }
+    // Marked for deletion through the checked handle (the system's
+    // FileDispositionInformation, which Windows XP has too).
+    BOOL removed = win32_delete_by_handle(handle);
     DWORD error = removed ? 0 : GetLastError();
     CloseHandle(handle);
     if (!removed) SetLastError(error);

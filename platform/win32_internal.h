@@ -91,6 +91,10 @@ HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, 
 // 0 with the error set.
 int win32_rename_in(HANDLE file, HANDLE dir, const char *name);
 
+// The open `file` (DELETE access) marked for deletion, which happens when
+// its last handle closes. 1, or 0 with the error set.
+int win32_delete_by_handle(HANDLE file);
+
 // win32_stream_of for a file of a folder on the volume `volume`.
 FILE *win32_stream_in(HANDLE handle, int flags, const char *mode, DWORD volume);
 
