@@ -133,6 +133,7 @@ static int may_open(const char *path, int writing)
 // closed.
 static struct {
     FILE *file;
+    HANDLE handle;
     BY_HANDLE_FILE_INFORMATION info;
 } stream_ids[64];
 static unsigned stream_ids_next;
@@ -400,6 +401,7 @@ static FILE *stream_with(HANDLE handle, int flags, const char *mode, const BY_HA
         if (stream_ids[i].file == file) slot = i;
     if (slot == stream_ids_next) stream_ids_next = (stream_ids_next + 1) % (sizeof stream_ids / sizeof stream_ids[0]);
     stream_ids[slot].file = info ? file : NULL;
+    stream_ids[slot].handle = handle;
     if (info) stream_ids[slot].info = *info;
     return file;
 }
@@ -506,6 +508,23 @@ void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct plat
     id->pin = -1;
     id->volume = info->dwVolumeSerialNumber;
     id->index = ((unsigned long long)info->nFileIndexHigh << 32) | info->nFileIndexLow;
+}
+
+int win32_stream_volume(FILE *file, DWORD *volume)
+{
+    // Only while the stream is the one made: the same handle on the same
+    // file (a stream and a handle closed may be given again to another).
+    HANDLE handle = file ? (HANDLE)_get_osfhandle(_fileno(file)) : INVALID_HANDLE_VALUE;
+    for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i) {
+        if (!file || stream_ids[i].file != file || stream_ids[i].handle != handle) continue;
+        BY_HANDLE_FILE_INFORMATION now;
+        if (!win32_file_information(handle, 0, &now) || now.nFileIndexHigh != stream_ids[i].info.nFileIndexHigh ||
+            now.nFileIndexLow != stream_ids[i].info.nFileIndexLow)
+            return 0;
+        *volume = stream_ids[i].info.dwVolumeSerialNumber;
+        return 1;
+    }
+    return 0;
 }
 
 int platform_file_id_of(FILE *file, struct platform_file_id *id)

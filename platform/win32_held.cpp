@@ -701,8 +701,12 @@ int platform_file_identity(FILE *file, struct platform_entry_info *info)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    // A stream made here knows its volume: the rest is asked of the handle.
     BY_HANDLE_FILE_INFORMATION data;
-    if (!GetFileInformationByHandle(handle_of(file), &data)) return 0;
+    DWORD volume;
+    int known = win32_stream_volume(file, &volume) ? win32_file_information(handle_of(file), volume, &data)
+                                                   : GetFileInformationByHandle(handle_of(file), &data);
+    if (!known) return 0;
     info->kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PLATFORM_ENTRY_DIRECTORY : PLATFORM_ENTRY_FILE;
     fill_info(info, &data);
     return 1;

@@ -98,6 +98,10 @@ int win32_delete_by_handle(HANDLE file);
 // win32_stream_of for a file of a folder on the volume `volume`.
 FILE *win32_stream_in(HANDLE handle, int flags, const char *mode, DWORD volume);
 
+// The volume serial number of a stream made by win32_stream_of or
+// win32_stream_in, into `volume`; 0 for another stream.
+int win32_stream_volume(FILE *file, DWORD *volume);
+
 // A file's identity from what its handle tells.
 void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id);
 

@@ -3,7 +3,8 @@
 // name until its identity is asked; the next call on the folder lets it go;
 // a file that is there is replaced in place; names that the Win32 calls read
 // otherwise (a trailing dot or space) and names too long for a path behave as
-// they do by path; levels, kinds and read-only files are told as before.
+// they do by path; levels, kinds, identities and read-only files are told
+// as before.
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +229,22 @@ TEST_F(HeldLevel, LevelsKindsAndReadOnlyFilesAreToldAsBefore)
     ASSERT_NE(file, nullptr);
     char buffer[8] = {0};
     EXPECT_EQ(fread(buffer, 1, sizeof buffer, file), 4u);
+    // Its identity, from the stream, is the name's; so is that of a stream
+    // opened by the runtime on the same file.
+    struct platform_entry_info identity, runtime;
+    struct platform_file_id named;
+    ASSERT_EQ(platform_file_identity(file, &identity), 1);
+    ASSERT_EQ(platform_dir_entry_id(dir, "file.txt", &named), 1);
+    EXPECT_EQ(identity.size, 4u);
+    EXPECT_EQ(identity.index, named.index);
+    EXPECT_EQ(identity.volume, named.volume);
     fclose(file);
+    FILE *plain = fopen(path("file.txt").c_str(), "rb");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(platform_file_identity(plain, &runtime), 1);
+    fclose(plain);
+    EXPECT_EQ(runtime.index, named.index);
+    EXPECT_EQ(runtime.volume, named.volume);
     // A read-only file is not written, nor may it be replaced; a new file
     // is not taken where one is.
     EXPECT_EQ(platform_dir_open_for_writing(dir, "locked.txt"), nullptr);
