@@ -18,7 +18,7 @@
 namespace {
 
 class HeldLevel : public testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         platform_init();
@@ -52,7 +52,8 @@ protected:
         if (find != INVALID_HANDLE_VALUE) {
             do {
                 std::wstring name = data.cFileName;
-                if (name == L"." || name == L"..") continue;
+                if (name == L"." || name == L"..")
+                    continue;
                 std::wstring full = folder + L"\\" + name;
                 if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                     remove_tree(full);
@@ -69,7 +70,8 @@ protected:
     std::string read(const char *name) const
     {
         FILE *f = fopen(path(name).c_str(), "rb");
-        if (!f) return "<none>";
+        if (!f)
+            return "<none>";
         char buffer[256];
         size_t n = fread(buffer, 1, sizeof buffer, f);
         fclose(f);
@@ -81,7 +83,8 @@ protected:
         ASSERT_NE(f, nullptr);
         fputs(text, f);
         fclose(f);
-        if (attributes) ASSERT_TRUE(SetFileAttributesA(path(name).c_str(), attributes));
+        if (attributes)
+            ASSERT_TRUE(SetFileAttributesA(path(name).c_str(), attributes));
     }
     // A temporary for `name` holding `text`, closed; its identity in `wrote`.
     std::string temporary(const char *name, const char *text, struct platform_file_id *wrote)
@@ -89,7 +92,8 @@ protected:
         char temp[MAX_PATH];
         FILE *f = platform_dir_create_temp(dir, name, temp, sizeof temp);
         EXPECT_NE(f, nullptr);
-        if (!f) return "";
+        if (!f)
+            return "";
         fputs(text, f);
         EXPECT_EQ(platform_dir_take_access(dir, NULL, temp, f), 1);
         EXPECT_EQ(platform_file_id_of(f, wrote), 1);
