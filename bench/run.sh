@@ -85,7 +85,7 @@ echo "$startup" >>"$log"
 echo "$memory" >>"$log"
 done_step
 
-key() { sed -n "s/.*\<$2=\([0-9.]*\).*/\1/p" <<<"$1"; }
+key() { sed -n "s/.*\<$2=\(-\{0,1\}[0-9.]*\).*/\1/p" <<<"$1"; }
 
 # short <number>: three significant figures or so.
 short() {
@@ -138,6 +138,10 @@ row "  its jar commits at 10x (940 classes)" "$(key "$scale" ten_commits_ms)" \
 row "  the rest, engine minus its commits, at 10x" "$(key "$scale" own_ten_ms)" \
   "$(awk -v v="$(key "$scale" own_one_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
   "10 x the rest at 1x" "$(awk -v r="$(key "$scale" own_ratio)" 'BEGIN { if (r != "") printf "%.2f", r / 10 }')"
+row "  the rest, engine less its own jar steps, 10x" "$(key "$scale" rest_ten_ms)" \
+  "$(awk -v v="$(key "$scale" rest_one_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
+  "10 x the same at 1x (measured step by step)" \
+  "$(awk -v r="$(key "$scale" rest_ratio)" 'BEGIN { if (r != "") printf "%.2f", r / 10 }')"
 row "unattended install, 0022, whole program" "$(key "$silent" silent_ms)" "$(key "$silent" engine_ms)" ms \
   "install_work: the engine's run alone"
 row "  beside: unzip -o + one zip, same end state" "$(key "$silent" silent_ms)" "$(key "$silent" unzip_zip_ms)" ms \

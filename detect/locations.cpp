@@ -53,18 +53,39 @@ const char *location_value_in(const unsigned char *text, uint32_t size, const ch
     return value_buffer;
 }
 
+// The payload entry of the release's locations.txt, or -1. The payload does
+// not change, so the entry found last is remembered: a run looks up a
+// location for every entry it plans, and a search of the whole payload each
+// time would make planning grow as the square of the payload.
+static int locations_entry(const char *prefix, size_t prefix_length)
+{
+    static char remembered[64];
+    static int remembered_entry = -1;
+    static int remembering = 0;
+    if (remembering && strcmp(remembered, prefix) == 0)
+        return remembered_entry;
+    int found = -1;
+    for (int i = 0; i < payload_count && found < 0; i++) {
+        const char *name = payload_names[i];
+        if (strncmp(name, prefix, prefix_length) == 0 && strcmp(name + prefix_length, locations_suffix) == 0)
+            found = i;
+    }
+    remembering = prefix_length < sizeof remembered;
+    if (remembering) {
+        memcpy(remembered, prefix, prefix_length + 1);
+        remembered_entry = found;
+    }
+    return found;
+}
+
 const char *release_location_value(const char *release, const char *key)
 {
     const char *prefix = release ? release : "";
     size_t prefix_length = strlen(prefix);
     if (prefix_length == 0 || !key || !*key)
         return nullptr;
-    for (int i = 0; i < payload_count; i++) {
-        const char *name = payload_names[i];
-        if (strncmp(name, prefix, prefix_length) == 0 && strcmp(name + prefix_length, locations_suffix) == 0)
-            return location_value_in(payload_data[i], payload_sizes[i], key);
-    }
-    return nullptr;
+    int entry = locations_entry(prefix, prefix_length);
+    return entry < 0 ? nullptr : location_value_in(payload_data[entry], payload_sizes[entry], key);
 }
 
 const char *location_value(const char *key)

@@ -12,10 +12,9 @@
 #include <string.h>
 
 // The levels a run keeps open below its folder, found by their path below
-// it ("a/b/", each ending in '/'). A payload of a few hundred folders fits;
-// beyond the table's room a walk opens the rest for the one call.
-enum { held_levels_max = 512, held_slots = 1024 };
-
+// it ("a/b/", each ending in '/'). The table grows with the levels kept, up
+// to what the process may keep open (platform_dir_keep_max); beyond that a
+// walk opens the rest for the one call.
 struct held_level {
     char below[path_size];
     platform_dir *dir;
@@ -27,14 +26,17 @@ struct install_folder {
     platform_lock *lock;
     int keep_levels;
     struct held_level *levels; // in the order opened: a level after the one above it
-    int count;
-    int slots[held_slots];     // index into levels + 1, 0 for none
+    int count, room, most;     // kept, allocated, allowed
+    int *slots;                // index into levels + 1, 0 for none; a power of two, at least twice room
+    unsigned slot_count;
     struct install_folder *next;
 };
 
 // The folders held now, each by its owner (a run or a restore), so that a
-// walk below one of them starts from its held descriptor.
+// walk below one of them starts from its held descriptor; and the levels
+// they keep between them, within what the process may keep open.
 static struct install_folder *held_folders;
+static int levels_kept;
 
 static struct install_folder *held_folder_of(const char *base)
 {
@@ -53,7 +55,8 @@ static unsigned level_hash(const char *below, size_t length)
 // The kept level below[0..length) ("a/b/"), or null.
 static platform_dir *find_level(const struct install_folder *f, const char *below, size_t length)
 {
-    for (unsigned s = level_hash(below, length) % held_slots;; s = (s + 1) % held_slots) {
+    if (!f->slots) return nullptr;
+    for (unsigned s = level_hash(below, length) & (f->slot_count - 1);; s = (s + 1) & (f->slot_count - 1)) {
         int at = f->slots[s];
         if (at == 0) return nullptr;
         const struct held_level *level = &f->levels[at - 1];
@@ -61,18 +64,51 @@ static platform_dir *find_level(const struct install_folder *f, const char *belo
     }
 }
 
+static void slot_in(struct install_folder *f, int index)
+{
+    const struct held_level *level = &f->levels[index];
+    unsigned s = level_hash(level->below, strlen(level->below)) & (f->slot_count - 1);
+    while (f->slots[s]) s = (s + 1) & (f->slot_count - 1);
+    f->slots[s] = index + 1;
+}
+
+// Room for one more level: 1, or 0 when the table may not grow (or memory
+// is short), the levels kept so far staying as they are.
+static int make_room(struct install_folder *f)
+{
+    if (f->count < f->room) return 1;
+    if (f->room >= f->most) return 0;
+    // First room for 512, more than the product payload's levels: one
+    // allocation kept out of the way of the commits' buffers, which a small
+    // table reallocated among them made come back as fresh pages.
+    int room = f->room ? f->room * 2 : 512;
+    if (room > f->most) room = f->most;
+    unsigned slot_count = 1;
+    while (slot_count < 2u * (unsigned)room) slot_count *= 2;
+    struct held_level *levels = (struct held_level *)realloc(f->levels, sizeof *levels * (size_t)room);
+    if (!levels) return 0;
+    f->levels = levels;
+    int *slots = (int *)calloc(slot_count, sizeof *slots);
+    if (!slots) return 0;
+    free(f->slots);
+    f->slots = slots;
+    f->slot_count = slot_count;
+    f->room = room;
+    for (int i = 0; i < f->count; ++i) slot_in(f, i);
+    return 1;
+}
+
 // Keeps `dir` as the level below[0..length): 1, or 0 when there is no room
 // (the caller then closes it itself).
 static int keep_level(struct install_folder *f, const char *below, size_t length, platform_dir *dir)
 {
-    if (!f->levels || f->count >= held_levels_max || length >= path_size) return 0;
+    if (length >= path_size || levels_kept >= f->most || !make_room(f)) return 0;
     struct held_level *level = &f->levels[f->count];
     memcpy(level->below, below, length);
     level->below[length] = '\0';
     level->dir = dir;
-    unsigned s = level_hash(below, length) % held_slots;
-    while (f->slots[s]) s = (s + 1) % held_slots;
-    f->slots[s] = ++f->count;
+    slot_in(f, f->count++);
+    ++levels_kept;
     return 1;
 }
 
@@ -298,17 +334,16 @@ int install_folder_begin(struct install_folder **held, const char *arduino_folde
         return -1;
     }
     struct install_folder *f = (struct install_folder *)calloc(1, sizeof *f);
-    if (f && keep_levels) f->levels = (struct held_level *)malloc(sizeof *f->levels * held_levels_max);
-    if (!f || (keep_levels && !f->levels)) {
-        free(f);
-        set_error_text("Unable to allocate memory, %llu bytes",
-                       (unsigned long long)(sizeof *f + sizeof *f->levels * held_levels_max));
+    if (!f) {
+        set_error_text("Unable to allocate memory, %llu bytes", (unsigned long long)sizeof *f);
         return -1;
     }
+    // The levels are kept as they are first opened (a table that cannot
+    // grow only means more opens).
+    if (keep_levels) f->most = platform_dir_keep_max();
     platform_dir *root = platform_dir_open(arduino_folder);
     if (!root) {
         set_error_text("Directory \"%s\" does not exist!", arduino_folder);
-        free(f->levels);
         free(f);
         return -1;
     }
@@ -321,7 +356,6 @@ int install_folder_begin(struct install_folder **held, const char *arduino_folde
         say_lock_failed(arduino_folder);
         if (locked) set_failure(failure_locked, "");
         platform_dir_close(root);
-        free(f->levels);
         free(f);
         return -1;
     }
@@ -370,6 +404,7 @@ void install_folder_end(struct install_folder *held)
         }
     // Innermost first, as a walk closes its levels.
     for (int i = held->count - 1; i >= 0; --i) platform_dir_close(held->levels[i].dir);
+    levels_kept -= held->count;
     platform_dir_unlock(held->lock);
     // A run that changed nothing leaves nothing: an empty backup folder and
     // an empty .corvexa/ go (a record that could not be started included).
@@ -381,6 +416,7 @@ void install_folder_end(struct install_folder *held)
     platform_dir_remove_empty_folder(held->root, ".corvexa");
     platform_dir_close(held->root);
     free(held->levels);
+    free(held->slots);
     free(held);
 }
 
@@ -405,9 +441,15 @@ int held_open_entry(platform_dir *level, const char *name, const char *shown, FI
     return 0;
 }
 
-int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum)
+int held_read_all(FILE *file, size_t limit, unsigned long long expected, const char *shown, unsigned char **bytes,
+                  size_t *size, unsigned *cksum)
 {
+    // Room for the whole file at once when its size is known (one read, no
+    // copies while growing); it may still grow while read. In powers of two:
+    // a jar read again a little larger after each commit then takes the same
+    // allocation again, not new pages from the system every time.
     size_t capacity = 64 * 1024, used = 0;
+    while (capacity <= expected && capacity < limit) capacity = capacity * 2 > limit ? limit : capacity * 2;
     unsigned char *data = (unsigned char *)malloc(capacity + 1);
     int failed = !data;
     while (!failed) {

@@ -78,8 +78,10 @@ int held_open_entry(platform_dir *level, const char *name, const char *shown, FI
 
 // The whole of the open `file` into a new allocation (*bytes, *size; one
 // spare byte), at most `limit` bytes; its cksum into *cksum when not null.
-// `file` stays open. -1 with error_text naming `shown`.
-int held_read_all(FILE *file, size_t limit, const char *shown, unsigned char **bytes, size_t *size, unsigned *cksum);
+// `expected` is the size its open found (0 when not known): room for it is
+// made at once. `file` stays open. -1 with error_text naming `shown`.
+int held_read_all(FILE *file, size_t limit, unsigned long long expected, const char *shown, unsigned char **bytes,
+                  size_t *size, unsigned *cksum);
 // The cksum and size of the rest of the open `file`; 0, or -1.
 int held_stream_cksum(FILE *file, unsigned *cksum, unsigned long long *size);
 
@@ -133,6 +135,9 @@ int join_install_path(char out[path_size], const char *base, const char *subdir,
 // Windows), or when `path` is a FIFO, socket or device. The base itself may
 // be reached through links. 0 when the path may be written.
 int refuse_links(const char *path, size_t base_length);
+// As refuse_links, but the levels within the first `known_length` characters
+// (up to a '/') are taken as folders the caller has just found not to be links.
+int refuse_links_below(const char *path, size_t base_length, size_t known_length);
 
 // What an entry's change wrote: the cksum of the bytes of the file it made
 // or replaced, taken from the bytes themselves (not read back).

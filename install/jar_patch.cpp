@@ -26,7 +26,7 @@ static int read_jar(platform_dir *level, const char *name, unsigned char **bytes
     FILE *file = nullptr;
     struct platform_entry_info info;
     if (held_open_entry(level, name, name, &file, &info) != 0 || !file) return -1;
-    int result = held_read_all(file, (size_t)1 << 30, name, bytes, size, nullptr);
+    int result = held_read_all(file, (size_t)1 << 30, info.size, name, bytes, size, nullptr);
     fclose(file);
     return result;
 }
@@ -34,8 +34,15 @@ static int read_jar(platform_dir *level, const char *name, unsigned char **bytes
 // What `source` now holds (the committed archive) into a new allocation; 0 or -1.
 static int source_bytes(zip_source_t *source, unsigned char **bytes, size_t *size)
 {
-    if (zip_source_open(source) != 0) return -1;
+    // Its size, when the source tells it, leaves one copy to make; in powers
+    // of two, so the next commit's slightly larger jar takes the same
+    // allocation again.
     size_t capacity = 1 << 20, used = 0;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(source, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && st.size < ((zip_uint64_t)1 << 31))
+        while (capacity <= st.size) capacity *= 2;
+    if (zip_source_open(source) != 0) return -1;
     unsigned char *data = (unsigned char *)malloc(capacity);
     int result = data ? 0 : -1;
     while (result == 0) {

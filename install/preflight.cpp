@@ -26,19 +26,51 @@ static unsigned long long in_blocks(unsigned long long bytes)
     return (bytes + block_size - 1) / block_size * block_size;
 }
 
+// The levels of the target checked last that were found to be folders and
+// no links: the target's path up to `length`. The payload's targets share
+// most of their levels with the one before, so each level is looked at once
+// in the pass rather than once for every file below it. (The steps check
+// every level again as they open it.)
+// And `missing`: the length of the target's path up to the first level that
+// is not there (and that this user may make), 0 for none; nothing below it
+// can be there either.
+struct known_folders {
+    const char *path;
+    size_t length;
+    size_t missing;
+};
+
+// How much of `target`, up to a '/', are levels known to be folders.
+static size_t known_part(const struct known_folders *known, const char *target, size_t base_length)
+{
+    size_t shared = base_length;
+    for (size_t i = base_length; i < known->length && target[i] == known->path[i]; ++i)
+        if (target[i] == '/') shared = i + 1;
+    return shared;
+}
+
 // The directory levels a write of plan->rel below plan->subdir makes, each
 // tested as the writer does: a level that exists and is no directory cannot
-// be made.
-static int check_levels(const char *folder, const struct entry_plan *plan)
+// be made. Those before `from` are known folders; `*folders` gets how much
+// of the target, up to a '/', exists as folders, and `*missing` how much up
+// to the first level that is not there (0 when all are).
+static int check_levels(const char *folder, const struct entry_plan *plan, size_t from, size_t *folders,
+                        size_t *missing)
 {
     size_t base_length = strlen(folder);
     size_t length = strlen(plan->target);
     char level[path_size];
-    for (size_t i = base_length; i < length; ++i) {
+    if (from < base_length) from = base_length;
+    *folders = from;
+    *missing = 0;
+    for (size_t i = from; i < length; ++i) {
         if (plan->target[i] != '/') continue;
         memcpy(level, plan->target, i + 1);
         level[i + 1] = '\0';
-        if (dir_exists(level)) continue;
+        if (dir_exists(level)) {
+            *folders = i + 1;
+            continue;
+        }
         level[i] = '\0';
         int in_the_way = platform_path_opens_as_file(level) || platform_path_is_special(level) ||
                          platform_path_is_link(level);
@@ -53,6 +85,7 @@ static int check_levels(const char *folder, const struct entry_plan *plan)
             set_error_text("Unable to create directory \"%s\".", level);
             return -1;
         }
+        *missing = i + 1;
         return 0; // nothing below a missing level exists yet
     }
     return 0;
@@ -82,10 +115,24 @@ static int may_add_beside(const char *target);
 // itself (a folder, or a read-only file, cannot be written). A file that is
 // there is replaced by a new copy made beside it, so its folder must take
 // one too.
-static int check_write(const char *folder, const struct entry_plan *plan, unsigned long long *kept)
+static int check_write(const char *folder, const struct entry_plan *plan, unsigned long long *kept,
+                       struct known_folders *known)
 {
-    if (refuse_links(plan->target, strlen(folder)) != 0) return -1;
-    if (check_levels(folder, plan) != 0) return -1;
+    size_t base_length = strlen(folder);
+    // Below a level found missing (and makeable) for the target before,
+    // nothing is there: no link, no file in the way, nothing to keep.
+    if (known->missing && strncmp(plan->target, known->path, known->missing) == 0) {
+        *kept = 0;
+        return 0;
+    }
+    size_t shared = known_part(known, plan->target, base_length);
+    if (refuse_links_below(plan->target, base_length, shared) != 0) return -1;
+    size_t folders = base_length, missing = 0;
+    if (check_levels(folder, plan, shared, &folders, &missing) != 0) return -1;
+    // No links on the way, and these levels folders: known for the next target.
+    known->path = plan->target;
+    known->length = folders;
+    known->missing = missing;
     unsigned long long size = 0;
     int exists = platform_file_size(plan->target, &size);
     char shown[2 * path_size];
@@ -121,11 +168,12 @@ static int may_add_beside(const char *target)
     return platform_path_may_add(parent);
 }
 
-static int check_merge(const char *folder, const struct entry_plan *plan, unsigned long long *kept)
+static int check_merge(const char *folder, const struct entry_plan *plan, unsigned long long *kept,
+                       struct known_folders *known)
 {
     if (refuse_links(plan->target, strlen(folder)) != 0) return -1;
     unsigned long long size = 0;
-    if (!platform_file_size(plan->target, &size)) return check_write(folder, plan, kept);
+    if (!platform_file_size(plan->target, &size)) return check_write(folder, plan, kept, known);
     // The merged copy is written beside the target first, so its name must fit too.
     static const char temp_suffix[] = PLATFORM_TEMP_SUFFIX_SHAPE;
     if (strlen(plan->target) + strlen(temp_suffix) >= path_size) {
@@ -258,6 +306,7 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
     unsigned long long lasting = run->no_record ? 0 : 2 * in_blocks(64 * 1024);
     unsigned long long passing = 0;
     unsigned long long jar_size = 0, jar_grows = 0;
+    struct known_folders known = {folder, 0, 0};
     for (int index = 0; index < payload_count; ++index) {
         struct entry_plan &plan = run->plans[index];
         // Planned by begin, once for the run; one that could not be is
@@ -273,11 +322,11 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
         const char *action = "adding";
         switch (plan.kind) {
         case entry_write:
-            result = check_write(folder, &plan, &kept);
+            result = check_write(folder, &plan, &kept, &known);
             adds = growth(payload_sizes[index], kept);
             break;
         case entry_merge:
-            result = check_merge(folder, &plan, &kept);
+            result = check_merge(folder, &plan, &kept, &known);
             // At most the whole entry more than the file it is merged into;
             // the merged copy stands beside the original until the rename.
             adds = growth(kept + payload_sizes[index], kept);
@@ -332,7 +381,8 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
         backup.rel = "manifest.txt";
         if (join_install_path(backup.target, folder, backup.subdir, backup.rel) != 0) return -1;
         if (refuse_links(backup.target, folder_length) != 0) return -1;
-        if (check_levels(folder, &backup) != 0) return -1;
+        size_t folders, missing;
+        if (check_levels(folder, &backup, folder_length, &folders, &missing) != 0) return -1;
     }
     return 0;
 }

@@ -334,7 +334,7 @@ int record_load(const char *folder, struct install_record *record)
     }
     unsigned char *bytes = nullptr;
     size_t size = 0;
-    int read = held_read_all(file, record_manifest_limit, shown, &bytes, &size, nullptr);
+    int read = held_read_all(file, record_manifest_limit, info.size, shown, &bytes, &size, nullptr);
     fclose(file);
     if (read != 0)
         return -1;
@@ -405,7 +405,7 @@ int record_copy(FILE *from, platform_dir *level, const char *name, const char *f
     unsigned char *bytes = nullptr;
     size_t length = 0;
     // Held whole once, so what is kept is what was checksummed.
-    if (held_read_all(from, (size_t)1 << 30, from_shown, &bytes, &length, cksum) != 0)
+    if (held_read_all(from, (size_t)1 << 30, 0, from_shown, &bytes, &length, cksum) != 0)
         return -1;
     *size = length;
     int stage = 0;

@@ -141,7 +141,7 @@ static int restore_change(const char *folder, const struct install_change *c, st
             if (result == 0) {
                 result = held_open_entry(install_dir_last(&backup), original, original_shown, &kept, &info);
                 if (result == 0 &&
-                    (!kept || held_read_all(kept, (size_t)1 << 30, original_shown, &bytes, &size, &cksum) != 0 ||
+                    (!kept || held_read_all(kept, (size_t)1 << 30, info.size, original_shown, &bytes, &size, &cksum) != 0 ||
                      size != c->original_size || cksum != c->original_cksum))
                     result = -1;
                 if (result != 0)

@@ -135,6 +135,11 @@ int join_install_path(char out[path_size], const char *base, const char *subdir,
 
 int refuse_links(const char *path, size_t base_length)
 {
+    return refuse_links_below(path, base_length, base_length);
+}
+
+int refuse_links_below(const char *path, size_t base_length, size_t known_length)
+{
     size_t length = strlen(path);
     if (base_length > length) return 0;
     char level[path_size];
@@ -148,6 +153,7 @@ int refuse_links(const char *path, size_t base_length)
         int at_end = i == length;
         if (!at_end && path[i] != '/') continue;
         if (i == base_length) continue; // the base itself
+        if (!at_end && i < known_length) continue; // a level the caller found a folder just now
         if (at_end && path[i - 1] == '/') break; // a directory, tested at its separator
         char kept = level[i];
         level[i] = '\0';

@@ -12,6 +12,7 @@
 #include <string.h>
 #include <sys/file.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -632,4 +633,15 @@ FILE *platform_file_open_for_writing(const char *path)
     FILE *file = platform_dir_open_for_writing(&dir, name);
     close(fd);
     return file;
+}
+
+int platform_dir_keep_max(void)
+{
+    // Half the descriptors the process may have: the rest stay for its files,
+    // the window's connection and a second folder held at the same time.
+    struct rlimit limit;
+    rlim_t most = 16384;
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur / 2 < most)
+        most = limit.rlim_cur / 2;
+    return (int)most;
 }

@@ -177,6 +177,11 @@ platform_dir *platform_dir_open(const char *path);
 // Null on failure.
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create);
 
+// How many folders the process may keep open at once and still have room
+// for everything else it opens (Linux: half of its descriptor limit, at most
+// 16384; Windows: 16384, as handles have no small limit). At least 0.
+int platform_dir_keep_max(void);
+
 void platform_dir_close(platform_dir *dir);
 
 // What `name` in `dir` is, the name itself and not what a link points at.

@@ -229,4 +229,11 @@ int platform_utf8_path(const char *path, char *buffer, size_t size)
     return 1;
 }
 
+// Folder handles have no small per-process limit; the bound keeps what a
+// held folder costs the system in check.
+int platform_dir_keep_max(void)
+{
+    return 16384;
+}
+
 #endif

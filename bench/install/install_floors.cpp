@@ -14,6 +14,9 @@
 //                class replaced or added, the archive closed there and
 //                written to a temporary renamed over the jar: each writes
 //                the whole jar)
+//   engine_rest  the engine's run less the time of its own jar steps (the
+//                step API's, timed one by one): its work besides the
+//                per-member commits, measured, not subtracted
 //   write_limit  the engine's own volume, no floor: writing, in one file of
 //                the same folder, as many bytes as the engine wrote (its
 //                write() bytes from /proc/self/io, the per-member commits'
@@ -54,12 +57,29 @@ std::string root;
 
 int every_library(const char *, void *) { return 1; }
 
-// The whole install run into `folder`, as the install page drives it.
-bool install_all(const std::string &folder)
+double seconds_since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The whole install run into `folder`, as the install page drives it, one
+// step at a time; `jar_steps` (may be null) gets the seconds its jar steps
+// took (each member's commit, and the record's note of the jar before it).
+bool install_all(const std::string &folder, double *jar_steps = nullptr)
 {
     install_run run;
-    bool ok = install_run_begin(&run, folder.c_str(), every_library, nullptr) == 0 && install_run_all(&run) == 0;
+    bool ok = install_run_begin(&run, folder.c_str(), every_library, nullptr) == 0;
+    double in_jar = 0;
+    while (ok) {
+        bool patch = run.next_entry < payload_count && install_run_plan(&run, run.next_entry)->kind == entry_patch;
+        auto start = std::chrono::steady_clock::now();
+        int step = install_run_step(&run);
+        if (patch) in_jar += seconds_since(start);
+        ok = step >= 0;
+        if (step != 1) break;
+    }
     install_run_end(&run);
+    if (jar_steps) *jar_steps = in_jar;
     return ok;
 }
 
@@ -203,11 +223,6 @@ std::string stage(const char *release)
     return staging;
 }
 
-double seconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -237,6 +252,8 @@ int main(int argc, char **argv)
     const int kinds = pair ? 2 : 6;
     std::vector<double> times[kinds], ratios[kinds];
     long long engine_bytes = 0;
+    double jar_steps = 0;
+    std::vector<double> rest; // the engine's run less its jar steps
     size_t commits = 0;
     std::vector<char> block(1 << 20, 'x');
     for (int r = 0; r < rounds; ++r) {
@@ -252,7 +269,7 @@ int main(int argc, char **argv)
             auto start = std::chrono::steady_clock::now();
             switch (k) {
             case 0:
-                ok = install_all(folder);
+                ok = install_all(folder, &jar_steps);
                 break;
             case 1: ok = commit(jar, classes, false); break;
             case 2: ok = commit(jar, classes, true); break;
@@ -268,7 +285,10 @@ int main(int argc, char **argv)
             }
             }
             t[k] = seconds_since(start) * 1000;
-            if (k == 0) engine_bytes = written_bytes() - before;
+            if (k == 0) {
+                engine_bytes = written_bytes() - before;
+                rest.push_back(t[0] - jar_steps * 1000);
+            }
             if (!ok) {
                 fprintf(stderr, "install_floors: %s failed: %s\n", names[k], error_text);
                 return 1;
@@ -280,6 +300,7 @@ int main(int argc, char **argv)
         }
     }
     for (int k = 0; k < kinds; ++k) printf("%s_ms=%.2f ", names[k], median(times[k]));
+    printf("engine_rest_ms=%.2f ", median(rest));
     for (int k = 1; k < kinds; ++k) printf("ratio_%s=%.2f ", names[k], median(ratios[k]));
     if (!pair) printf("engine_written_mb=%.1f ", engine_bytes / 1048576.0);
     printf("commits=%zu rounds=%d release=%s\n", commits, rounds, release);

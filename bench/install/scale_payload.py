@@ -2,8 +2,11 @@
 """A payload of `times` the entries of a payload directory, for the engine's
 benchmarks: each entry stays, and `times` - 1 copies of it are added under
 names that route the same way (one more folder level before the file's own
-name, "bench<k>/"; a name without a folder becomes a tool's name), so each
-copy is written, patched into the jar or skipped as its original is.
+name, "bench<k>/"; a tool's name without a folder stays a tool's, the other
+names without a folder and a library's picture or description stay what they
+are), so each copy is written, patched into the jar or skipped as its
+original is. Only the release's boards.txt and keywords.txt, which the layout
+finds by their exact names, have copies that are skipped.
 
     scale_payload.py <payload-dir> <times> <out-dir>
 
@@ -14,11 +17,26 @@ import shutil
 import sys
 
 
+# The leading texts of the tools' names (the routing's own list).
+TOOL_PREFIXES = ("mirubo_reboot", "mirubo_restart", "mirubo_post_compile", "mirubo_gateway", "volsmith")
+
+
+def is_tool_name(name):
+    return name.startswith(TOOL_PREFIXES) or name in ("mirubo", "mirubo.exe")
+
+
 def copy_name(name, k):
     folder, slash, last = name.rpartition("/")
+    # A library's picture or description (libraries/<file>) stays one:
+    # a folder between would make it a library's file.
+    if folder == "libraries":
+        return "libraries/bench%d_%s" % (k, last)
     if slash:
         return "%s/bench%d/%s" % (folder, k, last)
-    return "mirubo_gateway_bench%d_%s" % (k, name)
+    # A tool stays a tool; the wizard's own pictures stay its own.
+    if is_tool_name(name):
+        return "mirubo_gateway_bench%d_%s" % (k, name)
+    return "bench%d_%s" % (k, name)
 
 
 def main():

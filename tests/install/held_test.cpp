@@ -219,23 +219,52 @@ INSTANTIATE_TEST_SUITE_P(
                       swap_case{"the last level, walked from the top", "a/b", "a/b/", false},
                       swap_case{"a level above, walked from the top", "a", "a/b/c/", false}));
 
-TEST_F(Held, MoreLevelsThanTheTableHoldsAreOpenedForTheCallAndAllClosedAtTheEnd)
+// The levels kept stay within half the descriptors the process may have
+// (a common limit of 1,024 and a generous one): beyond that a walk opens
+// its levels for the one call, and nothing fails for want of descriptors.
+struct keep_limit_case {
+    const char *what;
+    rlim_t soft; // the descriptor limit during the walks
+    int levels;  // levels walked into, each twice
+    int kept;    // of which the run keeps
+};
+
+void PrintTo(const keep_limit_case &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
+
+class KeptLevels : public Held, public ::testing::WithParamInterface<keep_limit_case> {};
+
+TEST_P(KeptLevels, StayWithinTheDescriptorsAndAllCloseAtTheEnd)
 {
+    const keep_limit_case &c = GetParam();
+    struct rlimit limit, was;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &was), 0);
+    if (was.rlim_max != RLIM_INFINITY && was.rlim_max < c.soft) GTEST_SKIP() << "the hard limit is below " << c.soft;
+    limit = was;
+    limit.rlim_cur = c.soft;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     int before = open_descriptors();
     ASSERT_EQ(hold(), 0) << error_text;
-    // Beyond the table's room a walk opens its levels for the one call.
     for (int round = 0; round < 2; ++round)
-        for (int i = 0; i < 700; ++i) {
+        for (int i = 0; i < c.levels; ++i) {
             std::string below = "many/" + std::to_string(i) + "/";
             ASSERT_EQ(write_in_level(F, below, round ? "again.txt" : "first.txt", 1), 0) << below << ": " << error_text;
         }
-    EXPECT_LT(open_descriptors(), before + 600) << "levels beyond the table were left open";
+    int open = open_descriptors() - before;
     install_folder_end(held);
     held = nullptr;
-    EXPECT_EQ(open_descriptors(), before) << "the end left descriptors open";
-    EXPECT_EQ(read_file(F + "many/699/again.txt"), "ours\n");
+    int after = open_descriptors();
+    setrlimit(RLIMIT_NOFILE, &was);
+    // The root, its lock, "many/" and the levels kept.
+    EXPECT_GE(open, c.kept) << "levels that fit were not kept";
+    EXPECT_LE(open, c.kept + 8) << "levels beyond the bound were left open";
+    EXPECT_EQ(after, before) << "the end left descriptors open";
+    EXPECT_EQ(read_file(F + "many/" + std::to_string(c.levels - 1) + "/again.txt"), "ours\n");
     EXPECT_EQ(read_file(F + "many/0/again.txt"), "ours\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, KeptLevels,
+    ::testing::Values(keep_limit_case{"a limit of 1024: half of it kept", 1024, 700, 511},
+                      keep_limit_case{"a limit of 4096: all 1500 kept", 4096, 1500, 1500}));
 
 TEST_F(Held, TwoFoldersHeldAtOnceEachKeepTheirOwnLockAndLevels)
 {

@@ -331,6 +331,20 @@ const preflight_case preflight_cases[] = {
     {"ReadOnlyKeywords", "0022",
      [](const std::string &f, const std::string &) { ASSERT_EQ(chmod((f + "lib/keywords.txt").c_str(), 0444), 0); },
      "Unable to write file \"lib/keywords.txt\".", 0, false},
+    // Obstacles below levels the entries before have just passed (the check
+    // looks at a level shared with the target before only once).
+    {"LinkBelowLevelsCheckedJustBefore", "0022",
+     [](const std::string &f, const std::string &o) {
+         ASSERT_TRUE(test_support::make_dirs(f + "libraries/IRremote/examples"));
+         make_link(f, o, "libraries/IRremote/examples/IRrelay");
+     },
+     "\"libraries/IRremote/examples/IRrelay/\" is a link; it was left alone.", 0, false},
+    {"FileBelowLevelsCheckedJustBefore", "0022",
+     [](const std::string &f, const std::string &) {
+         ASSERT_TRUE(test_support::make_dirs(f + "libraries/IRremote/examples"));
+         ASSERT_TRUE(test_support::write_file(f + "libraries/IRremote/examples/IRrelay", "a file\n"));
+     },
+     "Unable to create directory \"@libraries/IRremote/examples/IRrelay/\".", 0, false},
     {"FullVolume", "0022", nullptr, "Error while writing to file \"", -1, true},
 };
 
