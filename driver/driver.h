@@ -27,6 +27,14 @@ int extract_infs(void);
 int count_missing_infs(void);
 int inf_is_present(const char *path);
 int read_version_text(const char *file, char *buffer, int size);
+// The presence test over a given list: 1 when one of the `count` files of
+// `names` (paths, or bare names of the system INF directory) has exactly
+// the version text of `path`. The files are shared out to `threads` threads
+// (1: read in order on this one); a match ends the scan. The answer is the
+// same for any number of threads and any order of the names.
+int inf_present_in(const char *path, const char *const *names, int count, int threads);
+// The number of threads the presence scan runs on here.
+int inf_scan_threads(void);
 
 // The driver page's first check: extract_infs, then count_missing_infs into
 // *missing. -1 with error_text saying why when an INF could not be

@@ -5,9 +5,12 @@
 #include "payload/payload.h"
 #include "platform/platform.h"
 
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <atomic>
 
 inf_list_t inf_list;
 
@@ -139,38 +142,149 @@ static char *system_inf_list(void)
     return nullptr;
 }
 
-// 1 when some INF file of `list` has exactly the version text of `path`.
-static int present_in_list(const char *path, const char *list)
+// The presence scan opens every file of the system's list through the
+// setup services, and that opening is most of the check's time (under Wine
+// several times the reading of the file). It runs side by side on separate
+// files, so the list is shared out to a few threads while the caller waits
+// for them as it would for one. More gain little (under Wine the system's
+// own file calls are then the limit) and would take the machine from the
+// user.
+#define SCAN_THREADS_MOST 4
+
+int inf_scan_threads(void)
 {
-    static char wanted[VERSION_TEXT_SIZE];
-    static char other[VERSION_TEXT_SIZE];
-    int wanted_length = read_version_text(path, wanted, sizeof wanted);
-    if (wanted_length == 0)
-        return 0;
-    for (const char *name = list; *name; name += strlen(name) + 1) {
-        int length = read_version_text(name, other, sizeof other);
-        if (length == wanted_length && memcmp(wanted, other, (size_t)length) == 0)
-            return 1;
+    int n = platform_processor_count();
+    return n < SCAN_THREADS_MOST ? n : SCAN_THREADS_MOST;
+}
+
+namespace {
+
+struct scan {
+    const char *const *names;
+    int count;
+    const char *wanted;
+    int wanted_length;
+    std::atomic<int> next;    // the next name to read; each is read once
+    std::atomic<int> found;   // a match ends the scan for every thread
+};
+
+// One thread's share: the next unread name, until the list ends or a match
+// is found.
+void scan_share(void *context)
+{
+    scan *s = (scan *)context;
+    char other[VERSION_TEXT_SIZE];
+    while (!s->found.load()) {
+        int i = s->next.fetch_add(1);
+        if (i >= s->count)
+            return;
+        int length = read_version_text(s->names[i], other, sizeof other);
+        if (length == s->wanted_length && memcmp(s->wanted, other, (size_t)length) == 0)
+            s->found.store(1);
     }
-    return 0;
+}
+
+// "oem", digits, ".inf", in any letter case: the name Windows gives an INF
+// it installed.
+bool is_generated_name(const char *name)
+{
+    if (tolower((unsigned char)name[0]) != 'o' || tolower((unsigned char)name[1]) != 'e' ||
+        tolower((unsigned char)name[2]) != 'm' || !isdigit((unsigned char)name[3]))
+        return false;
+    const char *end = name + 3;
+    while (isdigit((unsigned char)*end))
+        end++;
+    static const char suffix[] = ".inf";
+    for (int i = 0; i < 5; i++)
+        if (tolower((unsigned char)end[i]) != suffix[i])
+            return false;
+    return true;
+}
+
+// The system's INF list and its names in the order of the scan.
+struct system_infs {
+    char *list;
+    const char **names;
+    int count;
+};
+
+// The list fetched once, its names in scan order: an INF Windows installed
+// from this program lies under a generated name, so those come first and a
+// driver that is there is found soonest. The order changes which file is
+// found first, never whether one is. 0 when it cannot be had.
+int system_infs_fetch(system_infs *out)
+{
+    out->names = nullptr;
+    out->count = 0;
+    out->list = system_inf_list();
+    if (!out->list)
+        return 0;
+    int n = 0;
+    for (const char *name = out->list; *name; name += strlen(name) + 1)
+        n++;
+    out->names = (const char **)malloc(sizeof *out->names * (size_t)(n > 0 ? n : 1));
+    if (!out->names) {
+        free(out->list);
+        out->list = nullptr;
+        return 0;
+    }
+    for (int generated = 1; generated >= 0; generated--)
+        for (const char *name = out->list; *name; name += strlen(name) + 1)
+            if (is_generated_name(name) == (generated == 1))
+                out->names[out->count++] = name;
+    return 1;
+}
+
+void system_infs_free(system_infs *infs)
+{
+    free(infs->names);
+    free(infs->list);
+    infs->names = nullptr;
+    infs->list = nullptr;
+    infs->count = 0;
+}
+
+}  // namespace
+
+int inf_present_in(const char *path, const char *const *names, int count, int threads)
+{
+    char wanted[VERSION_TEXT_SIZE];
+    int wanted_length = read_version_text(path, wanted, sizeof wanted);
+    if (wanted_length == 0 || count <= 0)
+        return 0;
+    scan s;
+    s.names = names;
+    s.count = count;
+    s.wanted = wanted;
+    s.wanted_length = wanted_length;
+    s.next.store(0);
+    s.found.store(0);
+    if (threads > count)
+        threads = count;
+    if (threads > 1)
+        platform_run_together(threads, scan_share, &s);
+    else
+        scan_share(&s);
+    return s.found.load();
 }
 
 int inf_is_present(const char *path)
 {
-    char *list = system_inf_list();
-    if (!list)
+    system_infs infs;
+    if (!system_infs_fetch(&infs))
         return 0;
-    int found = present_in_list(path, list);
-    free(list);
+    int found = inf_present_in(path, infs.names, infs.count, inf_scan_threads());
+    system_infs_free(&infs);
     return found;
 }
 
-// Rewrites every entry's flag against `list` (null: none can be found).
-static int count_missing_in(const char *list)
+// Rewrites every entry's flag against `infs` (null: none can be found).
+static int count_missing_in(const system_infs *infs)
 {
     int missing = 0;
+    int threads = inf_scan_threads();
     for (int i = 0; i < inf_list.count; i++) {
-        if (list && present_in_list(inf_list.entries[i].path, list)) {
+        if (infs && inf_present_in(inf_list.entries[i].path, infs->names, infs->count, threads)) {
             inf_list.entries[i].installed = 1;
         } else {
             inf_list.entries[i].installed = 0;
@@ -184,9 +298,11 @@ int count_missing_infs(void)
 {
     if (inf_list.count == 0)
         return 0;
-    char *list = system_inf_list();
-    int missing = count_missing_in(list);
-    free(list);
+    system_infs infs;
+    int had = system_infs_fetch(&infs);
+    int missing = count_missing_in(had ? &infs : nullptr);
+    if (had)
+        system_infs_free(&infs);
     return missing;
 }
 
@@ -203,12 +319,14 @@ int check_driver_infs(int *missing, int *list_unread)
     if (inf_list.count == 0)
         return 0;
     // One list for both: whether it can be read, and every entry's test.
-    char *list = system_inf_list();
-    if (!list) {
+    system_infs infs;
+    int had = system_infs_fetch(&infs);
+    if (!had) {
         set_error_with_system_text("The list of the system's INF files cannot be read.");
         *list_unread = 1;
     }
-    *missing = count_missing_in(list);
-    free(list);
+    *missing = count_missing_in(had ? &infs : nullptr);
+    if (had)
+        system_infs_free(&infs);
     return 0;
 }

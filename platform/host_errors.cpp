@@ -10,7 +10,9 @@
 
 // ---- Errors ----------------------------------------------------------------
 
-static unsigned long last_error;
+// One for each thread, as Windows keeps it: the presence scan's threads
+// fail on files of their own.
+static thread_local unsigned long last_error;
 
 void host_set_error(unsigned long code)
 {

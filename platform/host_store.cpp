@@ -2,17 +2,21 @@
 // $CORVEXA_SYSTEM_DIR, else ${XDG_DATA_HOME:-$HOME/.local/share}/corvexa-system,
 // whose inf/ is the system INF directory. The driver store puts INFs there
 // as oemN.inf (one copy of each content), its list names the *.inf files,
-// and an INF named without a folder is opened from there.
+// and an INF named without a folder is opened from there. Also the threads
+// the presence scan shares that list out to.
 #include "platform/platform.h"
 #include "platform/host_internal.h"
 
 #include <ctype.h>
 #include <dirent.h>
 #include <errno.h>
+#include <pthread.h>
+#include <sched.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -244,4 +248,48 @@ platform_inf *platform_inf_open(const char *path)
         path = full;
     }
     return host_inf_read(path);
+}
+
+int platform_processor_count(void)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int n = 0;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        n = CPU_COUNT(&set);
+    if (n <= 0)
+        n = (int)sysconf(_SC_NPROCESSORS_ONLN);
+    return n > 0 ? n : 1;
+}
+
+namespace {
+
+struct together {
+    void (*work)(void *);
+    void *context;
+};
+
+void *run_work(void *arg)
+{
+    const together *t = (const together *)arg;
+    t->work(t->context);
+    return nullptr;
+}
+
+}  // namespace
+
+int platform_run_together(int count, void (*work)(void *context), void *context)
+{
+    together t = {work, context};
+    std::vector<pthread_t> threads;
+    for (int i = 1; i < count && i < 64; i++) {
+        pthread_t thread;
+        if (pthread_create(&thread, nullptr, run_work, &t) != 0)
+            break;   // fewer at work; the others take its share
+        threads.push_back(thread);
+    }
+    work(context);
+    for (pthread_t thread : threads)
+        pthread_join(thread, nullptr);
+    return (int)threads.size() + 1;
 }

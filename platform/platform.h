@@ -34,7 +34,8 @@
 //     describes a code and sets none);
 //   - the fixed answers (platform_fallback_folder, platform_temp_fallback,
 //     platform_command_line, platform_text_line_end, platform_milliseconds,
-//     platform_helper_reply)
+//     platform_helper_reply, platform_processor_count,
+//     platform_run_together)
 //     and the functions that return nothing cannot fail.
 #ifndef CORVEXA_PLATFORM_H
 #define CORVEXA_PLATFORM_H
@@ -498,6 +499,18 @@ void platform_inf_close(platform_inf *inf);
 // `*needed`; a `size` too small fails and reports it too. 1 on success,
 // else 0.
 int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed);
+
+// The processors this process may run on (its affinity), at least 1.
+// Cannot fail.
+int platform_processor_count(void);
+
+// Runs `work(context)` on `count` threads at once (at most 64), the calling
+// thread one of them, and returns when every one has returned: the INF
+// scan shares the system's files out this way. A thread that cannot be
+// started is one fewer at work (the calling thread always runs), so `work`
+// takes its share from what is left rather than from a fixed part. The
+// number of threads that ran, at least 1; cannot fail.
+int platform_run_together(int count, void (*work)(void *context), void *context);
 
 // Puts an INF file into the driver store (the system INF directory, under a
 // name of the system's choosing). 1 on success, else 0. On 64-bit Windows 8

@@ -1,13 +1,14 @@
 // Windows implementation of the platform interface.
-// INF files through the setup services and the list of the system INF
-// directory (the driver store itself is in win32_driver.cpp, with the 64-bit
-// helper).
+// INF files through the setup services, the list of the system INF
+// directory, and the threads the presence scan shares that list out to (the
+// driver store itself is in win32_driver.cpp, with the 64-bit helper).
 // Compiled only for Windows (see platform/CMakeLists.txt; win32_internal.h
 // lists the files of this implementation).
 #ifdef _WIN32
 
 #include "platform/win32_internal.h"
 
+#include <process.h>
 #include <setupapi.h>
 
 #include <stdio.h>
@@ -119,6 +120,60 @@ int platform_inf_file_list(char *buffer, unsigned size, unsigned *needed)
     }
     buffer[used] = '\0';
     return 1;
+}
+
+int platform_processor_count(void)
+{
+    DWORD_PTR process = 0, system = 0;
+    int n = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system))
+        for (; process; process &= process - 1)
+            n++;
+    if (n == 0) {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        n = (int)info.dwNumberOfProcessors;
+    }
+    return n > 0 ? n : 1;
+}
+
+namespace {
+
+struct together {
+    void (*work)(void *);
+    void *context;
+};
+
+// _beginthreadex rather than CreateThread: the work calls the C runtime.
+unsigned __stdcall run_work(void *arg)
+{
+    const together *t = (const together *)arg;
+    t->work(t->context);
+    return 0;
+}
+
+}  // namespace
+
+int platform_run_together(int count, void (*work)(void *context), void *context)
+{
+    enum { most = 64 };   // WaitForMultipleObjects' limit
+    together t = {work, context};
+    HANDLE threads[most];
+    int started = 0;
+    if (count > most)
+        count = most;
+    for (int i = 1; i < count; i++) {
+        uintptr_t h = _beginthreadex(NULL, 0, run_work, &t, 0, NULL);
+        if (h == 0)
+            break;   // fewer at work; the others take its share
+        threads[started++] = (HANDLE)h;
+    }
+    work(context);
+    if (started > 0)
+        WaitForMultipleObjects((DWORD)started, threads, TRUE, INFINITE);
+    for (int i = 0; i < started; i++)
+        CloseHandle(threads[i]);
+    return started + 1;
 }
 
 #endif

@@ -2,7 +2,11 @@
 // (the test corpus replicated into a scratch store), once with our INF
 // missing (every file is read) and once with it present as the last file.
 // The floor beside it: reading the same files whole, with nothing parsed
-// (list the directory, open, read, close each), in the same process.
+// (list the directory, open, read, close each), in the same process; and
+// the same shared out to as many threads as the scan uses
+// (inf_scan_threads). bench/run.sh takes the wall-clock column: the scan's
+// threads work while the caller waits.
+#include "bench/driver/floor.h"
 #include "driver/driver.h"
 
 #include <benchmark/benchmark.h>
@@ -102,7 +106,8 @@ void BM_presence_scan_found_last(benchmark::State &state)
 }
 BENCHMARK(BM_presence_scan_found_last)->Unit(benchmark::kMillisecond);
 
-void BM_read_same_files(benchmark::State &state)
+// The floor on `threads` threads.
+void read_floor(benchmark::State &state, int threads)
 {
     scratch &s = store();
     if (!s.ready) {
@@ -110,29 +115,24 @@ void BM_read_same_files(benchmark::State &state)
         return;
     }
     fs::remove(s.root + "/system/inf/zzz_ours.inf");
-    std::string dir = s.root + "/system/inf";
-    static char chunk[65536];
-    size_t files = 0;
-    for (auto _ : state) {
-        files = 0;
-        DIR *d = opendir(dir.c_str());
-        if (!d) {
-            state.SkipWithError("cannot list the store");
-            return;
-        }
-        while (struct dirent *e = readdir(d)) {
-            if (e->d_name[0] == '.') continue;
-            FILE *f = fopen((dir + "/" + e->d_name).c_str(), "rb");
-            if (!f) continue;
-            while (fread(chunk, 1, sizeof chunk, f) > 0) {}
-            fclose(f);
-            ++files;
-        }
-        closedir(d);
-    }
+    int files = 0;
+    for (auto _ : state)
+        files = bench_floor::read_listed_files(s.root + "/system/inf", threads);
+    // CSV output wants the same counters in every benchmark.
     state.counters["files"] = (double)files;
 }
+
+void BM_read_same_files(benchmark::State &state)
+{
+    read_floor(state, 1);
+}
 BENCHMARK(BM_read_same_files)->Unit(benchmark::kMillisecond);
+
+void BM_read_same_files_shared(benchmark::State &state)
+{
+    read_floor(state, inf_scan_threads());
+}
+BENCHMARK(BM_read_same_files_shared)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -244,6 +244,222 @@ TEST_F(Presence, FoundAfterALongListOfOtherInfFiles)
 }
 #endif
 
+// ---- The scan shared out to threads, against reading one file after another --
+
+namespace {
+
+std::string lower_case(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return (char)tolower(c); });
+    return s;
+}
+
+// The real INF files of the shared corpus, or none (the test says why).
+std::vector<std::filesystem::path> corpus_files(void)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto &e : std::filesystem::directory_iterator(CORVEXA_INF_CORPUS, error))
+        if (e.is_regular_file() && lower_case(e.path().extension().string()) == ".inf")
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+#define NEED_CORPUS(files)                                                                         \
+    do {                                                                                           \
+        if ((files).empty()) {                                                                     \
+            if (getenv("CI"))                                                                      \
+                FAIL() << "no INF corpus at " << CORVEXA_INF_CORPUS;                               \
+            GTEST_SKIP() << "no INF corpus at " << CORVEXA_INF_CORPUS                              \
+                         << " (it lives beside the clone, not in it)";                             \
+        }                                                                                          \
+    } while (0)
+
+// A [Version] of a signature, Class=Ports and one line of `text_length`
+// characters (fields of 500 and a shorter last one), ended by `last`.
+std::string version_with_long_line(size_t text_length, char last)
+{
+    std::string line;
+    while (line.size() + 501 < text_length)
+        line += std::string(500, 'y') + ",";
+    line += std::string(text_length - line.size() - 1, 'y') + last;
+    return "[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Ports\r\nLong=" + line + "\r\n";
+}
+
+const char plain_ports[] = "[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Ports\r\n";
+const int version_room = 8192;   // the room of a version text, both sides
+const int plain_ports_length = 17;   // "$Windows NT$Ports"
+
+// The corpus beside the cases at its edges, in a folder of the test's own.
+class SharedScan : public Presence {
+protected:
+    void SetUp() override
+    {
+        Presence::SetUp();
+        files = corpus_files();
+        if (files.empty())
+            return;
+        dir = store.root + "/scan";
+        std::filesystem::create_directories(dir);
+        int n = 0;
+        for (const auto &f : files) {
+            // Names of their own: the corpus may hold two of a name in other letter cases.
+            // Written, not copied: a copy would keep the corpus's read-only mode.
+            std::string to = dir + "/corpus" + std::to_string(n++) + "-" + f.filename().string();
+            write_file_making_dirs(to, read_file(f.string()));
+            names.push_back(to);
+        }
+        // The room's edge: a text of 8191 characters fits; one more and
+        // its long line is left out, which leaves the text of plain_ports.
+        // A text cut short on the last character is another text.
+        const size_t long_fits = version_room - 1 - plain_ports_length;
+        add("edge-fits-a.inf", version_with_long_line(long_fits, 'y'));
+        add("edge-fits-b.inf", version_with_long_line(long_fits, 'y'));
+        add("edge-fits-other.inf", version_with_long_line(long_fits, 'z'));
+        add("edge-over.inf", version_with_long_line(long_fits + 1, 'y'));
+        add("plain-ports.inf", plain_ports);
+        // Files that cannot be opened as INF files, and a name that is not there.
+        add("no-signature.inf", "[Version]\r\nClass=Ports\r\n");
+        add("empty.inf", "");
+        std::filesystem::create_directories(dir + "/folder.inf");
+        names.push_back(dir + "/folder.inf");
+        names.push_back(dir + "/absent.inf");
+#ifdef _WIN32
+        for (std::string &name : names)
+            std::replace(name.begin(), name.end(), '/', '\\');
+#endif
+        // The plain serial scan's view: each file's version text, read in turn.
+        for (const std::string &name : names) {
+            std::vector<char> text(version_room);
+            int length = read_version_text(name.c_str(), text.data(), version_room);
+            texts.push_back(std::string(text.data(), (size_t)length));
+        }
+    }
+
+    void add(const char *name, const std::string &text)
+    {
+        write_file_making_dirs(dir + "/" + name, text);
+        names.push_back(dir + "/" + name);
+    }
+
+    size_t index_of(const char *name) const
+    {
+        for (size_t i = 0; i < names.size(); i++)
+            if (names[i].size() >= strlen(name) && names[i].compare(names[i].size() - strlen(name), strlen(name), name) == 0)
+                return i;
+        ADD_FAILURE() << "no " << name;
+        return 0;
+    }
+
+    // What reading each of `list` in turn says of the file `wanted`.
+    int serial_answer(size_t wanted, const std::vector<size_t> &list) const
+    {
+        if (texts[wanted].empty())
+            return 0;
+        for (size_t i : list)
+            if (texts[i] == texts[wanted])
+                return 1;
+        return 0;
+    }
+
+    int shared_answer(size_t wanted, const std::vector<size_t> &list, int threads) const
+    {
+        std::vector<const char *> list_names;
+        for (size_t i : list)
+            list_names.push_back(names[i].c_str());
+        return inf_present_in(names[wanted].c_str(), list_names.data(), (int)list_names.size(), threads);
+    }
+
+    std::vector<std::filesystem::path> files;
+    std::string dir;
+    std::vector<std::string> names;
+    std::vector<std::string> texts;
+};
+
+}  // namespace
+
+// The edge cases are what they say, read by the system's INF reader.
+TEST_F(SharedScan, EdgeFilesReadAsIntended)
+{
+    NEED_CORPUS(files);
+    EXPECT_EQ(texts[index_of("edge-fits-a.inf")].size(), (size_t)version_room - 1);
+    EXPECT_EQ(texts[index_of("edge-fits-other.inf")].size(), (size_t)version_room - 1);
+    EXPECT_EQ(texts[index_of("edge-over.inf")], "$Windows NT$Ports");
+    EXPECT_EQ(texts[index_of("plain-ports.inf")], "$Windows NT$Ports");
+    for (const char *unopenable : {"no-signature.inf", "empty.inf", "folder.inf", "absent.inf"})
+        EXPECT_EQ(texts[index_of(unopenable)], "") << unopenable;
+    int opened = 0;
+    for (size_t i = 0; i < files.size(); i++)
+        opened += texts[i].empty() ? 0 : 1;
+    EXPECT_GT(opened, (int)files.size() / 2) << "most of the corpus did not open";
+}
+
+// Every file of the corpus and of the edge cases, looked for in the others
+// and then placed first, in the middle and last among them: the answer of
+// the scan shared out to 1 to 8 threads is that of reading them in turn.
+TEST_F(SharedScan, AnswersAsReadingInTurnDoes)
+{
+    NEED_CORPUS(files);
+    const int thread_counts[] = {1, 2, 3, 4, 8};
+    int found = 0, not_found = 0;
+    for (size_t wanted = 0; wanted < names.size(); wanted++) {
+        std::vector<size_t> others;
+        for (size_t i = 0; i < names.size(); i++)
+            if (i != wanted)
+                others.push_back(i);
+        int threads = thread_counts[wanted % 5];
+        int expected = serial_answer(wanted, others);
+        (expected ? found : not_found)++;
+        EXPECT_EQ(shared_answer(wanted, others, threads), expected)
+            << names[wanted] << " among the others, " << threads << " threads";
+        for (size_t at : {(size_t)0, others.size() / 2, others.size()}) {
+            std::vector<size_t> with = others;
+            with.insert(with.begin() + (long)at, wanted);
+            int threads_here = thread_counts[(wanted + at) % 5];
+            EXPECT_EQ(shared_answer(wanted, with, threads_here), serial_answer(wanted, with))
+                << names[wanted] << " at " << at << " of " << with.size() << ", " << threads_here << " threads";
+        }
+    }
+    // Both answers were met: files with a twin elsewhere and files without.
+    EXPECT_GT(found, 0);
+    EXPECT_GT(not_found, 0);
+    // The room's edge decides, on both sides: 8191 characters match their
+    // twin and not a text that differs in the last one; a line that no
+    // longer fits is left out, so the text is plain_ports's.
+    EXPECT_EQ(serial_answer(index_of("edge-fits-a.inf"), {index_of("edge-fits-other.inf"), index_of("plain-ports.inf")}), 0);
+    EXPECT_EQ(shared_answer(index_of("edge-fits-a.inf"), {index_of("edge-fits-other.inf"), index_of("plain-ports.inf")}, 2), 0);
+    EXPECT_EQ(shared_answer(index_of("edge-fits-a.inf"), {index_of("edge-fits-other.inf"), index_of("edge-fits-b.inf")}, 2), 1);
+    EXPECT_EQ(shared_answer(index_of("edge-over.inf"), {index_of("edge-fits-a.inf"), index_of("plain-ports.inf")}, 2), 1);
+    // A file that cannot be opened is found nowhere, not even beside itself.
+    EXPECT_EQ(shared_answer(index_of("no-signature.inf"), {index_of("no-signature.inf")}, 2), 0);
+    EXPECT_EQ(shared_answer(index_of("absent.inf"), {index_of("absent.inf"), index_of("plain-ports.inf")}, 2), 0);
+}
+
+// Through the system INF directory, as the driver page asks: our INF among
+// copies of the corpus, under a generated name, a name listed first, one
+// listed last, or not there; the count is the same however the scan is
+// shared out here.
+TEST_F(SharedScan, SystemDirectoryFindsOursWhereverItLies)
+{
+    NEED_CORPUS(files);
+    std::filesystem::create_directories(store.inf_dir());
+    int n = 0;
+    for (const auto &f : files)
+        write_file_making_dirs(store.inf_dir() + "/scan-" + std::to_string(n++) + ".inf", read_file(f.string()));
+    ASSERT_EQ(extract_infs(), 1);
+    EXPECT_EQ(count_missing_infs(), 1) << "a corpus file was taken for ours";
+    for (const char *name : {"oem7.inf", "0000-first.inf", "zzzz-last.inf", "OEM31.INF"}) {
+        std::string ours = store.inf_dir() + "/" + name;
+        write_file_making_dirs(ours, fixture_inf());
+        EXPECT_EQ(count_missing_infs(), 0) << "ours as " << name << " was not found";
+        EXPECT_EQ(inf_list.entries[0].installed, 1) << name;
+        std::filesystem::remove(ours);
+    }
+    EXPECT_EQ(count_missing_infs(), 1);
+    EXPECT_GE(inf_scan_threads(), 1);
+}
+
 TEST_F(Presence, UnopenableCopyIsMissing)
 {
     std::string mine = store.root + "/nosig.inf";

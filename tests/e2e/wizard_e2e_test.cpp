@@ -972,11 +972,12 @@ TEST_P(FolderPageStart, StartsAtTheDriveAndSaysWhy)
 #endif
 
 #ifdef CORVEXA_WINE_SETUP_EXE
-// With as many INF files as a store that was never cleaned holds (15,000,
-// real ones from the shared corpus, repeated; at 1,500 the check now ends
-// within about a screenshot's time), the driver check blocks the window for
-// seconds: all that time the window shows the driver page with its waiting
-// message and inactive buttons, not the welcome page it came from.
+// The driver check blocks the window while it reads every INF file of the
+// system (1,500 here, real ones from the shared corpus, repeated): all that
+// time the window shows the driver page with its waiting message and
+// inactive buttons, not the welcome page it came from. The walk stops the
+// wizard at the scan's first file and pictures the window then, so the
+// answer does not hang on how fast the scan is.
 class DriverCheckDrawnFirst : public WizardRun {};
 
 TEST_P(DriverCheckDrawnFirst, WaitingMessageShowsWhileTheScanRuns)
@@ -995,16 +996,16 @@ TEST_P(DriverCheckDrawnFirst, WaitingMessageShowsWhileTheScanRuns)
         GTEST_SKIP() << "no INF corpus at " << CORVEXA_INF_CORPUS << " (it lives beside the clone, not in it)";
     }
     const std::string inf = prefix + "/drive_c/windows/inf";
-    for (int i = 0; i < 15000; i++)
+    for (int i = 0; i < 1500; i++)
         fs::copy_file(corpus[(size_t)i % corpus.size()], inf + "/store" + std::to_string(i) + ".inf", error);
     if (as_wine_user.size())
         test_support::run_command({"chown", "-R", "65534:65534", inf});
     test_support::command_result run =
-        test_support::run_command(wine_user({"bash", CORVEXA_DRIVER_WAIT_RUN, CORVEXA_SETUP, shots}));
+        test_support::run_command(wine_user({"bash", CORVEXA_DRIVER_WAIT_RUN, CORVEXA_SETUP, inf, "store*.inf", shots}));
     printf("%s", run.output.c_str());
     ASSERT_EQ(0, run.status) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("waiting_seen=1"))
-        << "the driver page's waiting state was never on the screen:\n" << run.output;
+        << "the window did not show the driver page's waiting state while the scan ran:\n" << run.output;
 }
 #endif
 

@@ -2,6 +2,7 @@
 // however the window is left (Escape, the window manager's close request,
 // Cancel, Done), on whichever page, the program ends with status 0.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 // After the test framework: Xlib defines macros such as None and Bool.
@@ -511,20 +513,32 @@ TEST_P(LeaveDuringInstall, RunCompletesAsANormalRun)
 class LeaveDuringDriverScan : public ::testing::TestWithParam<leave_how> {};
 
 // Waits up to `seconds` for an inotify event of `mask` on a file (a named
-// event) on `fd`; its name, or "" when none came.
-std::string wait_for_file_event(int fd, uint32_t mask, double seconds)
+// event) on `fd`; its name, or "" when none came. The names of the events
+// read with it go into `*also`. It returns as the event comes, not at the
+// next look: the scan shares its files out to threads and reads thousands
+// in a few milliseconds.
+std::string wait_for_file_event(int fd, uint32_t mask, double seconds, std::set<std::string> *also)
 {
     alignas(struct inotify_event) char buffer[64 * 1024];
-    for (double waited = 0; waited < seconds; waited += 0.01) {
+    struct timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        struct timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        double left = seconds - (double)(now.tv_sec - start.tv_sec) - (now.tv_nsec - start.tv_nsec) / 1e9;
+        if (left <= 0) return "";
+        struct pollfd ready = {fd, POLLIN, 0};
+        if (poll(&ready, 1, (int)(left * 1000) + 1) <= 0) continue;
         ssize_t n = read(fd, buffer, sizeof buffer);
+        std::string first;
         for (ssize_t at = 0; n > 0 && at < n;) {
             const struct inotify_event *e = (const struct inotify_event *)(buffer + at);
-            if ((e->mask & mask) && e->len > 0) return e->name;
+            if (e->len > 0 && first.empty() && (e->mask & mask)) first = e->name;
+            else if (e->len > 0) also->insert(e->name);
             at += sizeof *e + e->len;
         }
-        if (n <= 0) usleep(10 * 1000);
+        if (!first.empty()) return first;
     }
-    return "";
 }
 
 // Every file name an inotify event on `fd` names, of the events queued now.
@@ -547,7 +561,9 @@ std::set<std::string> queued_file_events(int fd)
 // box and Escape do nothing; after the scan they end the program. The scan
 // is held in the middle by construction, whatever the machine's speed: the
 // test sees the scan open the store's first INF file, stops the program
-// there, sends the events, and lets it go on.
+// there (from a thread that waits on the watch while the click is sent: the
+// scan may end before the click returns), sends the events, and lets it go
+// on.
 TEST_P(LeaveDuringDriverScan, ScanEndsAndThePageStays)
 {
     session s;
@@ -557,14 +573,22 @@ TEST_P(LeaveDuringDriverScan, ScanEndsAndThePageStays)
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, (s.root + "/system/inf").c_str(), IN_OPEN), 0);
 
+    std::string first;
+    std::set<std::string> opened;
+    int stopped = -1;
+    std::thread stopper([&] {
+        first = wait_for_file_event(watch, IN_OPEN, 30, &opened);
+        if (!first.empty()) stopped = kill(s.pid, SIGSTOP);
+    });
     s.click(middle_x, row_y);  // Next: the scan starts 0.02 s later
-    std::string first = wait_for_file_event(watch, IN_OPEN, 30);
+    stopper.join();
     ASSERT_NE(first, "") << "the scan opened no INF file of the store";
-    ASSERT_EQ(kill(s.pid, SIGSTOP), 0);
+    ASSERT_EQ(stopped, 0);
     int status = 0;
     ASSERT_EQ(waitpid(s.pid, &status, WUNTRACED), s.pid);
     ASSERT_TRUE(WIFSTOPPED(status)) << "the program ended during the scan";
-    std::set<std::string> opened = queued_file_events(watch);
+    std::set<std::string> queued = queued_file_events(watch);
+    opened.insert(queued.begin(), queued.end());
     close(watch);
     EXPECT_EQ(opened.count(last_slow_store_file()), 0u)
         << "the scan had reached the last INF file when the program was stopped";
