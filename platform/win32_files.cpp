@@ -182,20 +182,24 @@ struct system_calls {
     status_to_error_function to_error;
 };
 
-// The calls, or null when one is missing.
+// The calls, or null when one is missing. Looked up once; threads that
+// meet the first lookup at once each make it, with the same result, and
+// the flag is set (a full barrier) only once the calls are in place.
 const system_calls *system_calls_of()
 {
     static system_calls calls;
-    static int looked;
+    static volatile LONG looked;
     if (!looked) {
+        system_calls found = {NULL, NULL, NULL, NULL};
         HMODULE ntdll = GetModuleHandleA("ntdll.dll");
         if (ntdll) {
-            calls.query = (query_information_function)(void (*)(void))GetProcAddress(ntdll, "NtQueryInformationFile");
-            calls.set = (set_information_function)(void (*)(void))GetProcAddress(ntdll, "NtSetInformationFile");
-            calls.create = (create_file_function)(void (*)(void))GetProcAddress(ntdll, "NtCreateFile");
-            calls.to_error = (status_to_error_function)(void (*)(void))GetProcAddress(ntdll, "RtlNtStatusToDosError");
+            found.query = (query_information_function)(void (*)(void))GetProcAddress(ntdll, "NtQueryInformationFile");
+            found.set = (set_information_function)(void (*)(void))GetProcAddress(ntdll, "NtSetInformationFile");
+            found.create = (create_file_function)(void (*)(void))GetProcAddress(ntdll, "NtCreateFile");
+            found.to_error = (status_to_error_function)(void (*)(void))GetProcAddress(ntdll, "RtlNtStatusToDosError");
         }
-        looked = 1;
+        calls = found;
+        InterlockedExchange(&looked, 1);
     }
     return calls.query && calls.set && calls.create && calls.to_error ? &calls : NULL;
 }
