@@ -7,6 +7,8 @@
 
 #include "platform/win32_internal.h"
 
+#include <winternl.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <stdint.h>
@@ -131,16 +133,263 @@ static int may_open(const char *path, int writing)
 // closed.
 static struct {
     FILE *file;
+    HANDLE handle;
     BY_HANDLE_FILE_INFORMATION info;
 } stream_ids[64];
 static unsigned stream_ids_next;
 
-// A stream over a handle from CreateFileA; the handle is closed on failure.
-FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
+// The system's own calls under the Win32 ones (ntdll, in every Windows the
+// program runs on): the file classes that GetFileInformationByHandle reads,
+// opens relative to a held folder's handle, renames within one.
+namespace {
+
+struct basic_information {
+    LARGE_INTEGER creation, last_access, last_write, change;
+    ULONG attributes;
+};
+
+struct standard_information {
+    LARGE_INTEGER allocation, end_of_file;
+    ULONG links;
+    BOOLEAN delete_pending, directory;
+};
+
+struct rename_information {
+    BOOLEAN replace;
+    HANDLE root;
+    ULONG length;
+    WCHAR name[MAX_PATH];
+};
+
+typedef LONG(WINAPI *query_information_function)(HANDLE, IO_STATUS_BLOCK *, void *, ULONG, int);
+typedef LONG(WINAPI *set_information_function)(HANDLE, IO_STATUS_BLOCK *, void *, ULONG, int);
+typedef LONG(WINAPI *create_file_function)(HANDLE *, ACCESS_MASK, OBJECT_ATTRIBUTES *, IO_STATUS_BLOCK *, LARGE_INTEGER *,
+                                           ULONG, ULONG, ULONG, ULONG, void *, ULONG);
+typedef ULONG(WINAPI *status_to_error_function)(LONG);
+
+enum {
+    file_basic_information = 4,
+    file_standard_information = 5,
+    file_internal_information = 6,
+    file_rename_information = 10,
+    file_disposition_information = 13,
+};
+
+struct system_calls {
+    query_information_function query;
+    set_information_function set;
+    create_file_function create;
+    status_to_error_function to_error;
+};
+
+// The calls, or null when one is missing. Looked up once; threads that
+// meet the first lookup at once each make it, with the same result, and
+// the flag is set (a full barrier) only once the calls are in place.
+const system_calls *system_calls_of()
 {
-    if (handle == INVALID_HANDLE_VALUE) return NULL;
-    BY_HANDLE_FILE_INFORMATION info;
-    int known = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    static system_calls calls;
+    static volatile LONG looked;
+    if (!looked) {
+        system_calls found = {NULL, NULL, NULL, NULL};
+        HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+        if (ntdll) {
+            found.query = (query_information_function)(void (*)(void))GetProcAddress(ntdll, "NtQueryInformationFile");
+            found.set = (set_information_function)(void (*)(void))GetProcAddress(ntdll, "NtSetInformationFile");
+            found.create = (create_file_function)(void (*)(void))GetProcAddress(ntdll, "NtCreateFile");
+            found.to_error = (status_to_error_function)(void (*)(void))GetProcAddress(ntdll, "RtlNtStatusToDosError");
+        }
+        calls = found;
+        InterlockedExchange(&looked, 1);
+    }
+    return calls.query && calls.set && calls.create && calls.to_error ? &calls : NULL;
+}
+
+FILETIME filetime_of(LARGE_INTEGER time)
+{
+    FILETIME out;
+    out.dwLowDateTime = time.LowPart;
+    out.dwHighDateTime = (DWORD)time.HighPart;
+    return out;
+}
+
+// `name` in UTF-16 as the A calls convert it, into `out` (MAX_PATH); its
+// length in characters, or -1.
+int wide_name(const char *name, WCHAR *out)
+{
+    int length = MultiByteToWideChar(AreFileApisANSI() ? CP_ACP : CP_OEMCP, 0, name, -1, out, MAX_PATH);
+    if (length <= 1) {
+        SetLastError(ERROR_INVALID_NAME);
+        return -1;
+    }
+    return length - 1;
+}
+
+} // namespace
+
+int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATION *info)
+{
+    const system_calls *calls = system_calls_of();
+    if (!calls) return GetFileInformationByHandle(handle, info) ? 1 : 0;
+    basic_information basic;
+    standard_information standard;
+    LARGE_INTEGER index;
+    IO_STATUS_BLOCK io;
+    LONG status = calls->query(handle, &io, &basic, sizeof basic, file_basic_information);
+    if (status >= 0) status = calls->query(handle, &io, &standard, sizeof standard, file_standard_information);
+    if (status >= 0) status = calls->query(handle, &io, &index, sizeof index, file_internal_information);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return 0;
+    }
+    info->dwFileAttributes = basic.attributes;
+    info->ftCreationTime = filetime_of(basic.creation);
+    info->ftLastAccessTime = filetime_of(basic.last_access);
+    info->ftLastWriteTime = filetime_of(basic.last_write);
+    info->dwVolumeSerialNumber = volume;
+    info->nFileSizeHigh = (DWORD)standard.end_of_file.HighPart;
+    info->nFileSizeLow = standard.end_of_file.LowPart;
+    info->nNumberOfLinks = standard.links;
+    info->nFileIndexHigh = (DWORD)index.HighPart;
+    info->nFileIndexLow = index.LowPart;
+    return 1;
+}
+
+int win32_name_as_is(const char *name)
+{
+    if (!system_calls_of() || !name || !name[0]) return 0;
+    size_t length = strlen(name);
+    if (name[length - 1] == '.' || name[length - 1] == ' ') return 0;
+    for (const char *p = name; *p; ++p)
+        if ((unsigned char)*p < 0x20 || (unsigned char)*p >= 0x7f || strchr("\\/:*?\"<>|", *p)) return 0;
+    // A device's name, with or without an extension.
+    size_t stem = strcspn(name, ".");
+    while (stem > 0 && name[stem - 1] == ' ') --stem;
+    static const char *const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (size_t i = 0; i < sizeof devices / sizeof devices[0]; ++i)
+        if (stem == strlen(devices[i]) && _strnicmp(name, devices[i], stem) == 0) return 0;
+    if (stem == 4 && (_strnicmp(name, "COM", 3) == 0 || _strnicmp(name, "LPT", 3) == 0) && name[3] >= '0' &&
+        name[3] <= '9')
+        return 0;
+    return 1;
+}
+
+HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, ULONG disposition, ULONG options)
+{
+    const system_calls *calls = system_calls_of();
+    WCHAR wide[MAX_PATH];
+    int length = calls ? wide_name(name, wide) : -1;
+    if (length < 0) {
+        if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return INVALID_HANDLE_VALUE;
+    }
+    UNICODE_STRING text;
+    text.Buffer = wide;
+    text.Length = (USHORT)(length * sizeof(WCHAR));
+    text.MaximumLength = (USHORT)sizeof wide;
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, dir, NULL);
+    IO_STATUS_BLOCK io;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    LONG status = calls->create(&handle, access, &attributes, &io, NULL, FILE_ATTRIBUTE_NORMAL, share, disposition,
+                                options, NULL, 0);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return INVALID_HANDLE_VALUE;
+    }
+    return handle;
+}
+
+HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, DWORD creation, DWORD flags)
+{
+    // CreateFileA's own translation of its arguments and of the outcome.
+    ULONG disposition;
+    switch (creation) {
+    case CREATE_NEW: disposition = FILE_CREATE; break;
+    case CREATE_ALWAYS: disposition = FILE_OVERWRITE_IF; break;
+    case OPEN_EXISTING: disposition = FILE_OPEN; break;
+    case OPEN_ALWAYS: disposition = FILE_OPEN_IF; break;
+    case TRUNCATE_EXISTING: disposition = FILE_OVERWRITE; break;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
+    }
+    ULONG options = FILE_SYNCHRONOUS_IO_NONALERT;
+    options |= (flags & FILE_FLAG_BACKUP_SEMANTICS) ? FILE_OPEN_FOR_BACKUP_INTENT : FILE_NON_DIRECTORY_FILE;
+    if (flags & FILE_FLAG_OPEN_REPARSE_POINT) options |= FILE_OPEN_REPARSE_POINT;
+    if (flags & FILE_FLAG_WRITE_THROUGH) options |= FILE_WRITE_THROUGH;
+    if (flags & FILE_FLAG_DELETE_ON_CLOSE) {
+        options |= FILE_DELETE_ON_CLOSE;
+        access |= DELETE;
+    }
+    const system_calls *calls = system_calls_of();
+    WCHAR wide[MAX_PATH];
+    int length = calls ? wide_name(name, wide) : -1;
+    if (length < 0) {
+        if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return INVALID_HANDLE_VALUE;
+    }
+    UNICODE_STRING text;
+    text.Buffer = wide;
+    text.Length = (USHORT)(length * sizeof(WCHAR));
+    text.MaximumLength = (USHORT)sizeof wide;
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, dir, NULL);
+    IO_STATUS_BLOCK io;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    LONG status = calls->create(&handle, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &attributes, &io, NULL,
+                                flags & 0x7fb7, share, disposition, options, NULL, 0);
+    if (status < 0) {
+        SetLastError(status == (LONG)0xC0000035 /* STATUS_OBJECT_NAME_COLLISION */ ? ERROR_FILE_EXISTS
+                                                                                 : calls->to_error(status));
+        return INVALID_HANDLE_VALUE;
+    }
+    SetLastError((creation == CREATE_ALWAYS && io.Information == FILE_OVERWRITTEN) ||
+                         (creation == OPEN_ALWAYS && io.Information == FILE_OPENED)
+                     ? ERROR_ALREADY_EXISTS
+                     : 0);
+    return handle;
+}
+
+int win32_delete_by_handle(HANDLE file)
+{
+    const system_calls *calls = system_calls_of();
+    if (!calls) {
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return 0;
+    }
+    BOOLEAN delete_it = TRUE;
+    IO_STATUS_BLOCK io;
+    LONG status = calls->set(file, &io, &delete_it, sizeof delete_it, file_disposition_information);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return 0;
+    }
+    return 1;
+}
+
+int win32_rename_in(HANDLE file, HANDLE dir, const char *name)
+{
+    const system_calls *calls = system_calls_of();
+    rename_information rename;
+    int length = calls ? wide_name(name, rename.name) : -1;
+    if (length < 0) {
+        if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return 0;
+    }
+    rename.replace = FALSE;
+    rename.root = dir;
+    rename.length = (ULONG)(length * sizeof(WCHAR));
+    IO_STATUS_BLOCK io;
+    LONG status = calls->set(file, &io, &rename, sizeof rename, file_rename_information);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return 0;
+    }
+    return 1;
+}
+
+// A stream over a handle from CreateFileA; the handle is closed on failure.
+// `info` is the file's identity, when known.
+static FILE *stream_with(HANDLE handle, int flags, const char *mode, const BY_HANDLE_FILE_INFORMATION *info)
+{
     int fd = _open_osfhandle((intptr_t)handle, flags);
     if (fd < 0) {
         CloseHandle(handle);
@@ -155,9 +404,26 @@ FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
     for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i)
         if (stream_ids[i].file == file) slot = i;
     if (slot == stream_ids_next) stream_ids_next = (stream_ids_next + 1) % (sizeof stream_ids / sizeof stream_ids[0]);
-    stream_ids[slot].file = known ? file : NULL;
-    stream_ids[slot].info = info;
+    stream_ids[slot].file = info ? file : NULL;
+    stream_ids[slot].handle = handle;
+    if (info) stream_ids[slot].info = *info;
     return file;
+}
+
+FILE *win32_stream_of(HANDLE handle, int flags, const char *mode)
+{
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    int known = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    return stream_with(handle, flags, mode, known ? &info : NULL);
+}
+
+FILE *win32_stream_in(HANDLE handle, int flags, const char *mode, DWORD volume)
+{
+    if (handle == INVALID_HANDLE_VALUE) return NULL;
+    BY_HANDLE_FILE_INFORMATION info;
+    int known = win32_file_information(handle, volume, &info);
+    return stream_with(handle, flags, mode, known ? &info : NULL);
 }
 
 int platform_file_may_replace(const char *path)
@@ -246,6 +512,23 @@ void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct plat
     id->pin = -1;
     id->volume = info->dwVolumeSerialNumber;
     id->index = ((unsigned long long)info->nFileIndexHigh << 32) | info->nFileIndexLow;
+}
+
+int win32_stream_volume(FILE *file, DWORD *volume)
+{
+    // Only while the stream is the one made: the same handle on the same
+    // file (a stream and a handle closed may be given again to another).
+    HANDLE handle = file ? (HANDLE)_get_osfhandle(_fileno(file)) : INVALID_HANDLE_VALUE;
+    for (unsigned i = 0; i < sizeof stream_ids / sizeof stream_ids[0]; ++i) {
+        if (!file || stream_ids[i].file != file || stream_ids[i].handle != handle) continue;
+        BY_HANDLE_FILE_INFORMATION now;
+        if (!win32_file_information(handle, 0, &now) || now.nFileIndexHigh != stream_ids[i].info.nFileIndexHigh ||
+            now.nFileIndexLow != stream_ids[i].info.nFileIndexLow)
+            return 0;
+        *volume = stream_ids[i].info.dwVolumeSerialNumber;
+        return 1;
+    }
+    return 0;
 }
 
 int platform_file_id_of(FILE *file, struct platform_file_id *id)

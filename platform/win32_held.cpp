@@ -5,11 +5,15 @@
 // Each level is a directory handle opened with FILE_FLAG_OPEN_REPARSE_POINT
 // (a link or junction is opened itself, then refused by its tag, read from
 // the handle) and without FILE_SHARE_DELETE, so that while it is held nobody
-// can rename it, delete it or put a link in its place. Windows XP has no
-// call that opens a name relative to a handle, so files are opened by the
-// held level's path and one name: with every level from the chosen folder
-// down held, that path can lead nowhere else. Each file opened is checked
-// again by its handle.
+// can rename it, delete it or put a link in its place. Files and levels
+// below it are opened relative to its handle (NtCreateFile with a root
+// directory, in every Windows the program runs on, Windows XP included;
+// the Win32 calls take no handle to start from), so that no level above is
+// looked up again. The rest (a name the Win32 calls would read otherwise,
+// and the calls with no such form: listings, CreateDirectory, ReplaceFile,
+// DeleteFile, the attributes) goes by the held level's path and the name:
+// with every level from the chosen folder down held, that path can lead
+// nowhere else either. Each file opened is checked again by its handle.
 //
 // Compiled only for Windows (see platform/CMakeLists.txt; win32_internal.h
 // lists the files of this implementation).
@@ -28,8 +32,23 @@
 
 struct platform_dir {
     HANDLE handle;
+    DWORD volume;          // its volume's serial number, and every file's in it
+    // The file the last replace renamed to `landed_name`, still open without
+    // FILE_SHARE_DELETE, so that nobody can rename, delete or replace it:
+    // platform_dir_entry_id of that name is then told by this handle. Any
+    // other call on the folder closes it first, as it would stand in their way.
+    HANDLE landed;
+    char landed_name[MAX_PATH];
     char path[MAX_PATH];   // no final separator
 };
+
+// Closes the handle a replace kept, if any.
+static void settle(platform_dir *dir)
+{
+    if (!dir || dir->landed == INVALID_HANDLE_VALUE) return;
+    CloseHandle(dir->landed);
+    dir->landed = INVALID_HANDLE_VALUE;
+}
 
 struct platform_lock {
     HANDLE handle;
@@ -77,7 +96,7 @@ static int handle_is(HANDLE handle, int directory, int writable)
 {
     BY_HANDLE_FILE_INFORMATION info;
     DWORD error = 0;
-    if (!GetFileInformationByHandle(handle, &info))
+    if (!win32_file_information(handle, 0, &info))
         error = GetLastError();
     else if (handle_redirects(handle, info.dwFileAttributes))
         error = ERROR_CANT_RESOLVE_FILENAME;
@@ -93,7 +112,7 @@ static int handle_is(HANDLE handle, int directory, int writable)
     return 0;
 }
 
-static platform_dir *held(HANDLE handle, const char *path)
+static platform_dir *held(HANDLE handle, DWORD volume, const char *path)
 {
     platform_dir *dir = (platform_dir *)malloc(sizeof *dir);
     if (!dir) {
@@ -102,6 +121,8 @@ static platform_dir *held(HANDLE handle, const char *path)
         return NULL;
     }
     dir->handle = handle;
+    dir->volume = volume;
+    dir->landed = INVALID_HANDLE_VALUE;
     snprintf(dir->path, sizeof dir->path, "%s", path);
     return dir;
 }
@@ -111,6 +132,16 @@ static HANDLE open_level(const char *path, DWORD flags)
 {
     return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
                        FILE_FLAG_BACKUP_SEMANTICS | flags, NULL);
+}
+
+// `name` of `dir` (whose path is `path`) opened as CreateFileA opens the
+// path, but relative to the held level's handle, so that no level above is
+// looked up again. A name the Win32 calls would change is opened by its path.
+static HANDLE open_in(platform_dir *dir, const char *name, const char *path, DWORD access, DWORD share,
+                      DWORD creation, DWORD flags)
+{
+    if (win32_name_as_is(name)) return win32_create_in(dir->handle, name, access, share, creation, flags);
+    return CreateFileA(path, access, share, NULL, creation, flags, NULL);
 }
 
 platform_dir *platform_dir_open(const char *path)
@@ -145,21 +176,38 @@ platform_dir *platform_dir_open(const char *path)
         return NULL;
     }
     if (length == 3 && level[1] == ':') level[2] = '\0'; // "C:" + "\name"
-    return held(handle, level);
+    return held(handle, info.dwVolumeSerialNumber, level);
 }
 
 platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, int create)
 {
+    settle(parent);
     char path[MAX_PATH];
     if (!shared_level_and_name(parent, name) || !path_in(parent, name, path)) return NULL;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        HANDLE handle = open_level(path, FILE_FLAG_OPEN_REPARSE_POINT);
+        HANDLE handle = open_in(parent, name, path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) {
             if (!handle_is(handle, 1, 0)) return NULL;
-            return held(handle, path);
+            // Not a mount point (handle_is refuses one): the parent's volume.
+            return held(handle, parent->volume, path);
         }
         DWORD error = GetLastError();
         if ((error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) || !create) return NULL;
+        if (win32_name_as_is(name)) {
+            // Made and opened in one call, relative to the parent: the
+            // folder held is the one made (checked all the same).
+            handle = win32_open_in(parent->handle, name, GENERIC_READ | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_CREATE,
+                                   FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT | FILE_OPEN_REPARSE_POINT |
+                                       FILE_SYNCHRONOUS_IO_NONALERT);
+            if (handle != INVALID_HANDLE_VALUE) {
+                if (!handle_is(handle, 1, 0)) return NULL;
+                return held(handle, parent->volume, path);
+            }
+            if (GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
+            continue; // made meanwhile: opened as what it is
+        }
         if (!CreateDirectoryA(path, NULL) && GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
     }
     SetLastError(ERROR_PATH_NOT_FOUND);
@@ -168,6 +216,7 @@ platform_dir *platform_dir_open_below(platform_dir *parent, const char *name, in
 
 void platform_dir_close(platform_dir *dir)
 {
+    settle(dir);
     if (!dir) return;
     CloseHandle(dir->handle);
     free(dir);
@@ -175,6 +224,7 @@ void platform_dir_close(platform_dir *dir)
 
 int platform_dir_entry(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return PLATFORM_ENTRY_NONE;
     WIN32_FIND_DATAA data;
@@ -192,16 +242,18 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
 {
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return INVALID_HANDLE_VALUE;
-    HANDLE handle = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    HANDLE handle = open_in(dir, name, path, access, share, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) return handle;
     if (!handle_is(handle, 0, writable)) return INVALID_HANDLE_VALUE;
     BY_HANDLE_FILE_INFORMATION first;
-    if (!GetFileInformationByHandle(handle, &first) || !(first.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (!win32_file_information(handle, dir->volume, &first) || !(first.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return handle;
+    // The rare case asks the volume too: the filter might serve another one.
+    if (!GetFileInformationByHandle(handle, &first)) return handle;
     // A file that is a reparse point of another kind (a OneDrive placeholder,
     // a deduplicated file) is read through its file system's filter: opened
     // again as such, and kept only when it is the same file as the one checked.
-    HANDLE again = CreateFileA(path, access, share, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE again = open_in(dir, name, path, access, share, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     BY_HANDLE_FILE_INFORMATION second;
     int same = again != INVALID_HANDLE_VALUE && GetFileInformationByHandle(again, &second) &&
                second.dwVolumeSerialNumber == first.dwVolumeSerialNumber &&
@@ -215,6 +267,7 @@ static HANDLE open_existing(platform_dir *dir, const char *name, DWORD access, D
 
 FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -227,13 +280,13 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
                 SetLastError(error);
                 return NULL;
             }
-            return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+            return win32_stream_in(handle, _O_WRONLY | _O_BINARY, "wb", dir->volume);
         }
         if (GetLastError() != ERROR_FILE_NOT_FOUND) return NULL;
         // A new file is ours: no read-only rule for it.
-        handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
-        if (handle != INVALID_HANDLE_VALUE) return win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+        handle = open_in(dir, name, path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+        if (handle != INVALID_HANDLE_VALUE) return win32_stream_in(handle, _O_WRONLY | _O_BINARY, "wb", dir->volume);
         if (GetLastError() != ERROR_FILE_EXISTS) return NULL;
     }
     SetLastError(ERROR_ACCESS_DENIED);
@@ -242,12 +295,14 @@ FILE *platform_dir_open_for_writing(platform_dir *dir, const char *name)
 
 FILE *platform_dir_open_for_reading(platform_dir *dir, const char *name)
 {
+    settle(dir);
     HANDLE handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
-    return handle == INVALID_HANDLE_VALUE ? NULL : win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+    return handle == INVALID_HANDLE_VALUE ? NULL : win32_stream_in(handle, _O_RDONLY | _O_BINARY, "rb", dir->volume);
 }
 
 int platform_dir_may_replace(platform_dir *dir, const char *name)
 {
+    settle(dir);
     HANDLE handle = open_existing(dir, name, GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 1);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     CloseHandle(handle);
@@ -256,6 +311,7 @@ int platform_dir_may_replace(platform_dir *dir, const char *name)
 
 FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, size_t size)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name)) return NULL;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -268,10 +324,10 @@ FILE *platform_dir_create_temp(platform_dir *dir, const char *name, char *out, s
         if (!path_in(dir, out, path)) return NULL;
         // CREATE_NEW takes no existing name, a link included; no sharing, so
         // nobody else opens it while it is written.
-        HANDLE handle = CreateFileA(path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL | WRITE_DAC, 0, NULL, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+        HANDLE handle = open_in(dir, out, path, GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL | WRITE_DAC, 0,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle != INVALID_HANDLE_VALUE) {
-            FILE *file = win32_stream_of(handle, _O_WRONLY | _O_BINARY, "wb");
+            FILE *file = win32_stream_in(handle, _O_WRONLY | _O_BINARY, "wb", dir->volume);
             if (!file) DeleteFileA(path);
             return file;
         }
@@ -293,6 +349,7 @@ static int copy_access(const char *from, const char *to)
 
 int platform_dir_take_access(platform_dir *dir, const char *like, const char *temp, FILE *file)
 {
+    settle(dir);
     // The owner and the rest of the security of the file replaced are kept by
     // platform_dir_replace (ReplaceFile); the read-only attribute is set here.
     char from[MAX_PATH], to[MAX_PATH];
@@ -312,11 +369,43 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
 
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
+    settle(dir);
     char source[MAX_PATH], target[MAX_PATH];
     if (!shared_level_and_name(dir, from) || !shared_plain_name(to) || !path_in(dir, from, source) || !path_in(dir, to, target))
         return 0;
-    // ReplaceFile gives the new file the old one's owner, security and
-    // attributes; with no old file there, a rename does.
+    // With no old file there, a rename, which takes no name that exists;
+    // else ReplaceFile, which gives the new file the old one's owner,
+    // security and attributes. The rename is tried first, relative to the
+    // held level: it costs one open, where a ReplaceFile that finds no old
+    // file and a rename by paths cost several. The target's attributes only
+    // choose which comes first: each way ends the same, whatever changed.
+    if (win32_name_as_is(from) && win32_name_as_is(to) && GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
+        // Kept after the rename (see `landed`) when nobody else has it open
+        // for deleting; else opened as a rename by path opens it.
+        const DWORD access = DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+        const ULONG options = FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT;
+        int keep = 1;
+        HANDLE handle = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN, options);
+        if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+            keep = 0;
+            handle = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   FILE_OPEN, options);
+        }
+        if (handle == INVALID_HANDLE_VALUE) return 0;
+        int renamed = win32_rename_in(handle, dir->handle, to);
+        DWORD error = renamed ? 0 : GetLastError();
+        if (renamed && keep) {
+            dir->landed = handle;
+            snprintf(dir->landed_name, sizeof dir->landed_name, "%s", to);
+            return 1;
+        }
+        CloseHandle(handle);
+        if (renamed) return 1;
+        if (error != ERROR_ALREADY_EXISTS) {
+            SetLastError(error);
+            return 0;
+        }
+    }
     if (ReplaceFileA(target, source, NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL)) return 1;
     DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND) return 0;
@@ -326,13 +415,24 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_file_id *id)
 {
     char path[MAX_PATH];
-    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path) || !id) return 0;
+    if (!shared_level_and_name(dir, name) || !path_in(dir, name, path) || !id) {
+        settle(dir);
+        return 0;
+    }
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (dir->landed != INVALID_HANDLE_VALUE && strcmp(name, dir->landed_name) == 0) {
+        // What the last replace renamed here, held there since.
+        handle = dir->landed;
+        dir->landed = INVALID_HANDLE_VALUE;
+    }
+    settle(dir);
     // The name itself: a link or junction is opened as what it is.
-    HANDLE handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                NULL, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        handle = open_in(dir, name, path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     BY_HANDLE_FILE_INFORMATION info;
-    int ok = GetFileInformationByHandle(handle, &info) ? 1 : 0;
+    int ok = win32_file_information(handle, dir->volume, &info);
     DWORD error = ok ? 0 : GetLastError();
     CloseHandle(handle);
     if (!ok) {
@@ -345,6 +445,7 @@ int platform_dir_entry_id(platform_dir *dir, const char *name, struct platform_f
 
 int platform_dir_remove(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     if (platform_dir_entry(dir, name) == PLATFORM_ENTRY_DIRECTORY) {
@@ -356,6 +457,7 @@ int platform_dir_remove(platform_dir *dir, const char *name)
 
 int platform_dir_remove_leftovers(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char pattern[MAX_PATH], path[MAX_PATH];
     if (!dir) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -410,6 +512,7 @@ static platform_lock *lock_file_at(const char *path)
 
 platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
     return lock_file_at(path);
@@ -417,6 +520,7 @@ platform_lock *platform_dir_lock(platform_dir *dir, const char *name)
 
 platform_lock *platform_dir_lock_folder(platform_dir *dir)
 {
+    settle(dir);
     if (!dir) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return NULL;
@@ -461,6 +565,7 @@ void platform_dir_unlock(platform_lock *lock)
 
 int platform_dir_hide(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     // A real folder only, never a link put at its name (the attribute is
@@ -475,20 +580,20 @@ int platform_dir_hide(platform_dir *dir, const char *name)
     return SetFileAttributesA(path, attributes | FILE_ATTRIBUTE_HIDDEN) ? 1 : 0;
 }
 
-typedef BOOL(WINAPI *set_file_information_function)(HANDLE, int, LPVOID, DWORD);
-
 int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
     // The folder itself, never what a link or junction there leads to,
     // checked by its tag and removed through the same handle while `dir`
     // (and every level above it) is held.
-    HANDLE handle = CreateFileA(path, DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    HANDLE handle = open_in(dir, name, path, DELETE | FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) return 0;
     BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(handle, &info)) {
+    if (!win32_file_information(handle, dir->volume, &info)) {
         DWORD error = GetLastError();
         CloseHandle(handle);
         SetLastError(error);
@@ -504,17 +609,9 @@ int platform_dir_remove_empty_folder(platform_dir *dir, const char *name)
         SetLastError(ERROR_DIRECTORY);
         return 0;
     }
-    // FileDispositionInfo (4) through the handle, from Vista on; Windows XP
-    // marks the checked folder by its name while the handle keeps it.
-    set_file_information_function set_information = (set_file_information_function)(void (*)(void))GetProcAddress(
-        GetModuleHandleA("kernel32.dll"), "SetFileInformationByHandle");
-    BOOL removed;
-    if (set_information) {
-        BOOLEAN delete_it = TRUE;
-        removed = set_information(handle, 4, &delete_it, sizeof delete_it);
-    } else {
-        removed = RemoveDirectoryA(path);
-    }
+    // Marked for deletion through the checked handle (the system's
+    // FileDispositionInformation, which Windows XP has too).
+    BOOL removed = win32_delete_by_handle(handle);
     DWORD error = removed ? 0 : GetLastError();
     CloseHandle(handle);
     if (!removed) SetLastError(error);
@@ -538,12 +635,13 @@ static void fill_info(struct platform_entry_info *info, const BY_HANDLE_FILE_INF
 
 int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, struct platform_entry_info *info)
 {
+    settle(dir);
     char path[MAX_PATH];
     *file = NULL;
     memset(info, 0, sizeof *info);
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return 0;
-    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    HANDLE handle = open_in(dir, name, path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
+                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
     if (handle == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return 1;
@@ -556,7 +654,7 @@ int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, st
         return 0;
     }
     BY_HANDLE_FILE_INFORMATION data;
-    if (!GetFileInformationByHandle(handle, &data)) {
+    if (!win32_file_information(handle, dir->volume, &data)) {
         DWORD error = GetLastError();
         CloseHandle(handle);
         SetLastError(error);
@@ -587,7 +685,7 @@ int platform_dir_open_entry(platform_dir *dir, const char *name, FILE **file, st
         handle = open_existing(dir, name, GENERIC_READ, FILE_SHARE_READ, 0);
         if (handle == INVALID_HANDLE_VALUE) return 0;
     }
-    *file = win32_stream_of(handle, _O_RDONLY | _O_BINARY, "rb");
+    *file = win32_stream_in(handle, _O_RDONLY | _O_BINARY, "rb", dir->volume);
     return *file ? 1 : 0;
 }
 
@@ -603,8 +701,12 @@ int platform_file_identity(FILE *file, struct platform_entry_info *info)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    // A stream made here knows its volume: the rest is asked of the handle.
     BY_HANDLE_FILE_INFORMATION data;
-    if (!GetFileInformationByHandle(handle_of(file), &data)) return 0;
+    DWORD volume;
+    int known = win32_stream_volume(file, &volume) ? win32_file_information(handle_of(file), volume, &data)
+                                                   : GetFileInformationByHandle(handle_of(file), &data);
+    if (!known) return 0;
     info->kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PLATFORM_ENTRY_DIRECTORY : PLATFORM_ENTRY_FILE;
     fill_info(info, &data);
     return 1;
@@ -612,6 +714,7 @@ int platform_file_identity(FILE *file, struct platform_entry_info *info)
 
 int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file, FILE *from)
 {
+    settle(dir);
     char to[MAX_PATH];
     if (!file || !from || !shared_level_and_name(dir, temp) || !path_in(dir, temp, to)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -640,7 +743,7 @@ int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file,
         return 0;
     }
     BY_HANDLE_FILE_INFORMATION data;
-    if (!GetFileInformationByHandle(handle_of(from), &data)) return 0;
+    if (!win32_file_information(handle_of(from), dir->volume, &data)) return 0;
     DWORD target = GetFileAttributesA(to);
     if (target == INVALID_FILE_ATTRIBUTES) return 0;
     target = (target & ~(DWORD)FILE_ATTRIBUTE_READONLY) | (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY);
@@ -649,10 +752,11 @@ int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file,
 
 FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
 {
+    settle(dir);
     char path[MAX_PATH];
     if (!shared_level_and_name(dir, name) || !path_in(dir, name, path)) return NULL;
-    HANDLE handle = CreateFileA(path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ, NULL,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+    HANDLE handle = open_in(dir, name, path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) return NULL;
     if (!handle_is(handle, 0, 0)) return NULL;
     if (GetFileType(handle) != FILE_TYPE_DISK) {
@@ -660,7 +764,7 @@ FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name)
         SetLastError(ERROR_ACCESS_DENIED);
         return NULL;
     }
-    return win32_stream_of(handle, _O_WRONLY | _O_APPEND | _O_BINARY, "ab");
+    return win32_stream_in(handle, _O_WRONLY | _O_APPEND | _O_BINARY, "ab", dir->volume);
 }
 
 FILE *platform_file_open_for_writing(const char *path)

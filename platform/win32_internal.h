@@ -62,6 +62,46 @@ int win32_redirecting_tag(DWORD tag);
 // on failure. The file's identity is kept for platform_file_id_of.
 FILE *win32_stream_of(HANDLE handle, int flags, const char *mode);
 
+// What GetFileInformationByHandle tells of an open file, with `volume` as
+// its volume's serial number instead of asking the volume: a file held
+// within a folder is on the folder's volume (no level below is a mount
+// point: those are refused as links), and that query costs more than all
+// the rest together (under Wine, a call to another process). 1, or 0 with
+// the error set.
+int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATION *info);
+
+// 1 when the Win32 calls take `name` as it stands, so that the system's
+// own calls below may be given it instead: plain printable ASCII, no
+// trailing dot or space (which the Win32 calls drop), no device's name
+// (CON, NUL, COM1, ..., which they open as the device). 0 also when those
+// calls are missing.
+int win32_name_as_is(const char *name);
+
+// `name` opened relative to the folder handle `dir` (NtCreateFile's
+// disposition and options; FILE_SYNCHRONOUS_IO_NONALERT wants SYNCHRONIZE
+// in `access`). INVALID_HANDLE_VALUE with the error set.
+HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, ULONG disposition, ULONG options);
+
+// `name` opened relative to the folder handle `dir` as CreateFileA opens a
+// path: the same access, sharing, disposition and flags, the same errors.
+HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, DWORD creation, DWORD flags);
+
+// The open `file` (DELETE access) renamed to `name` in the folder handle
+// `dir`, never over a name that is there (then ERROR_ALREADY_EXISTS). 1, or
+// 0 with the error set.
+int win32_rename_in(HANDLE file, HANDLE dir, const char *name);
+
+// The open `file` (DELETE access) marked for deletion, which happens when
+// its last handle closes. 1, or 0 with the error set.
+int win32_delete_by_handle(HANDLE file);
+
+// win32_stream_of for a file of a folder on the volume `volume`.
+FILE *win32_stream_in(HANDLE handle, int flags, const char *mode, DWORD volume);
+
+// The volume serial number of a stream made by win32_stream_of or
+// win32_stream_in, into `volume`; 0 for another stream.
+int win32_stream_volume(FILE *file, DWORD *volume);
+
 // A file's identity from what its handle tells.
 void win32_id_of_information(const BY_HANDLE_FILE_INFORMATION *info, struct platform_file_id *id);
 
