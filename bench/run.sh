@@ -135,9 +135,6 @@ row "install engine, payload at 10x (5,210 entries)" "$(key "$scale" ten_ms)" \
 row "  its jar commits at 10x (940 classes)" "$(key "$scale" ten_commits_ms)" \
   "$(awk -v v="$(key "$scale" one_commits_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
   "10 x those at 1x (each commit rewrites the jar)"
-row "  the rest, engine minus its commits, at 10x" "$(key "$scale" own_ten_ms)" \
-  "$(awk -v v="$(key "$scale" own_one_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
-  "10 x the rest at 1x" "$(awk -v r="$(key "$scale" own_ratio)" 'BEGIN { if (r != "") printf "%.2f", r / 10 }')"
 row "  the rest, engine less its own jar steps, 10x" "$(key "$scale" rest_ten_ms)" \
   "$(awk -v v="$(key "$scale" rest_one_ms)" 'BEGIN { if (v != "") print v * 10 }')" ms \
   "10 x the same at 1x (measured step by step)" \
