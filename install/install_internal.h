@@ -138,6 +138,9 @@ int refuse_links(const char *path, size_t base_length);
 // As refuse_links, but the levels within the first `known_length` characters
 // (up to a '/') are taken as folders the caller has just found not to be links.
 int refuse_links_below(const char *path, size_t base_length, size_t known_length);
+// As refuse_links for the directory levels only: `path` itself is left to
+// the caller's own open of it, which must refuse a link or a special file there.
+int refuse_link_levels(const char *path, size_t base_length);
 
 // What an entry's change wrote: the cksum of the bytes of the file it made
 // or replaced, taken from the bytes themselves (not read back).

@@ -34,11 +34,24 @@ static unsigned long long in_blocks(unsigned long long bytes)
 // And `missing`: the length of the target's path up to the first level that
 // is not there (and that this user may make), 0 for none; nothing below it
 // can be there either.
+// And `added`: the folder this user was last found allowed to add a file to
+// in the pass ("" for none); the payload's files come folder by folder, so
+// each folder is asked once rather than once for every file in it.
 struct known_folders {
     const char *path;
     size_t length;
     size_t missing;
+    char added[path_size];
 };
+
+// Whether this user may add a file to `parent`, asked once a folder in the pass.
+static int may_add_to(struct known_folders *known, const char *parent)
+{
+    if (known->added[0] && strcmp(known->added, parent) == 0) return 1;
+    if (!platform_path_may_add(parent)) return 0;
+    bounded_copy(known->added, sizeof known->added, parent);
+    return 1;
+}
 
 // How much of `target`, up to a '/', are levels known to be folders.
 static size_t known_part(const struct known_folders *known, const char *target, size_t base_length)
@@ -143,9 +156,11 @@ static int check_write(const char *folder, const struct entry_plan *plan, unsign
     bounded_copy(parent, sizeof parent, plan->target);
     char *slash = strrchr(parent, '/');
     if (slash) slash[1] = '\0'; else parent[0] = '\0';
+    // The levels up to `folders` were just found to be folders.
+    int parent_is_folder = parent[0] == '\0' || strlen(parent) <= folders || dir_exists(parent);
     if (dir_exists(plan->target) ||
-        (exists && (!platform_file_may_replace(plan->target) || !may_add_beside(plan->target))) ||
-        (!exists && (parent[0] == '\0' || dir_exists(parent)) && !platform_path_may_add(parent))) {
+        (exists && (!platform_file_may_replace(plan->target) || !may_add_to(known, parent))) ||
+        (!exists && parent_is_folder && !may_add_to(known, parent))) {
         set_error_text("Unable to write file \"%s%s\".", plan->subdir, plan->rel);
         if (exists) note_read_only(plan->target, shown);
         return -1;
@@ -306,7 +321,7 @@ static int preflight_checks(struct install_run *run, struct jar_check *jar)
     unsigned long long lasting = run->no_record ? 0 : 2 * in_blocks(64 * 1024);
     unsigned long long passing = 0;
     unsigned long long jar_size = 0, jar_grows = 0;
-    struct known_folders known = {folder, 0, 0};
+    struct known_folders known = {folder, 0, 0, ""};
     for (int index = 0; index < payload_count; ++index) {
         struct entry_plan &plan = run->plans[index];
         // Planned by begin, once for the run; one that could not be is

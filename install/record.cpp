@@ -75,8 +75,9 @@ int record_open(struct install_run *run)
     return 0;
 }
 
-// Notes the folders below the run's folder that writing `target` will make.
-static int note_new_folders(struct install_run *run, const char *target)
+// Notes the folders below the run's folder that writing `target` will make;
+// *absent counts them.
+static int note_new_folders(struct install_run *run, const char *target, int *absent_levels)
 {
     size_t base_length = strlen(run->folder);
     const char *below = target + base_length;
@@ -92,6 +93,7 @@ static int note_new_folders(struct install_run *run, const char *target)
     if (install_dir_open_existing(&walk, run->folder, levels, &absent) != 0)
         return -1;
     install_dir_close(&walk);
+    *absent_levels = absent;
     // The last `absent` levels are not there yet.
     int seen = 0, total = 0;
     for (size_t i = 0; i < length; ++i)
@@ -149,8 +151,10 @@ static int keep_original(struct install_run *run, struct install_change *change,
 }
 
 // Notes what is at the plan's target before this run's first change of it,
-// from one open of it, keeping the original's bytes in the backup.
-static int note_target(struct install_run *run, const struct entry_plan *plan)
+// from one open of it, keeping the original's bytes in the backup. With
+// `folder_absent` its folder was just found not there (by the walk that
+// noted the new folders), so it is not walked to again.
+static int note_target(struct install_run *run, const struct entry_plan *plan, int folder_absent)
 {
     const char *path = plan->target + strlen(run->folder);
     struct install_change *change = record_find(&run->record, path);
@@ -161,7 +165,9 @@ static int note_target(struct install_run *run, const struct entry_plan *plan)
     FILE *file = nullptr;
     struct platform_entry_info info;
     memset(&info, 0, sizeof info);
-    if (install_dir_open_for(&walk, run->folder, plan->target, 0, &name) != 0) {
+    if (folder_absent) {
+        // Nor is the file.
+    } else if (install_dir_open_for(&walk, run->folder, plan->target, 0, &name) != 0) {
         if (!walk.missing)
             return -1;
         // Its folder is not there: nor is the file.
@@ -247,10 +253,11 @@ int record_entry(struct install_run *run, int index)
         result = carry_out_entry(run->folder, index, &plan, nullptr);
     } else if (plan.kind != entry_skip) {
         // A retired core file's folder is not made; a write's may be.
+        int absent = 0;
         if (plan.kind != entry_retire)
-            result = note_new_folders(run, plan.target);
+            result = note_new_folders(run, plan.target, &absent);
         if (result == 0)
-            result = note_target(run, &plan);
+            result = note_target(run, &plan, absent > 0);
         // The manifest is written from the first line on.
         if (run->record.journal)
             run->record_started = 1;

@@ -62,8 +62,10 @@ int write_payload_file_written(const char *base, const char *subdir, const char 
     if (join_install_path(path, base, subdir, rel) != 0) return -1;
     size_t base_length = strlen(base);
     // Named at once when planted before the run; the walk below is what
-    // keeps a link made later from leading anywhere.
-    if (refuse_links(path, base_length) != 0) return -1;
+    // keeps a link made later from leading anywhere. The file itself is
+    // decided by the one open of it below, which refuses a link or a special
+    // file in the same words.
+    if (refuse_link_levels(path, base_length) != 0) return -1;
     const char *below = path + base_length;
     const char *name = strrchr(below, '/');
     name = name ? name + 1 : below;
@@ -138,7 +140,19 @@ int refuse_links(const char *path, size_t base_length)
     return refuse_links_below(path, base_length, base_length);
 }
 
+static int refuse_in(const char *path, size_t base_length, size_t known_length, int with_end);
+
 int refuse_links_below(const char *path, size_t base_length, size_t known_length)
+{
+    return refuse_in(path, base_length, known_length, 1);
+}
+
+int refuse_link_levels(const char *path, size_t base_length)
+{
+    return refuse_in(path, base_length, base_length, 0);
+}
+
+static int refuse_in(const char *path, size_t base_length, size_t known_length, int with_end)
 {
     size_t length = strlen(path);
     if (base_length > length) return 0;
@@ -155,6 +169,7 @@ int refuse_links_below(const char *path, size_t base_length, size_t known_length
         if (i == base_length) continue; // the base itself
         if (!at_end && i < known_length) continue; // a level the caller found a folder just now
         if (at_end && path[i - 1] == '/') break; // a directory, tested at its separator
+        if (at_end && !with_end) break;
         char kept = level[i];
         level[i] = '\0';
         int link = platform_path_is_link(level);

@@ -433,6 +433,125 @@ TEST_P(Preflight, FailsBeforeTheFirstWrite)
 INSTANTIATE_TEST_SUITE_P(Table, Preflight, ::testing::ValuesIn(preflight_cases),
                          [](const ::testing::TestParamInfo<preflight_case> &info) { return std::string(info.param.name); });
 
+// ---- Between two steps -------------------------------------------------------
+
+// The owner of the folder changes it after the check before the first write,
+// just before the first step that goes below `level`: that step (or, with
+// `later`, the one after it) meets what was put there. Nothing outside
+// changes; `message` ("@" for the folder), when set, is the step's refusal.
+struct between_case {
+    const char *name;
+    const char *level;  // below the folder: the first step whose target starts so
+    bool later;         // the change comes one step after that one
+    std::function<void(const std::string &folder, const std::string &outside)> change;
+    const char *message;
+};
+
+// `rel` (a folder of the sample) moved outside, a link to it in its place.
+void link_away(const std::string &folder, const std::string &outside, const std::string &rel)
+{
+    std::string inside = folder + rel, away = outside + "/moved";
+    ASSERT_EQ(rename(inside.c_str(), away.c_str()), 0) << inside;
+    ASSERT_EQ(symlink(away.c_str(), inside.c_str()), 0) << inside;
+}
+
+const between_case between_cases[] = {
+    // A level that is there but that no step has opened yet.
+    {"LinkAtALevelNotYetHeld", "hardware/tools/avr/bin/", false,
+     [](const std::string &f, const std::string &o) { link_away(f, o, "hardware/tools/avr/bin"); },
+     "\"hardware/tools/avr/bin/\" is a link; it was left alone."},
+    {"FileAtALevelNotYetHeld", "hardware/tools/avr/bin/", false,
+     [](const std::string &f, const std::string &o) {
+         ASSERT_EQ(rename((f + "hardware/tools/avr/bin").c_str(), (o + "/moved").c_str()), 0);
+         ASSERT_TRUE(test_support::write_file(f + "hardware/tools/avr/bin", "a file\n"));
+     },
+     "Unable to create directory \"@hardware/tools/avr/bin/\"."},
+    // A level that was not there at the check: made by its owner meanwhile.
+    {"LinkAtALevelStillToMake", "hardware/mirubo/cores/", false,
+     [](const std::string &f, const std::string &o) {
+         ASSERT_TRUE(test_support::make_dirs(f + "hardware/mirubo"));
+         ASSERT_TRUE(test_support::make_dirs(o + "/moved"));
+         ASSERT_EQ(symlink((o + "/moved").c_str(), (f + "hardware/mirubo/cores").c_str()), 0);
+     },
+     "\"hardware/mirubo/cores/\" is a link; it was left alone."},
+    {"FileAtALevelStillToMake", "hardware/mirubo/cores/", false,
+     [](const std::string &f, const std::string &) {
+         ASSERT_TRUE(test_support::make_dirs(f + "hardware/mirubo"));
+         ASSERT_TRUE(test_support::write_file(f + "hardware/mirubo/cores", "a file\n"));
+     },
+     "Unable to create directory \"@hardware/mirubo/cores/\"."},
+    {"LinkBelowALevelStillToMake", "hardware/mirubo/cores/", false,
+     [](const std::string &f, const std::string &o) {
+         ASSERT_TRUE(test_support::make_dirs(f + "hardware/mirubo/cores"));
+         ASSERT_TRUE(test_support::make_dirs(o + "/moved"));
+         ASSERT_EQ(symlink((o + "/moved").c_str(), (f + "hardware/mirubo/cores/mirubo").c_str()), 0);
+     },
+     "\"hardware/mirubo/cores/mirubo/\" is a link; it was left alone."},
+    // The file itself, below levels the run holds.
+    {"LinkAtTheTarget", "lib/keywords.txt", false,
+     [](const std::string &f, const std::string &o) {
+         ASSERT_TRUE(test_support::write_file(o + "/moved", "theirs\n"));
+         ASSERT_EQ(unlink((f + "lib/keywords.txt").c_str()), 0);
+         ASSERT_EQ(symlink((o + "/moved").c_str(), (f + "lib/keywords.txt").c_str()), 0);
+     },
+     "\"lib/keywords.txt\" is a link; it was left alone."},
+    {"FifoAtTheTarget", "lib/keywords.txt", false,
+     [](const std::string &f, const std::string &) {
+         ASSERT_EQ(unlink((f + "lib/keywords.txt").c_str()), 0);
+         ASSERT_EQ(mkfifo((f + "lib/keywords.txt").c_str(), 0644), 0);
+     },
+     "\"lib/keywords.txt\" is not a regular file or folder; it was left alone."},
+    // A level the run made and holds, swapped for a link: the steps go on
+    // in the folder held, never through the link.
+    {"LinkAtALevelHeld", "hardware/mirubo/cores/mirubo/", true,
+     [](const std::string &f, const std::string &o) { link_away(f, o, "hardware/mirubo/cores/mirubo"); }, nullptr},
+};
+
+void PrintTo(const between_case &c, std::ostream *os) { *os << c.name; }
+
+class BetweenSteps : public with_scratch_dir<::testing::TestWithParam<between_case>> {};
+
+TEST_P(BetweenSteps, NothingOutsideAndTheStepSaysWhy)
+{
+    const between_case &c = GetParam();
+    std::string folder = sample(dir, "0022");
+    std::string outside = dir + "/outside";
+    ASSERT_TRUE(test_support::make_dirs(outside));
+    ASSERT_TRUE(test_support::write_file(outside + "/kept.txt", "theirs\n"));
+
+    install_run run;
+    ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), 0) << error_text;
+    std::string level = folder + c.level;
+    int first = -1;
+    for (int i = 0; i < payload_count && first < 0; ++i) {
+        const entry_plan *plan = install_run_plan(&run, i);
+        if (plan->kind != entry_skip && strncmp(plan->target, level.c_str(), level.size()) == 0) first = i;
+    }
+    ASSERT_GE(first, 0) << "no entry goes below " << c.level;
+    int result = 1;
+    while (result == 1 && run.next_entry < first + (c.later ? 1 : 0)) result = install_run_step(&run);
+    ASSERT_EQ(result, 1) << error_text;
+    c.change(folder, outside);
+    if (HasFatalFailure()) {
+        install_run_end(&run);
+        return;
+    }
+    auto outside_before = snapshot(outside);
+    while ((result = install_run_step(&run)) == 1) {
+    }
+    std::string message = error_text;
+    install_run_end(&run);
+    EXPECT_TRUE(outside_before == snapshot(outside)) << "a file outside the folder changed";
+    if (c.message) {
+        EXPECT_EQ(result, -1) << "the step went through";
+        EXPECT_EQ(replace_all(c.message, "@", folder), message);
+        EXPECT_EQ(run.failed_entry, first) << "the step that met it refused it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BetweenSteps, ::testing::ValuesIn(between_cases),
+                         [](const ::testing::TestParamInfo<between_case> &info) { return std::string(info.param.name); });
+
 // A file the run replaces, held by another program (a lock the stand-in
 // counts as held, taken here by an open of our own), or read-only, or the
 // folder held by another installation: the run fails before the first
