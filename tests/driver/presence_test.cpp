@@ -270,8 +270,8 @@ std::vector<std::filesystem::path> corpus_files(void)
     do {                                                                                           \
         if ((files).empty()) {                                                                     \
             if (getenv("CI"))                                                                      \
-                FAIL() << "no INF corpus at " << CORVEXA_INF_CORPUS;                               \
-            GTEST_SKIP() << "no INF corpus at " << CORVEXA_INF_CORPUS                              \
+                FAIL() << "INF corpus not found at " << CORVEXA_INF_CORPUS;                               \
+            GTEST_SKIP() << "INF corpus not found at " << CORVEXA_INF_CORPUS                              \
                          << " (it lives beside the clone, not in it)";                             \
         }                                                                                          \
     } while (0)

@@ -992,8 +992,8 @@ TEST_P(DriverCheckDrawnFirst, WaitingMessageShowsWhileTheScanRuns)
     }
     if (corpus.empty()) {
         if (getenv("CI"))
-            FAIL() << "no INF corpus at " << CORVEXA_INF_CORPUS;
-        GTEST_SKIP() << "no INF corpus at " << CORVEXA_INF_CORPUS << " (it lives beside the clone, not in it)";
+            FAIL() << "INF corpus not found at " << CORVEXA_INF_CORPUS;
+        GTEST_SKIP() << "INF corpus not found at " << CORVEXA_INF_CORPUS << " (it lives beside the clone, not in it)";
     }
     const std::string inf = prefix + "/drive_c/windows/inf";
     for (int i = 0; i < 1500; i++)
