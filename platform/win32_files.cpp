@@ -273,8 +273,13 @@ int win32_name_as_is(const char *name)
     return 1;
 }
 
-HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, ULONG disposition, ULONG options)
+// One NtCreateFile of `name` below `dir`. A failure before the call sets the
+// last error itself and leaves `*status` at 0; the system's own failure comes
+// back in `*status` for the caller to translate.
+static HANDLE nt_create_in(HANDLE dir, const char *name, DWORD access, ULONG attributes, DWORD share,
+                           ULONG disposition, ULONG options, IO_STATUS_BLOCK *io, LONG *status)
 {
+    *status = 0;
     const system_calls *calls = system_calls_of();
     WCHAR wide[MAX_PATH];
     int length = calls ? wide_name(name, wide) : -1;
@@ -286,16 +291,19 @@ HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, UL
     text.Buffer = wide;
     text.Length = (USHORT)(length * sizeof(WCHAR));
     text.MaximumLength = (USHORT)sizeof wide;
-    OBJECT_ATTRIBUTES attributes;
-    InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, dir, NULL);
-    IO_STATUS_BLOCK io;
+    OBJECT_ATTRIBUTES object;
+    InitializeObjectAttributes(&object, &text, OBJ_CASE_INSENSITIVE, dir, NULL);
     HANDLE handle = INVALID_HANDLE_VALUE;
-    LONG status = calls->create(&handle, access, &attributes, &io, NULL, FILE_ATTRIBUTE_NORMAL, share, disposition,
-                                options, NULL, 0);
-    if (status < 0) {
-        SetLastError(calls->to_error(status));
-        return INVALID_HANDLE_VALUE;
-    }
+    *status = calls->create(&handle, access, &object, io, NULL, attributes, share, disposition, options, NULL, 0);
+    return *status < 0 ? INVALID_HANDLE_VALUE : handle;
+}
+
+HANDLE win32_open_in(HANDLE dir, const char *name, DWORD access, DWORD share, ULONG disposition, ULONG options)
+{
+    IO_STATUS_BLOCK io;
+    LONG status;
+    HANDLE handle = nt_create_in(dir, name, access, FILE_ATTRIBUTE_NORMAL, share, disposition, options, &io, &status);
+    if (status < 0) SetLastError(system_calls_of()->to_error(status));
     return handle;
 }
 
@@ -319,28 +327,16 @@ HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, 
         options |= FILE_DELETE_ON_CLOSE;
         access |= DELETE;
     }
-    const system_calls *calls = system_calls_of();
-    WCHAR wide[MAX_PATH];
-    int length = calls ? wide_name(name, wide) : -1;
-    if (length < 0) {
-        if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
-        return INVALID_HANDLE_VALUE;
-    }
-    UNICODE_STRING text;
-    text.Buffer = wide;
-    text.Length = (USHORT)(length * sizeof(WCHAR));
-    text.MaximumLength = (USHORT)sizeof wide;
-    OBJECT_ATTRIBUTES attributes;
-    InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, dir, NULL);
     IO_STATUS_BLOCK io;
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    LONG status = calls->create(&handle, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &attributes, &io, NULL,
-                                flags & 0x7fb7, share, disposition, options, NULL, 0);
+    LONG status;
+    HANDLE handle = nt_create_in(dir, name, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, flags & 0x7fb7, share,
+                                 disposition, options, &io, &status);
     if (status < 0) {
         SetLastError(status == (LONG)0xC0000035 /* STATUS_OBJECT_NAME_COLLISION */ ? ERROR_FILE_EXISTS
-                                                                                 : calls->to_error(status));
+                                                                                 : system_calls_of()->to_error(status));
         return INVALID_HANDLE_VALUE;
     }
+    if (handle == INVALID_HANDLE_VALUE) return handle;
     SetLastError((creation == CREATE_ALWAYS && io.Information == FILE_OVERWRITTEN) ||
                          (creation == OPEN_ALWAYS && io.Information == FILE_OPENED)
                      ? ERROR_ALREADY_EXISTS
