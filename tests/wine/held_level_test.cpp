@@ -282,8 +282,9 @@ class FolderWatch {
   public:
     explicit FolderWatch(const std::string &folder) : folder_(folder)
     {
-        handle_ = CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, NULL);
+        handle_ =
+            CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, NULL);
         overlapped_.hEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
         started_ = handle_ != INVALID_HANDLE_VALUE && overlapped_.hEvent && ask();
     }
@@ -293,7 +294,8 @@ class FolderWatch {
             CancelIo(handle_);
             CloseHandle(handle_);
         }
-        if (overlapped_.hEvent) CloseHandle(overlapped_.hEvent);
+        if (overlapped_.hEvent)
+            CloseHandle(overlapped_.hEvent);
     }
     bool started() const { return started_; }
     // Every name changed so far: a file made last marks where they end.
@@ -302,22 +304,27 @@ class FolderWatch {
         std::set<std::string> seen;
         const std::string end = "zz-watch-end";
         FILE *f = fopen((folder_ + "\\" + end).c_str(), "wb");
-        if (f) fclose(f);
+        if (f)
+            fclose(f);
         for (int round = 0; round < 100 && !seen.count(end); ++round) {
-            if (WaitForSingleObject(overlapped_.hEvent, 5000) != WAIT_OBJECT_0) break;
+            if (WaitForSingleObject(overlapped_.hEvent, 5000) != WAIT_OBJECT_0)
+                break;
             DWORD got = 0;
-            if (!GetOverlappedResult(handle_, &overlapped_, &got, FALSE) || got == 0) break;
+            if (!GetOverlappedResult(handle_, &overlapped_, &got, FALSE) || got == 0)
+                break;
             for (const BYTE *at = (const BYTE *)buffer_;;) {
                 const FILE_NOTIFY_INFORMATION *n = (const FILE_NOTIFY_INFORMATION *)at;
                 char name[MAX_PATH] = {0};
                 WideCharToMultiByte(CP_ACP, 0, n->FileName, (int)(n->FileNameLength / sizeof(WCHAR)), name,
                                     sizeof name - 1, NULL, NULL);
                 seen.insert(name);
-                if (!n->NextEntryOffset) break;
+                if (!n->NextEntryOffset)
+                    break;
                 at += n->NextEntryOffset;
             }
             ResetEvent(overlapped_.hEvent);
-            if (!seen.count(end) && !ask()) break;
+            if (!seen.count(end) && !ask())
+                break;
         }
         DeleteFileA((folder_ + "\\" + end).c_str());
         EXPECT_TRUE(seen.count(end)) << "the folder's changes were not all told";
@@ -351,7 +358,8 @@ class RepeatedReplace : public HeldLevel {
     HANDLE open_elsewhere = INVALID_HANDLE_VALUE;
     void let_go()
     {
-        if (open_elsewhere != INVALID_HANDLE_VALUE) CloseHandle(open_elsewhere);
+        if (open_elsewhere != INVALID_HANDLE_VALUE)
+            CloseHandle(open_elsewhere);
         open_elsewhere = INVALID_HANDLE_VALUE;
     }
 
@@ -403,7 +411,8 @@ class RepeatedReplace : public HeldLevel {
         char temp[MAX_PATH];
         FILE *f = platform_dir_create_temp(dir, name, temp, sizeof temp);
         EXPECT_NE(f, nullptr);
-        if (!f) return 0;
+        if (!f)
+            return 0;
         fputs(text, f);
         struct platform_file_id wrote, landed;
         EXPECT_EQ(platform_dir_take_access(dir, name, temp, f), 1);
@@ -435,12 +444,13 @@ class RepeatedReplace : public HeldLevel {
         char temp[MAX_PATH];
         FILE *f = platform_dir_create_temp(dir, name, temp, sizeof temp);
         EXPECT_NE(f, nullptr);
-        if (!f) return "";
+        if (!f)
+            return "";
         fputs("reference", f);
         EXPECT_EQ(platform_dir_take_access(dir, name, temp, f), 1);
         fclose(f);
-        EXPECT_TRUE(ReplaceFileA(path(name).c_str(), path(temp).c_str(), NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL,
-                                 NULL))
+        EXPECT_TRUE(
+            ReplaceFileA(path(name).c_str(), path(temp).c_str(), NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL))
             << GetLastError();
         return state(name);
     }
@@ -456,9 +466,11 @@ class RepeatedReplace : public HeldLevel {
         std::set<std::string> out;
         WIN32_FIND_DATAA data;
         HANDLE find = FindFirstFileA((root + "\\*").c_str(), &data);
-        if (find == INVALID_HANDLE_VALUE) return out;
+        if (find == INVALID_HANDLE_VALUE)
+            return out;
         do {
-            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) out.insert(data.cFileName);
+            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                out.insert(data.cFileName);
         } while (FindNextFileA(find, &data));
         FindClose(find);
         return out;
@@ -532,9 +544,9 @@ TEST_F(RepeatedReplace, AFileChangedOrSwappedBetweenTwoReplacesGoesThroughReplac
         // The system renames over no file that is open: ReplaceFile can.
         {"held open by someone else, who lets it be deleted",
          [](RepeatedReplace *t, const char *name) {
-             t->open_elsewhere = CreateFileA(t->path(name).c_str(), GENERIC_READ,
-                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
-                                             OPEN_EXISTING, 0, NULL);
+             t->open_elsewhere =
+                 CreateFileA(t->path(name).c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING, 0, NULL);
              ASSERT_NE(t->open_elsewhere, INVALID_HANDLE_VALUE);
          },
          true},
@@ -603,7 +615,8 @@ TEST_F(RepeatedReplace, AFileWithAStreamOfItsOwnGoesThroughReplaceFile)
     EXPECT_TRUE(went_aside);
     f = fopen(path("pde.jar:Zone.Identifier").c_str(), "rb");
     EXPECT_NE(f, nullptr) << "the stream was not kept";
-    if (f) fclose(f);
+    if (f)
+        fclose(f);
 }
 
 } // namespace
