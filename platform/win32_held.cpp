@@ -572,8 +572,8 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     // held level: it costs one open, where a ReplaceFile that finds no old
     // file and a rename by paths cost several. The target's attributes only
     // choose which comes first: each way ends the same, whatever changed.
-    // Over the file a replace of this level put there, a rename when nothing
-    // would come out otherwise (see replace_own).
+    // Before both, over the file a replace of this level put there, a rename
+    // when ReplaceFile would end no differently (see replace_own).
     if (win32_name_as_is(from) && win32_name_as_is(to) && replace_own(dir, from, to)) return 1;
     if (win32_name_as_is(from) && win32_name_as_is(to) && GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
         // Kept after the rename (see `landed`) when nobody else has it open
