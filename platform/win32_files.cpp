@@ -361,7 +361,8 @@ int win32_delete_by_handle(HANDLE file)
     return 1;
 }
 
-int win32_rename_in(HANDLE file, HANDLE dir, const char *name)
+// The open `file` renamed to `name` in `dir`; over a file there when `replace`.
+static int rename_within(HANDLE file, HANDLE dir, const char *name, BOOLEAN replace)
 {
     const system_calls *calls = system_calls_of();
     rename_information rename;
@@ -370,11 +371,116 @@ int win32_rename_in(HANDLE file, HANDLE dir, const char *name)
         if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
         return 0;
     }
-    rename.replace = FALSE;
+    rename.replace = replace;
     rename.root = dir;
     rename.length = (ULONG)(length * sizeof(WCHAR));
     IO_STATUS_BLOCK io;
     LONG status = calls->set(file, &io, &rename, sizeof rename, file_rename_information);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return 0;
+    }
+    return 1;
+}
+
+int win32_rename_in(HANDLE file, HANDLE dir, const char *name)
+{
+    return rename_within(file, dir, name, FALSE);
+}
+
+// ---- The rename over a file of the run's own (platform_dir_replace): the
+// calls it makes by handle, each a system call of every Windows the program
+// runs on.
+
+int win32_replace_in(HANDLE file, HANDLE dir, const char *name)
+{
+    return rename_within(file, dir, name, TRUE);
+}
+
+namespace {
+
+typedef LONG(WINAPI *query_volume_function)(HANDLE, IO_STATUS_BLOCK *, void *, ULONG, int);
+
+enum {
+    file_stream_information = 22,
+    file_fs_attribute_information = 5,
+};
+
+struct stream_information {
+    ULONG next;
+    ULONG name_length;
+    LARGE_INTEGER size, allocation;
+    WCHAR name[1];
+};
+
+} // namespace
+
+int win32_volume_flags(HANDLE handle, DWORD *flags)
+{
+    static query_volume_function query;
+    static volatile LONG looked;
+    if (!looked) {
+        HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+        query = ntdll ? (query_volume_function)(void (*)(void))GetProcAddress(ntdll, "NtQueryVolumeInformationFile")
+                      : NULL;
+        InterlockedExchange(&looked, 1);
+    }
+    const system_calls *calls = system_calls_of();
+    if (!query || !calls) {
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return 0;
+    }
+    // FILE_FS_ATTRIBUTE_INFORMATION: the flags, the longest name, the file
+    // system's name (which may not fit: the flags come first all the same).
+    union {
+        ULONG flags;
+        BYTE bytes[64];
+    } data;
+    IO_STATUS_BLOCK io;
+    LONG status = query(handle, &io, &data, sizeof data, file_fs_attribute_information);
+    if (status < 0 && status != (LONG)0x80000005 /* STATUS_BUFFER_OVERFLOW */) {
+        SetLastError(calls->to_error(status));
+        return 0;
+    }
+    *flags = data.flags;
+    return 1;
+}
+
+int win32_data_stream_only(HANDLE file)
+{
+    const system_calls *calls = system_calls_of();
+    if (!calls) return -1;
+    union {
+        stream_information first;
+        BYTE bytes[1024];
+    } data;
+    IO_STATUS_BLOCK io;
+    LONG status = calls->query(file, &io, &data, sizeof data, file_stream_information);
+    // More than fits is more than the one stream.
+    if (status == (LONG)0x80000005 /* STATUS_BUFFER_OVERFLOW */) return 0;
+    if (status < 0) return -1;
+    if (io.Information == 0) return 1; // no stream at all: no data written yet
+    static const WCHAR data_stream[] = L"::$DATA";
+    return data.first.next == 0 && data.first.name_length == sizeof data_stream - sizeof(WCHAR) &&
+                   memcmp(data.first.name, data_stream, sizeof data_stream - sizeof(WCHAR)) == 0
+               ? 1
+               : 0;
+}
+
+int win32_set_creation_time(HANDLE file, FILETIME creation)
+{
+    const system_calls *calls = system_calls_of();
+    if (!calls) {
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return 0;
+    }
+    // Zero times and attributes are left as they are.
+    basic_information basic;
+    memset(&basic, 0, sizeof basic);
+    basic.creation.LowPart = creation.dwLowDateTime;
+    basic.creation.HighPart = (LONG)creation.dwHighDateTime;
+    IO_STATUS_BLOCK io;
+    LONG status = calls->set(file, &io, &basic, sizeof basic, file_basic_information);
     if (status < 0) {
         SetLastError(calls->to_error(status));
         return 0;

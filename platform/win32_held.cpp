@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -39,6 +40,13 @@ struct platform_dir {
     // other call on the folder closes it first, as it would stand in their way.
     HANDLE landed;
     char landed_name[MAX_PATH];
+    // What the last replace over a file left at `replaced_name` ("" for
+    // nothing known): that file's index, for the next replace of the name
+    // (see replace_own); and what the file system keeps beside a file's data.
+    char replaced_name[MAX_PATH];
+    unsigned long long replaced_index;
+    DWORD volume_flags;
+    int volume_flags_known;
     char path[MAX_PATH];   // no final separator
 };
 
@@ -123,6 +131,10 @@ static platform_dir *held(HANDLE handle, DWORD volume, const char *path)
     dir->handle = handle;
     dir->volume = volume;
     dir->landed = INVALID_HANDLE_VALUE;
+    dir->replaced_name[0] = '\0';
+    dir->replaced_index = 0;
+    dir->volume_flags = 0;
+    dir->volume_flags_known = 0;
     snprintf(dir->path, sizeof dir->path, "%s", path);
     return dir;
 }
@@ -367,6 +379,187 @@ int platform_dir_take_access(platform_dir *dir, const char *like, const char *te
     return copy_access(from, to);
 }
 
+// ---- The replace of a file that a replace of this level put there.
+//
+// A commit that replaces a file again and again (the jar, once per member)
+// would pay ReplaceFile each time, about a dozen calls by path. Only the first
+// replaces the user's own file: what ReplaceFile keeps of it (owner, access
+// list, attributes, creation time, other streams, object identifier) is then
+// on the file that landed. Over that file, a rename of the next temporary
+// gives the same end when the temporary already has its owner, group, access
+// list and attributes, takes its creation time, and the file has nothing
+// else a rename would drop. Anything else goes to ReplaceFile.
+
+static unsigned long long index_of(const BY_HANDLE_FILE_INFORMATION *info)
+{
+    return ((unsigned long long)info->nFileIndexHigh << 32) | info->nFileIndexLow;
+}
+
+// 1 for a name that is its own short (8.3) name, so that a rename gives the
+// file no short name other than the one the name had.
+static int own_short_name(const char *name)
+{
+    size_t stem = 0, extension = 0;
+    const char *p = name;
+    for (; *p && *p != '.'; ++p, ++stem)
+        if (!isalnum((unsigned char)*p) && *p != '_' && *p != '-') return 0;
+    if (*p == '.')
+        for (++p; *p; ++p, ++extension)
+            if (!isalnum((unsigned char)*p) && *p != '_' && *p != '-') return 0;
+    return stem >= 1 && stem <= 8 && extension <= 3 && (extension > 0 || name[stem] == '\0');
+}
+
+// The owner, group and access list of what `handle` is open on
+// (READ_CONTROL), self-relative, into `out` of `room` bytes. 1, or 0.
+static int security_of(HANDLE handle, BYTE *out, DWORD room)
+{
+    DWORD needed = 0;
+    return GetKernelObjectSecurity(handle,
+                                   OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                                   out, room, &needed)
+               ? 1
+               : 0;
+}
+
+static int same_sid(PSID a, PSID b)
+{
+    if (!a || !b) return !a && !b;
+    return EqualSid(a, b) ? 1 : 0;
+}
+
+// 1 when the two descriptors have the same owner, group and access list,
+// inherited or protected alike, entry by entry.
+static int same_security(PSECURITY_DESCRIPTOR a, PSECURITY_DESCRIPTOR b)
+{
+    SECURITY_DESCRIPTOR_CONTROL control_a, control_b;
+    DWORD revision;
+    if (!GetSecurityDescriptorControl(a, &control_a, &revision) ||
+        !GetSecurityDescriptorControl(b, &control_b, &revision))
+        return 0;
+    const SECURITY_DESCRIPTOR_CONTROL dacl_bits = SE_DACL_PRESENT | SE_DACL_PROTECTED | SE_DACL_AUTO_INHERITED;
+    if ((control_a & dacl_bits) != (control_b & dacl_bits)) return 0;
+    PSID owner_a, owner_b, group_a, group_b;
+    BOOL defaulted, present_a, present_b;
+    if (!GetSecurityDescriptorOwner(a, &owner_a, &defaulted) || !GetSecurityDescriptorOwner(b, &owner_b, &defaulted) ||
+        !GetSecurityDescriptorGroup(a, &group_a, &defaulted) || !GetSecurityDescriptorGroup(b, &group_b, &defaulted) ||
+        !same_sid(owner_a, owner_b) || !same_sid(group_a, group_b))
+        return 0;
+    PACL list_a, list_b;
+    if (!GetSecurityDescriptorDacl(a, &present_a, &list_a, &defaulted) ||
+        !GetSecurityDescriptorDacl(b, &present_b, &list_b, &defaulted) || !present_a != !present_b)
+        return 0;
+    if (!present_a || !list_a || !list_b) return !list_a && !list_b;
+    if (list_a->AceCount != list_b->AceCount) return 0;
+    for (DWORD i = 0; i < list_a->AceCount; ++i) {
+        void *ace_a, *ace_b;
+        if (!GetAce(list_a, i, &ace_a) || !GetAce(list_b, i, &ace_b)) return 0;
+        WORD size = ((ACE_HEADER *)ace_a)->AceSize;
+        if (size != ((ACE_HEADER *)ace_b)->AceSize || memcmp(ace_a, ace_b, size) != 0) return 0;
+    }
+    return 1;
+}
+
+// 1 when the open `file` has nothing a rename over it would drop and
+// ReplaceFile would keep: no stream but its data, no object identifier
+// (asked only where the file system keeps them).
+static int nothing_but_data(const platform_dir *dir, HANDLE file)
+{
+    if ((dir->volume_flags & FILE_NAMED_STREAMS) && win32_data_stream_only(file) != 1) return 0;
+    if (dir->volume_flags & FILE_SUPPORTS_OBJECT_IDS) {
+        BYTE id[64]; // FILE_OBJECTID_BUFFER
+        DWORD returned = 0;
+        if (DeviceIoControl(file, FSCTL_GET_OBJECT_ID, NULL, 0, id, sizeof id, &returned, NULL)) return 0;
+        if (GetLastError() != ERROR_FILE_NOT_FOUND) return 0;
+    }
+    return 1;
+}
+
+// Remembers what a ReplaceFile put at `name` (opened relative to the held
+// level; kept as `landed`, as a rename's file is, when nobody else has it open
+// for deleting) for the next replace of that name.
+static void remember_replaced(platform_dir *dir, const char *name)
+{
+    dir->replaced_name[0] = '\0';
+    if (!win32_name_as_is(name) || !own_short_name(name)) return;
+    if (!dir->volume_flags_known && !(dir->volume_flags_known = win32_volume_flags(dir->handle, &dir->volume_flags)))
+        return;
+    const ULONG options = FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT;
+    int keep = 1;
+    HANDLE handle = win32_open_in(dir->handle, name, FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN, options);
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+        keep = 0;
+        handle = win32_open_in(dir->handle, name, FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN, options);
+    }
+    if (handle == INVALID_HANDLE_VALUE) return;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (win32_file_information(handle, dir->volume, &info)) {
+        dir->replaced_index = index_of(&info);
+        snprintf(dir->replaced_name, sizeof dir->replaced_name, "%s", name);
+    }
+    if (!keep) {
+        CloseHandle(handle);
+        return;
+    }
+    dir->landed = handle;
+    snprintf(dir->landed_name, sizeof dir->landed_name, "%s", name);
+}
+
+// `from` renamed over `to`, relative to the held level, when `to` is still
+// the file the last replace of this level put there and ReplaceFile would
+// give the new file nothing it has not got: 1, the file kept as `landed` as a
+// rename's is. 0 when not so, or on any failure, with nothing changed but the
+// temporary's creation time: ReplaceFile decides then.
+//
+// The file at `to` is checked by its own handle, which must be closed before
+// the rename (the system renames over no file that is open). In between, the
+// folder's owner could put another file there: it is replaced as ReplaceFile
+// would replace it, only without its security and streams given to the new
+// file, which has those of the file the run's first replace took over.
+static int replace_own(platform_dir *dir, const char *from, const char *to)
+{
+    if (!dir->volume_flags_known || !dir->replaced_name[0] || strcmp(dir->replaced_name, to) != 0) return 0;
+    const DWORD access = DELETE | READ_CONTROL | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE;
+    const ULONG options = FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT;
+    int keep = 1;
+    HANDLE temp = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN, options);
+    if (temp == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+        keep = 0;
+        temp = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             FILE_OPEN, options);
+    }
+    if (temp == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION made, there;
+    BYTE made_security[4096], there_security[4096];
+    int fits = win32_file_information(temp, dir->volume, &made) && security_of(temp, made_security, sizeof made_security);
+    // The file at the name last, so that the least time passes before the rename.
+    HANDLE old = fits ? win32_open_in(dir->handle, to, FILE_READ_ATTRIBUTES | READ_CONTROL | SYNCHRONIZE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN, options)
+                      : INVALID_HANDLE_VALUE;
+    fits = old != INVALID_HANDLE_VALUE && win32_file_information(old, dir->volume, &there) &&
+           index_of(&there) == dir->replaced_index &&
+           // ReplaceFile refuses a read-only file; a link or folder is no file of ours.
+           !(there.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) &&
+           there.dwFileAttributes == made.dwFileAttributes && security_of(old, there_security, sizeof there_security) &&
+           same_security(there_security, made_security) && nothing_but_data(dir, old);
+    if (fits && CompareFileTime(&there.ftCreationTime, &made.ftCreationTime) != 0)
+        fits = win32_set_creation_time(temp, there.ftCreationTime);
+    if (old != INVALID_HANDLE_VALUE) CloseHandle(old);
+    if (!fits || !win32_replace_in(temp, dir->handle, to)) {
+        CloseHandle(temp);
+        return 0;
+    }
+    dir->replaced_index = index_of(&made);
+    if (!keep) {
+        CloseHandle(temp);
+        return 1;
+    }
+    dir->landed = temp;
+    snprintf(dir->landed_name, sizeof dir->landed_name, "%s", to);
+    return 1;
+}
+
 int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
 {
     settle(dir);
@@ -379,6 +572,9 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
     // held level: it costs one open, where a ReplaceFile that finds no old
     // file and a rename by paths cost several. The target's attributes only
     // choose which comes first: each way ends the same, whatever changed.
+    // Before both, over the file a replace of this level put there, a rename
+    // when ReplaceFile would end no differently (see replace_own).
+    if (win32_name_as_is(from) && win32_name_as_is(to) && replace_own(dir, from, to)) return 1;
     if (win32_name_as_is(from) && win32_name_as_is(to) && GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
         // Kept after the rename (see `landed`) when nobody else has it open
         // for deleting; else opened as a rename by path opens it.
@@ -406,7 +602,11 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
             return 0;
         }
     }
-    if (ReplaceFileA(target, source, NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL)) return 1;
+    dir->replaced_name[0] = '\0';
+    if (ReplaceFileA(target, source, NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL)) {
+        remember_replaced(dir, to);
+        return 1;
+    }
     DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND) return 0;
     return MoveFileExA(source, target, 0) ? 1 : 0;

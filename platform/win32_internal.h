@@ -91,6 +91,22 @@ HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, 
 // 0 with the error set.
 int win32_rename_in(HANDLE file, HANDLE dir, const char *name);
 
+// As win32_rename_in, over a file that is at `name` (ReplaceIfExists); the
+// system refuses that while anyone has that file open, and a folder.
+int win32_replace_in(HANDLE file, HANDLE dir, const char *name);
+
+// The FILE_* flags of the file system that `handle` is on (FILE_NAMED_STREAMS,
+// FILE_SUPPORTS_OBJECT_IDS, ...) into `*flags`. 1, or 0 with the error set.
+int win32_volume_flags(HANDLE handle, DWORD *flags);
+
+// 1 when the open `file` has no stream but its unnamed data, 0 when it has
+// another (the mark of a download, say), -1 when that is not known.
+int win32_data_stream_only(HANDLE file);
+
+// The creation time of the open `file` (FILE_WRITE_ATTRIBUTES) set to
+// `creation`, nothing else changed. 1, or 0 with the error set.
+int win32_set_creation_time(HANDLE file, FILETIME creation);
+
 // The open `file` (DELETE access) marked for deletion, which happens when
 // its last handle closes. 1, or 0 with the error set.
 int win32_delete_by_handle(HANDLE file);

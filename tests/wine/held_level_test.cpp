@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <stdio.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -271,6 +274,349 @@ TEST_F(HeldLevel, LevelsKindsAndReadOnlyFilesAreToldAsBefore)
     ASSERT_TRUE(DeleteFileA(path("sub\\inner.txt").c_str()));
     EXPECT_EQ(platform_dir_remove_empty_folder(dir, "sub"), 1) << GetLastError();
     EXPECT_EQ(GetFileAttributesA(path("sub").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The names that change in `folder` from its start until names() (each file
+// made, renamed or deleted there), told by the folder's change notifications.
+class FolderWatch {
+  public:
+    explicit FolderWatch(const std::string &folder) : folder_(folder)
+    {
+        handle_ =
+            CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, NULL);
+        overlapped_.hEvent = CreateEventA(NULL, TRUE, FALSE, NULL);
+        started_ = handle_ != INVALID_HANDLE_VALUE && overlapped_.hEvent && ask();
+    }
+    ~FolderWatch()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            CancelIo(handle_);
+            CloseHandle(handle_);
+        }
+        if (overlapped_.hEvent)
+            CloseHandle(overlapped_.hEvent);
+    }
+    bool started() const { return started_; }
+    // Every name changed so far: a file made last marks where they end.
+    std::set<std::string> names()
+    {
+        std::set<std::string> seen;
+        const std::string end = "zz-watch-end";
+        FILE *f = fopen((folder_ + "\\" + end).c_str(), "wb");
+        if (f)
+            fclose(f);
+        for (int round = 0; round < 100 && !seen.count(end); ++round) {
+            if (WaitForSingleObject(overlapped_.hEvent, 5000) != WAIT_OBJECT_0)
+                break;
+            DWORD got = 0;
+            if (!GetOverlappedResult(handle_, &overlapped_, &got, FALSE) || got == 0)
+                break;
+            for (const BYTE *at = (const BYTE *)buffer_;;) {
+                const FILE_NOTIFY_INFORMATION *n = (const FILE_NOTIFY_INFORMATION *)at;
+                char name[MAX_PATH] = {0};
+                WideCharToMultiByte(CP_ACP, 0, n->FileName, (int)(n->FileNameLength / sizeof(WCHAR)), name,
+                                    sizeof name - 1, NULL, NULL);
+                seen.insert(name);
+                if (!n->NextEntryOffset)
+                    break;
+                at += n->NextEntryOffset;
+            }
+            ResetEvent(overlapped_.hEvent);
+            if (!seen.count(end) && !ask())
+                break;
+        }
+        DeleteFileA((folder_ + "\\" + end).c_str());
+        EXPECT_TRUE(seen.count(end)) << "the folder's changes were not all told";
+        seen.erase(end);
+        return seen;
+    }
+
+  private:
+    bool ask()
+    {
+        return ReadDirectoryChangesW(handle_, buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME, NULL,
+                                     &overlapped_, NULL) != 0;
+    }
+    std::string folder_;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    OVERLAPPED overlapped_ = {};
+    DWORD buffer_[16384];
+    bool started_ = false;
+};
+
+// A file replaced again and again (the jar, once per member): the first
+// replace is the system's ReplaceFile, the next ones over the file it left
+// rename the new file over it. Each ends as one ReplaceFile would: the same
+// owner, group, access list and attributes. Anything else at the name goes
+// through ReplaceFile.
+class RepeatedReplace : public HeldLevel {
+  public:
+    using HeldLevel::make;
+    using HeldLevel::path;
+    using HeldLevel::read;
+    HANDLE open_elsewhere = INVALID_HANDLE_VALUE;
+    void let_go()
+    {
+        if (open_elsewhere != INVALID_HANDLE_VALUE)
+            CloseHandle(open_elsewhere);
+        open_elsewhere = INVALID_HANDLE_VALUE;
+    }
+
+  protected:
+    // Owner, group and access list as text; the attributes.
+    static std::string security(const std::string &file)
+    {
+        PSECURITY_DESCRIPTOR descriptor = NULL;
+        const SECURITY_INFORMATION what =
+            OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+        if (GetNamedSecurityInfoA(file.c_str(), SE_FILE_OBJECT, what, NULL, NULL, NULL, NULL, &descriptor) !=
+            ERROR_SUCCESS)
+            return "<none>";
+        char *text = NULL;
+        std::string out = "<unreadable>";
+        if (ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor, SDDL_REVISION_1, what, &text, NULL)) {
+            out = text;
+            LocalFree(text);
+        }
+        LocalFree(descriptor);
+        return out;
+    }
+    // A jar of the user's own, not as a new file of the folder would be:
+    // an access list of its own (everyone may change it), hidden.
+    void users_jar(const char *name, const char *text)
+    {
+        make(name, text);
+        PSECURITY_DESCRIPTOR descriptor = NULL;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;FA;;;WD)", SDDL_REVISION_1,
+                                                                         &descriptor, NULL));
+        BOOL present = FALSE, defaulted = FALSE;
+        PACL list = NULL;
+        ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted));
+        std::string file = path(name);
+        EXPECT_EQ(SetNamedSecurityInfoA(&file[0], SE_FILE_OBJECT,
+                                        DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, NULL, NULL,
+                                        list, NULL),
+                  (DWORD)ERROR_SUCCESS);
+        LocalFree(descriptor);
+        ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    }
+    // One commit of `text` to `name` as the engine makes it: a temporary
+    // that takes the file's read-only attribute, renamed over it, then asked
+    // which file is there. `went_aside` says whether the system put the old
+    // file aside under a name of its own to replace it (ReplaceFile does
+    // under Wine; a rename over it does not). 1 when it landed.
+    int commit(const char *name, const char *text, bool *went_aside = nullptr)
+    {
+        char temp[MAX_PATH];
+        FILE *f = platform_dir_create_temp(dir, name, temp, sizeof temp);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return 0;
+        fputs(text, f);
+        struct platform_file_id wrote, landed;
+        EXPECT_EQ(platform_dir_take_access(dir, name, temp, f), 1);
+        EXPECT_EQ(platform_file_id_of(f, &wrote), 1);
+        fclose(f);
+        FolderWatch watch(root);
+        EXPECT_TRUE(watch.started());
+        int replaced = platform_dir_replace(dir, temp, name);
+        std::set<std::string> names = watch.names();
+        if (went_aside) {
+            names.erase(temp);
+            names.erase(name);
+            *went_aside = !names.empty();
+        }
+        if (!replaced) {
+            platform_dir_remove(dir, temp);
+            return 0;
+        }
+        EXPECT_EQ(platform_dir_entry_id(dir, name, &landed), 1);
+        EXPECT_EQ(landed.index, wrote.index);
+        platform_file_id_release(&wrote);
+        return 1;
+    }
+    // What one ReplaceFile gives a temporary made as commit() makes it,
+    // over a file made by `setup` at `name`.
+    template <typename Setup> std::string one_replace_file(const char *name, Setup setup)
+    {
+        setup(name);
+        char temp[MAX_PATH];
+        FILE *f = platform_dir_create_temp(dir, name, temp, sizeof temp);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return "";
+        fputs("reference", f);
+        EXPECT_EQ(platform_dir_take_access(dir, name, temp, f), 1);
+        fclose(f);
+        EXPECT_TRUE(
+            ReplaceFileA(path(name).c_str(), path(temp).c_str(), NULL, REPLACEFILE_IGNORE_MERGE_ERRORS, NULL, NULL))
+            << GetLastError();
+        return state(name);
+    }
+    std::string state(const char *name) const
+    {
+        char attributes[16];
+        snprintf(attributes, sizeof attributes, "%lx", (unsigned long)GetFileAttributesA(path(name).c_str()));
+        return security(path(name)) + " attributes " + attributes;
+    }
+    // The files of the folder, by name.
+    std::set<std::string> files() const
+    {
+        std::set<std::string> out;
+        WIN32_FIND_DATAA data;
+        HANDLE find = FindFirstFileA((root + "\\*").c_str(), &data);
+        if (find == INVALID_HANDLE_VALUE)
+            return out;
+        do {
+            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                out.insert(data.cFileName);
+        } while (FindNextFileA(find, &data));
+        FindClose(find);
+        return out;
+    }
+};
+
+TEST_F(RepeatedReplace, EachReplaceAfterTheFirstIsARenameThatEndsAsOneReplaceFile)
+{
+    std::string expected = one_replace_file("ref.jar", [this](const char *name) { users_jar(name, "user's"); });
+    users_jar("pde.jar", "user's");
+    ASSERT_NE(state("pde.jar"), expected) << "the user's jar is no different from what a replace gives";
+    for (int i = 0; i < 5; ++i) {
+        std::string text = "commit " + std::to_string(i);
+        bool went_aside = false;
+        ASSERT_EQ(commit("pde.jar", text.c_str(), &went_aside), 1) << i;
+        // The user's own file is replaced by the system; the run's own by a rename.
+        EXPECT_EQ(went_aside, i == 0) << i;
+        EXPECT_EQ(read("pde.jar"), text);
+        EXPECT_EQ(state("pde.jar"), expected) << i;
+    }
+    EXPECT_EQ(files(), (std::set<std::string>{"pde.jar", "ref.jar"}));
+    // A name with a short name of its own elsewhere is left to ReplaceFile,
+    // which keeps that short name.
+    make("programmers.txt", "user's");
+    for (int i = 0; i < 2; ++i) {
+        bool went_aside = false;
+        ASSERT_EQ(commit("programmers.txt", "ours", &went_aside), 1);
+        EXPECT_TRUE(went_aside) << i;
+    }
+}
+
+// What the folder's owner (or anyone) does to the file at the name between two
+// replaces; each is then replaced as ReplaceFile replaces it (the end as that
+// of one ReplaceFile over a file changed the same way), or refused as it
+// refuses it.
+TEST_F(RepeatedReplace, AFileChangedOrSwappedBetweenTwoReplacesGoesThroughReplaceFile)
+{
+    struct Case {
+        const char *what;
+        void (*change)(RepeatedReplace *, const char *name);
+        bool replaced;
+    };
+    static const Case cases[] = {
+        {"another file put at the name, the run's own moved away",
+         [](RepeatedReplace *t, const char *name) {
+             ASSERT_TRUE(MoveFileA(t->path(name).c_str(), (t->path(name) + ".moved").c_str())) << GetLastError();
+             t->make(name, "theirs");
+         },
+         true},
+        {"its access list changed",
+         [](RepeatedReplace *t, const char *name) {
+             std::string file = t->path(name);
+             PSECURITY_DESCRIPTOR descriptor = NULL;
+             ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;FA;;;WD)", SDDL_REVISION_1,
+                                                                              &descriptor, NULL));
+             BOOL present = FALSE, defaulted = FALSE;
+             PACL list = NULL;
+             ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted));
+             EXPECT_EQ(SetNamedSecurityInfoA(&file[0], SE_FILE_OBJECT,
+                                             DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, NULL,
+                                             NULL, list, NULL),
+                       (DWORD)ERROR_SUCCESS);
+             LocalFree(descriptor);
+         },
+         true},
+        {"made hidden",
+         [](RepeatedReplace *t, const char *name) {
+             ASSERT_TRUE(SetFileAttributesA(t->path(name).c_str(), FILE_ATTRIBUTE_HIDDEN));
+         },
+         true},
+        // The system renames over no file that is open: ReplaceFile can.
+        {"held open by someone else, who lets it be deleted",
+         [](RepeatedReplace *t, const char *name) {
+             t->open_elsewhere =
+                 CreateFileA(t->path(name).c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING, 0, NULL);
+             ASSERT_NE(t->open_elsewhere, INVALID_HANDLE_VALUE);
+         },
+         true},
+        // ReplaceFile refuses a read-only file; a rename over it would not.
+        {"made read-only",
+         [](RepeatedReplace *t, const char *name) {
+             ASSERT_TRUE(SetFileAttributesA(t->path(name).c_str(), FILE_ATTRIBUTE_READONLY));
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const char *name = "pde.jar";
+        std::string expected;
+        if (c.replaced) {
+            expected = one_replace_file("ref.jar", [this, &c](const char *n) {
+                make(n, "user's");
+                c.change(this, n);
+            });
+            let_go();
+        }
+        make(name, "user's");
+        ASSERT_EQ(commit(name, "first"), 1);
+        ASSERT_EQ(commit(name, "second"), 1);
+        c.change(this, name);
+        std::string before = read(name);
+        bool went_aside = false;
+        int replaced = commit(name, "third", &went_aside);
+        let_go();
+        EXPECT_EQ(replaced, c.replaced ? 1 : 0);
+        EXPECT_EQ(read(name), c.replaced ? "third" : before);
+        if (c.replaced) {
+            EXPECT_TRUE(went_aside) << "not replaced by ReplaceFile";
+            EXPECT_EQ(state(name), expected);
+            // And then the run's own file is renamed over again.
+            ASSERT_EQ(commit(name, "fourth", &went_aside), 1);
+            EXPECT_FALSE(went_aside);
+            EXPECT_EQ(state(name), expected);
+        }
+        for (const std::string &file : files()) {
+            SetFileAttributesA(path(file.c_str()).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(path(file.c_str()).c_str());
+        }
+        EXPECT_EQ(files(), std::set<std::string>());
+    }
+}
+
+TEST_F(RepeatedReplace, AFileWithAStreamOfItsOwnGoesThroughReplaceFile)
+{
+    char volume[MAX_PATH];
+    DWORD flags = 0;
+    ASSERT_TRUE(GetVolumePathNameA(root.c_str(), volume, sizeof volume));
+    ASSERT_TRUE(GetVolumeInformationA(volume, NULL, 0, NULL, NULL, &flags, NULL, 0));
+    if (!(flags & FILE_NAMED_STREAMS))
+        GTEST_SKIP() << "this file system keeps no named streams (Wine's does not: a name with a colon is a file "
+                        "of its own there)";
+    make("pde.jar", "user's");
+    ASSERT_EQ(commit("pde.jar", "first"), 1);
+    // The mark of a download, put on the run's own file between two replaces.
+    FILE *f = fopen(path("pde.jar:Zone.Identifier").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("[ZoneTransfer]\r\nZoneId=3\r\n", f);
+    fclose(f);
+    bool went_aside = false;
+    ASSERT_EQ(commit("pde.jar", "second", &went_aside), 1);
+    EXPECT_TRUE(went_aside);
+    f = fopen(path("pde.jar:Zone.Identifier").c_str(), "rb");
+    EXPECT_NE(f, nullptr) << "the stream was not kept";
+    if (f)
+        fclose(f);
 }
 
 } // namespace
