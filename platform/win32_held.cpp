@@ -832,4 +832,34 @@ FILE *platform_file_open_for_writing(const char *path)
     return file;
 }
 
+// ---- Whether a held level is still at its name -------------------------
+//
+// On Windows a held level cannot be renamed or deleted while its handle is
+// open (no FILE_SHARE_DELETE), so the answer there is always yes; Wine keeps
+// no share modes on folders, so the name is really asked: what stands at it
+// below the parent's handle, opened itself (a link or junction as what it
+// is), is compared by its file index with the held level. Both are on the
+// parent's volume: no held level is a mount point. The folder's kept
+// replaced file (`landed`) is left as it is: nothing here stands in its way.
+
+int platform_dir_is_entry(platform_dir *parent, const char *name, platform_dir *dir)
+{
+    char path[MAX_PATH];
+    if (!dir || !shared_level_and_name(parent, name) || !path_in(parent, name, path)) return 0;
+    unsigned long long held_index, named_index;
+    if (!win32_file_index(dir->handle, &held_index)) return 0;
+    HANDLE handle;
+    if (win32_name_as_is(name))
+        handle = win32_open_in(parent->handle, name, FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
+                               FILE_OPEN_REPARSE_POINT | FILE_OPEN_FOR_BACKUP_INTENT | FILE_SYNCHRONOUS_IO_NONALERT);
+    else
+        handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                             OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    int same = win32_file_index(handle, &named_index) && named_index == held_index;
+    CloseHandle(handle);
+    return same;
+}
+
 #endif
