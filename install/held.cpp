@@ -226,7 +226,8 @@ size_t held_levels_in_place(const char *path, size_t base_length)
     struct install_folder *f = nullptr;
     for (struct install_folder *at = held_folders; at && !f; at = at->next)
         if (strlen(at->path) == base_length && strncmp(path, at->path, base_length) == 0) f = at;
-    if (!f || !f->keep_levels) return base_length;
+    // Where the question costs more than the look by path, the path it is.
+    if (!f || !f->keep_levels || !platform_dir_is_entry_cheap()) return base_length;
     const char *below = path + base_length;
     size_t place = 0;
     platform_dir *parent = f->root;

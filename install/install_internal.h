@@ -64,7 +64,9 @@ platform_dir *install_dir_last(install_dir *walk);
 // still the entry of its name in the held level above (asked of the held
 // handles, not by the path): the length up to and with the last such
 // level's '/', `base_length` when there is none (or the base is not held
-// with its levels kept). Those levels are the folders the path names now.
+// with its levels kept, or the system's answer costs more than a look by
+// the path: platform_dir_is_entry_cheap). Those levels are the folders the
+// path names now.
 size_t held_levels_in_place(const char *path, size_t base_length);
 void install_dir_close(install_dir *walk);
 

@@ -668,3 +668,8 @@ int platform_dir_is_entry(platform_dir *parent, const char *name, platform_dir *
     if (fstatat(parent->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
     return S_ISDIR(st.st_mode) && st.st_dev == dir->dev && st.st_ino == dir->ino;
 }
+
+int platform_dir_is_entry_cheap(void)
+{
+    return 1;
+}

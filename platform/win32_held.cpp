@@ -843,7 +843,9 @@ FILE *platform_file_open_for_writing(const char *path)
 // parent's volume: no held level is a mount point. (Wine opens a Unix
 // symbolic link as the folder it leads to, and reports no link's tag by the
 // path either.) The folder's kept replaced file (`landed`) is left as it
-// is: nothing here stands in its way.
+// is: nothing here stands in its way. The open is what it costs: under Wine
+// about 25 times a look by the path, so the steps keep their look by the
+// path here (platform_dir_is_entry_cheap).
 
 int platform_dir_is_entry(platform_dir *parent, const char *name, platform_dir *dir)
 {
@@ -867,6 +869,11 @@ int platform_dir_is_entry(platform_dir *parent, const char *name, platform_dir *
                !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
     CloseHandle(handle);
     return same;
+}
+
+int platform_dir_is_entry_cheap(void)
+{
+    return 0;
 }
 
 #endif
