@@ -221,6 +221,29 @@ static int walk_levels(install_dir *walk, const char *base, const char *below, i
     return 0;
 }
 
+size_t held_levels_in_place(const char *path, size_t base_length)
+{
+    struct install_folder *f = nullptr;
+    for (struct install_folder *at = held_folders; at && !f; at = at->next)
+        if (strlen(at->path) == base_length && strncmp(path, at->path, base_length) == 0) f = at;
+    // Where the question costs more than the look by path, the path it is.
+    if (!f || !f->keep_levels || !platform_dir_is_entry_cheap()) return base_length;
+    const char *below = path + base_length;
+    size_t place = 0;
+    platform_dir *parent = f->root;
+    for (const char *slash; (slash = strchr(below + place, '/')) != nullptr;) {
+        size_t end = (size_t)(slash - below);
+        if (end == place) break; // an empty level: left to the checks by path
+        platform_dir *level = find_level(f, below, end + 1);
+        char name[path_size];
+        name_level(name, below + place, end - place);
+        if (!level || !platform_dir_is_entry(parent, name, level)) break;
+        parent = level;
+        place = end + 1;
+    }
+    return base_length + place;
+}
+
 platform_dir *install_dir_last(install_dir *walk)
 {
     return walk->levels[walk->count - 1];

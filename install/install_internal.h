@@ -59,6 +59,15 @@ int install_dir_open(install_dir *walk, const char *base, const char *below, int
 // the deepest that is there), and *absent counts the levels that are not.
 int install_dir_open_existing(install_dir *walk, const char *base, const char *below, int *absent);
 platform_dir *install_dir_last(install_dir *walk);
+// How far `path` (a held folder's path, its first `base_length`
+// characters, and a path below it) leads through levels the run holds, each
+// still the entry of its name in the held level above (asked of the held
+// handles, not by the path): the length up to and with the last such
+// level's '/', `base_length` when there is none (or the base is not held
+// with its levels kept, or the system's answer costs more than a look by
+// the path: platform_dir_is_entry_cheap). Those levels are the folders the
+// path names now.
+size_t held_levels_in_place(const char *path, size_t base_length);
 void install_dir_close(install_dir *walk);
 
 // The walk for one file at `path` (base + a path below it): its folder's

@@ -163,6 +163,12 @@ static int refuse_in(const char *path, size_t base_length, size_t known_length, 
         return -1;
     }
     memcpy(level, path, length + 1);
+    // The levels the run holds and that are still at their names are the
+    // folders found there when they were opened, no links: asked of the
+    // held handles, not by the path again. A held level moved away is asked
+    // about by its path, as any other level is, and so are those below it.
+    size_t in_place = held_levels_in_place(path, base_length);
+    if (in_place > known_length) known_length = in_place;
     for (size_t i = base_length; i <= length; ++i) {
         int at_end = i == length;
         if (!at_end && path[i] != '/') continue;

@@ -18,6 +18,11 @@
 
 struct platform_dir {
     int fd;
+    // Which folder it is, taken at the first platform_dir_is_entry: the
+    // descriptor keeps that number its own while it is open.
+    int known;
+    dev_t dev;
+    ino_t ino;
 };
 
 struct platform_lock {
@@ -63,6 +68,7 @@ static platform_dir *held(int fd)
         return nullptr;
     }
     dir->fd = fd;
+    dir->known = 0;
     return dir;
 }
 
@@ -629,7 +635,7 @@ FILE *platform_file_open_for_writing(const char *path)
         if (next < 0) return nullptr;
         fd = next;
     }
-    platform_dir dir = {fd};
+    platform_dir dir = {fd, 0, 0, 0};
     FILE *file = platform_dir_open_for_writing(&dir, name);
     close(fd);
     return file;
@@ -644,4 +650,26 @@ int platform_dir_keep_max(void)
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur / 2 < most)
         most = limit.rlim_cur / 2;
     return (int)most;
+}
+
+// ---- Whether a held level is still at its name -------------------------
+
+int platform_dir_is_entry(platform_dir *parent, const char *name, platform_dir *dir)
+{
+    struct stat st;
+    if (!dir || !shared_level_and_name(parent, name)) return 0;
+    if (!dir->known) {
+        if (fstat(dir->fd, &st) != 0) return 0;
+        dir->dev = st.st_dev;
+        dir->ino = st.st_ino;
+        dir->known = 1;
+    }
+    // The name itself, never what a link there points at.
+    if (fstatat(parent->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+    return S_ISDIR(st.st_mode) && st.st_dev == dir->dev && st.st_ino == dir->ino;
+}
+
+int platform_dir_is_entry_cheap(void)
+{
+    return 1;
 }

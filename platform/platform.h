@@ -25,9 +25,9 @@
 //   - predicates (platform_path_is_*, platform_path_opens_as_*,
 //     platform_path_may_add,
 //     platform_user_is_admin, platform_window_icon_wanted,
-//     platform_last_error_is, platform_error_is) and platform_dir_entry
-//     answer a question: 0 is an answer, not a failure, and the error code
-//     is left undefined;
+//     platform_last_error_is, platform_error_is), platform_dir_entry and
+//     platform_dir_is_entry answer a question: 0 is an answer, not a
+//     failure, and the error code is left undefined;
 //   - platform_error_words is a lookup: null is no entry, sets nothing;
 //   - platform_temp_path and platform_error_text return a length, 0 on
 //     failure, as GetTempPathA and FormatMessageA do (platform_error_text
@@ -35,7 +35,7 @@
 //   - the fixed answers (platform_fallback_folder, platform_temp_fallback,
 //     platform_command_line, platform_text_line_end, platform_milliseconds,
 //     platform_helper_reply, platform_processor_count,
-//     platform_run_together)
+//     platform_run_together, platform_dir_is_entry_cheap)
 //     and the functions that return nothing cannot fail.
 #ifndef CORVEXA_PLATFORM_H
 #define CORVEXA_PLATFORM_H
@@ -324,6 +324,22 @@ int platform_dir_take_access_of(platform_dir *dir, const char *temp, FILE *file,
 // Opens the regular file `name` in `dir` for appending in byte mode, or
 // creates it (never through a link, never a FIFO). Null on failure.
 FILE *platform_dir_open_for_appending(platform_dir *dir, const char *name);
+
+// 1 when the entry `name` of the held `parent` is the held folder `dir`
+// itself (not a link to it, nor another folder put at its name), asked of
+// the held handles alone: one look at the name below `parent`, compared
+// with the identity of `dir`. 0 otherwise (moved away, replaced, gone).
+// A level and every level above it each found so is still at the path it
+// was opened by, without that path being looked up again.
+int platform_dir_is_entry(platform_dir *parent, const char *name, platform_dir *dir);
+// 1 when platform_dir_is_entry costs less than a look at the level's path
+// (platform_path_is_link), so that a caller may ask it instead: the host,
+// where it is one fstatat below a held descriptor. 0 on Windows, where it
+// opens the name (under Wine, calls to another process: some 200
+// microseconds, against 8 by the path), and where a held level cannot be
+// moved while it is held anyway (no FILE_SHARE_DELETE; under Wine, only by
+// a program that Wine does not run): a caller keeps looking by the path.
+int platform_dir_is_entry_cheap(void);
 
 // Opens the regular file `path` for reading in byte mode, following links
 // (recognition only reads); null when it is no regular file. Never waits on

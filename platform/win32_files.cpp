@@ -254,6 +254,30 @@ int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATI
     return 1;
 }
 
+int win32_file_index(HANDLE handle, unsigned long long *index, DWORD *attributes)
+{
+    const system_calls *calls = system_calls_of();
+    if (!calls) {
+        BY_HANDLE_FILE_INFORMATION info;
+        if (!GetFileInformationByHandle(handle, &info)) return 0;
+        *index = ((unsigned long long)info.nFileIndexHigh << 32) | info.nFileIndexLow;
+        if (attributes) *attributes = info.dwFileAttributes;
+        return 1;
+    }
+    LARGE_INTEGER number;
+    basic_information basic;
+    IO_STATUS_BLOCK io;
+    LONG status = calls->query(handle, &io, &number, sizeof number, file_internal_information);
+    if (status >= 0 && attributes) status = calls->query(handle, &io, &basic, sizeof basic, file_basic_information);
+    if (status < 0) {
+        SetLastError(calls->to_error(status));
+        return 0;
+    }
+    *index = (unsigned long long)number.QuadPart;
+    if (attributes) *attributes = basic.attributes;
+    return 1;
+}
+
 int win32_name_as_is(const char *name)
 {
     if (!system_calls_of() || !name || !name[0]) return 0;

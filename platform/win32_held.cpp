@@ -1032,4 +1032,48 @@ FILE *platform_file_open_for_writing(const char *path)
     return file;
 }
 
+// ---- Whether a held level is still at its name -------------------------
+//
+// On Windows a held level cannot be renamed or deleted while its handle is
+// open (no FILE_SHARE_DELETE), so the answer there is yes; under Wine a
+// program that is not run by Wine (the folder's owner's own) moves it all
+// the same, so the name is really asked: what stands at it
+// below the parent's handle, opened itself (a link or junction as what it
+// is), is compared by its file index with the held level. Both are on the
+// parent's volume: no held level is a mount point. (Wine opens a Unix
+// symbolic link as the folder it leads to, and reports no link's tag by the
+// path either.) The folder's kept replaced file (`landed`) is left as it
+// is: nothing here stands in its way. The open is what it costs: under Wine
+// about 25 times a look by the path, so the steps keep their look by the
+// path here (platform_dir_is_entry_cheap).
+
+int platform_dir_is_entry(platform_dir *parent, const char *name, platform_dir *dir)
+{
+    char path[MAX_PATH];
+    if (!dir || !shared_level_and_name(parent, name) || !path_in(parent, name, path)) return 0;
+    unsigned long long held_index, named_index;
+    if (!win32_file_index(dir->handle, &held_index, NULL)) return 0;
+    HANDLE handle;
+    if (win32_name_as_is(name))
+        handle = win32_open_in(parent->handle, name, FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
+                               FILE_OPEN_REPARSE_POINT | FILE_OPEN_FOR_BACKUP_INTENT | FILE_SYNCHRONOUS_IO_NONALERT);
+    else
+        handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                             OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    // A held level made a reparse point since is left to the checks of
+    // its tag by the path.
+    DWORD attributes = 0;
+    int same = win32_file_index(handle, &named_index, &attributes) && named_index == held_index &&
+               !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    CloseHandle(handle);
+    return same;
+}
+
+int platform_dir_is_entry_cheap(void)
+{
+    return 0;
+}
+
 #endif

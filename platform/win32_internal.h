@@ -70,6 +70,11 @@ FILE *win32_stream_of(HANDLE handle, int flags, const char *mode);
 // the error set.
 int win32_file_information(HANDLE handle, DWORD volume, BY_HANDLE_FILE_INFORMATION *info);
 
+// The file index of the open `handle` (its number on its volume) and, when
+// `attributes` is not null, its attributes: one query or two, where
+// win32_file_information makes three. 1, or 0 with the error set.
+int win32_file_index(HANDLE handle, unsigned long long *index, DWORD *attributes);
+
 // 1 when the Win32 calls take `name` as it stands, so that the system's
 // own calls below may be given it instead: plain printable ASCII, no
 // trailing dot or space (which the Win32 calls drop), no device's name
