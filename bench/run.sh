@@ -68,7 +68,7 @@ done_step
 wine_exe=$(corvexa_preset_dir windows)/tests/wine/install_floors.exe
 wine=""
 if [ -f "$wine_exe" ] && command -v wine >/dev/null; then
-  step "install engine under Wine and its per-member commits there (0022, 7 rounds)"
+  step "install engine under Wine, its per-member commits and its files there (0022, 7 rounds)"
   wine=$(bash "$root/bench/install/wine_floors.sh" "$wine_exe" 7 2>>"$log")
   echo "$wine" >>"$log"
   done_step
@@ -126,6 +126,11 @@ pair "  beside: the engine's own write volume" write_limit "its $(key "$install"
 if [ -n "$wine" ]; then
   row "install engine under Wine, 0022" "$(key "$wine" engine_ms)" "$(key "$wine" per_member_ms)" ms \
     "its $(key "$wine" commits) per-member jar commits there (the design's cost)" "$(key "$wine" ratio_per_member)"
+  row "  floor: its other files, temporary + rename" "$(key "$wine" engine_rest_ms)" "$(key "$wine" files_ms)" ms \
+    "the files it writes besides the jar, each renamed over its name"
+  row "  beside: its commits and those files" "$(key "$wine" engine_ms)" \
+    "$(awk -v a="$(key "$wine" per_member_ms)" -v b="$(key "$wine" files_ms)" 'BEGIN { if (a != "" && b != "") print a + b }')" ms \
+    "the two rows above added: what it writes, the least way each" "$(key "$wine" ratio_commits_and_files)"
 else
   row "install engine under Wine, 0022" "" "" ms "skipped: no Windows build with its tests (scripts/windows.sh --test)"
 fi

@@ -17,6 +17,11 @@
 //   engine_rest  the engine's run less the time of its own jar steps (the
 //                step API's, timed one by one): its work besides the
 //                per-member commits, measured, not subtracted
+//   files        the floor of that rest: each file the engine writes besides
+//                the jar (its bytes already in memory) written to a
+//                temporary beside its name and renamed over it, the missing
+//                folders made, with the standard library's calls; the least
+//                an install that replaces each file whole pays for its files
 //   write_limit  the engine's own volume, no floor: writing, in one file of
 //                the same folder, as many bytes as the engine wrote (its
 //                write() bytes from /proc/self/io, the per-member commits'
@@ -25,8 +30,11 @@
 // Prints key=value medians over the rounds: <name>_ms for each, and
 // ratio_<name> = median of engine / <name> over the rounds.
 //   install_floors [rounds] [0018|0021|0022] [pair]
-// With "pair", only the engine and its per-member commits: the measures
-// that need no other program, as the Windows build takes them under Wine.
+// With "pair", only the engine, its per-member commits and `files`: the
+// measures that need no other program, as the Windows build takes them
+// under Wine. There ratio_commits_and_files is the median of engine /
+// (per_member + files) over the rounds: the engine beside the sum of its
+// two floors.
 #include "detect/detect.h"
 #include "install/install_internal.h"
 #include "install/run.h"
@@ -206,7 +214,7 @@ std::string stage(const char *release)
     make_sample_ide(pristine.c_str(), release);
     for (auto &entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        std::string rel = fs::relative(entry.path(), folder).string();
+        std::string rel = fs::relative(entry.path(), folder).generic_string();
         if (rel == "lib/pde.jar" || rel.rfind(".corvexa/", 0) == 0) continue; // the jar; the run's record
         fs::path old = pristine + rel;
         if (fs::exists(old) && fs::file_size(old) == entry.file_size()) {
@@ -221,6 +229,41 @@ std::string stage(const char *release)
     std::error_code error;
     fs::remove_all(pristine, error);
     return staging;
+}
+
+struct staged_file {
+    std::string below; // relative to the folder, '/' between levels
+    std::string bytes;
+};
+
+std::vector<staged_file> staged_files(const std::string &staging)
+{
+    std::vector<staged_file> files;
+    for (auto &entry : fs::recursive_directory_iterator(staging)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.push_back({fs::relative(entry.path(), staging).generic_string(),
+                         std::string(std::istreambuf_iterator<char>(in), {})});
+    }
+    return files;
+}
+
+// Each file into a temporary beside its name, then renamed over it.
+bool write_files(const std::string &folder, const std::vector<staged_file> &files)
+{
+    for (const staged_file &file : files) {
+        std::string path = folder + file.below, temporary = path + ".new";
+        std::error_code error;
+        fs::create_directories(fs::path(path).parent_path(), error);
+        if (error) return false;
+        FILE *out = fopen(temporary.c_str(), "wb");
+        if (!out) return false;
+        bool ok = fwrite(file.bytes.data(), 1, file.bytes.size(), out) == file.bytes.size();
+        if (fclose(out) != 0 || !ok) return false;
+        fs::rename(temporary, path, error);
+        if (error) return false;
+    }
+    return true;
 }
 
 double median(std::vector<double> v)
@@ -246,11 +289,16 @@ int main(int argc, char **argv)
     std::error_code made;
     if (!fs::create_directory(scratch, made)) return 1;
     root = scratch.generic_string(); // '/' between the levels, on Windows too
-    std::string staging = pair ? "" : stage(release);
+    std::string staging = stage(release);
+    std::vector<staged_file> files = staged_files(staging);
 
-    const char *names[] = {"engine", "per_member", "one_commit", "cp", "cp_one", "write_limit"};
-    const int kinds = pair ? 2 : 6;
+    enum { engine, per_member, one_commit, cp_all, cp_one, write_limit, files_only };
+    const char *names[] = {"engine", "per_member", "one_commit", "cp", "cp_one", "write_limit", "files"};
+    std::vector<int> measures = pair ? std::vector<int>{engine, per_member, files_only}
+                                     : std::vector<int>{engine, per_member, one_commit, cp_all, cp_one, write_limit};
+    const int kinds = (int)measures.size();
     std::vector<double> times[kinds], ratios[kinds];
+    std::vector<double> both; // engine / (per_member + files), pair only
     long long engine_bytes = 0;
     double jar_steps = 0;
     std::vector<double> rest; // the engine's run less its jar steps
@@ -267,15 +315,16 @@ int main(int argc, char **argv)
             bool ok = true;
             long long before = written_bytes();
             auto start = std::chrono::steady_clock::now();
-            switch (k) {
-            case 0:
+            switch (measures[k]) {
+            case engine:
                 ok = install_all(folder, &jar_steps);
                 break;
-            case 1: ok = commit(jar, classes, false); break;
-            case 2: ok = commit(jar, classes, true); break;
-            case 3: ok = system(cp.c_str()) == 0; break;
-            case 4: ok = system(cp.c_str()) == 0 && commit(jar, classes, true); break;
-            case 5: {
+            case per_member: ok = commit(jar, classes, false); break;
+            case one_commit: ok = commit(jar, classes, true); break;
+            case cp_all: ok = system(cp.c_str()) == 0; break;
+            case cp_one: ok = system(cp.c_str()) == 0 && commit(jar, classes, true); break;
+            case files_only: ok = write_files(folder, files); break;
+            case write_limit: {
                 FILE *out = fopen((folder + "written.bin").c_str(), "wb");
                 ok = out != nullptr;
                 for (long long left = engine_bytes; ok && left > 0; left -= (long long)block.size())
@@ -290,7 +339,7 @@ int main(int argc, char **argv)
                 rest.push_back(t[0] - jar_steps * 1000);
             }
             if (!ok) {
-                fprintf(stderr, "install_floors: %s failed: %s\n", names[k], error_text);
+                fprintf(stderr, "install_floors: %s failed: %s\n", names[measures[k]], error_text);
                 return 1;
             }
         }
@@ -298,10 +347,12 @@ int main(int argc, char **argv)
             times[k].push_back(t[k]);
             ratios[k].push_back(t[0] / t[k]);
         }
+        if (pair) both.push_back(t[0] / (t[1] + t[2]));
     }
-    for (int k = 0; k < kinds; ++k) printf("%s_ms=%.2f ", names[k], median(times[k]));
+    for (int k = 0; k < kinds; ++k) printf("%s_ms=%.2f ", names[measures[k]], median(times[k]));
     printf("engine_rest_ms=%.2f ", median(rest));
-    for (int k = 1; k < kinds; ++k) printf("ratio_%s=%.2f ", names[k], median(ratios[k]));
+    for (int k = 1; k < kinds; ++k) printf("ratio_%s=%.2f ", names[measures[k]], median(ratios[k]));
+    if (pair) printf("ratio_commits_and_files=%.2f ", median(both));
     if (!pair) printf("engine_written_mb=%.1f ", engine_bytes / 1048576.0);
     printf("commits=%zu rounds=%d release=%s\n", commits, rounds, release);
     std::error_code error;

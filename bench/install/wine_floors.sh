@@ -2,9 +2,11 @@
 # The install engine of the Windows build under Wine beside its per-member
 # jar commits there, taken in turn round by round (install_floors.exe
 # "pair", built with the Windows build's tests: bash scripts/windows.sh
-# --test, or its target install_floors), in a private 32-bit Wine prefix
-# whose Windows version is `version` (default win10). Prints the program's
-# key=value line:  engine_ms=... per_member_ms=... ratio_per_member=...
+# --test, or its target install_floors), and beside the floor of its other
+# files there, in a private 32-bit Wine prefix whose Windows version is
+# `version` (default win10). Prints the program's key=value line:
+#   engine_ms=... per_member_ms=... files_ms=... ratio_per_member=...
+#   ratio_commits_and_files=...
 #   wine_floors.sh <install_floors.exe> [rounds] [version]
 set -u
 exe=$1 rounds=${2:-11} version=${3:-win10}
