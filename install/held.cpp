@@ -221,27 +221,76 @@ static int walk_levels(install_dir *walk, const char *base, const char *below, i
     return 0;
 }
 
-size_t held_levels_in_place(const char *path, size_t base_length)
+// The held folder of `path` (its first `base_length` characters) when its
+// levels are kept and the system answers whether a level is at its name
+// more cheaply than a look by the path; else null.
+static struct install_folder *held_asked(const char *path, size_t base_length)
 {
     struct install_folder *f = nullptr;
     for (struct install_folder *at = held_folders; at && !f; at = at->next)
         if (strlen(at->path) == base_length && strncmp(path, at->path, base_length) == 0) f = at;
-    // Where the question costs more than the look by path, the path it is.
-    if (!f || !f->keep_levels || !platform_dir_is_entry_cheap()) return base_length;
-    const char *below = path + base_length;
+    if (!f || !f->keep_levels || !platform_dir_is_entry_cheap()) return nullptr;
+    return f;
+}
+
+// How far below the base (up to and with a '/') the path leads through
+// held levels still at their names; *moved is set when the walk stopped at
+// a level that is held but no longer the entry of its name.
+static size_t levels_in_place(struct install_folder *f, const char *below, int *moved)
+{
+    *moved = 0;
     size_t place = 0;
     platform_dir *parent = f->root;
     for (const char *slash; (slash = strchr(below + place, '/')) != nullptr;) {
         size_t end = (size_t)(slash - below);
         if (end == place) break; // an empty level: left to the checks by path
         platform_dir *level = find_level(f, below, end + 1);
+        if (!level) break;
         char name[path_size];
         name_level(name, below + place, end - place);
-        if (!level || !platform_dir_is_entry(parent, name, level)) break;
+        if (!platform_dir_is_entry(parent, name, level)) {
+            *moved = 1;
+            break;
+        }
         parent = level;
         place = end + 1;
     }
+    return place;
+}
+
+size_t held_levels_in_place(const char *path, size_t base_length, int *moved)
+{
+    int stale = 0;
+    struct install_folder *f = held_asked(path, base_length);
+    size_t place = f ? levels_in_place(f, path + base_length, &stale) : 0;
+    if (moved) *moved = stale;
     return base_length + place;
+}
+
+int held_levels_drop_moved(const char *path, size_t base_length, char moved[path_size])
+{
+    moved[0] = '\0';
+    struct install_folder *f = held_asked(path, base_length);
+    if (!f) return 0;
+    const char *below = path + base_length;
+    int stale = 0;
+    size_t place = levels_in_place(f, below, &stale);
+    if (!stale) return 0;
+    // The moved level is the one after `place`; it and every level kept
+    // below it go, innermost first, and the rest keep their order.
+    const char *slash = strchr(below + place, '/');
+    size_t length = (size_t)(slash - below) + 1;
+    name_level(moved, below, length);
+    for (int i = f->count - 1; i >= 0; --i)
+        if (strncmp(f->levels[i].below, moved, length) == 0) platform_dir_close(f->levels[i].dir);
+    int left = 0;
+    for (int i = 0; i < f->count; ++i)
+        if (strncmp(f->levels[i].below, moved, length) != 0) f->levels[left++] = f->levels[i];
+    levels_kept -= f->count - left;
+    f->count = left;
+    memset(f->slots, 0, sizeof *f->slots * f->slot_count);
+    for (int i = 0; i < f->count; ++i) slot_in(f, i);
+    return 1;
 }
 
 platform_dir *install_dir_last(install_dir *walk)

@@ -66,8 +66,16 @@ platform_dir *install_dir_last(install_dir *walk);
 // level's '/', `base_length` when there is none (or the base is not held
 // with its levels kept, or the system's answer costs more than a look by
 // the path: platform_dir_is_entry_cheap). Those levels are the folders the
-// path names now.
-size_t held_levels_in_place(const char *path, size_t base_length);
+// path names now. *moved (may be null) is set to 1 when the walk stopped at
+// a level that is held but is no longer the entry of its name (moved away,
+// or something else put there), else 0.
+size_t held_levels_in_place(const char *path, size_t base_length, int *moved);
+// Where held_levels_in_place would stop at a held level that is no longer
+// at its name: that level and every level kept below it are let go, so the
+// walks meet what is at the name now, from the level above, as a level not
+// yet held. 1 with the level's path below the base ("a/b/") in `moved`; 0
+// when nothing was let go (or the question is not asked there).
+int held_levels_drop_moved(const char *path, size_t base_length, char moved[path_size]);
 void install_dir_close(install_dir *walk);
 
 // The walk for one file at `path` (base + a path below it): its folder's

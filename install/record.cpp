@@ -245,11 +245,48 @@ static int note_target(struct install_run *run, const struct entry_plan *plan, i
     return record_append(run->folder, &run->record, change);
 }
 
+// A held level of `target` that is no longer at its name (its owner moved
+// it away, perhaps putting something else there) is let go before the step
+// notes or changes anything, so the step walks to what is at the name now,
+// from the level above, as to a level not yet held. What the record says of
+// the paths below it described what went with it: the lines of its folders
+// go (a folder at the name now is not one the run made), and so do the
+// lines of the files this run changed there; an earlier install's lines stay,
+// compared with what is there as any other. The manifest is written again at
+// once, so a run stopped later leaves no line naming the folder now there.
+// The originals those lines named stay in the backup.
+static int let_go_of_moved_levels(struct install_run *run, const char *target)
+{
+    char moved[path_size];
+    if (!held_levels_drop_moved(target, strlen(run->folder), moved) || run->no_record)
+        return 0;
+    struct install_record *record = &run->record;
+    size_t length = strlen(moved);
+    int left = 0;
+    for (int i = 0; i < record->count; ++i) {
+        const struct install_change *c = &record->changes[i];
+        if (strncmp(c->path, moved, length) == 0 && (c->action == action_folder || c->touched))
+            continue;
+        record->changes[left++] = *c;
+    }
+    if (left == record->count)
+        return 0;
+    record->count = left;
+    record_rehash(record);
+    if (!record->journal && !run->record_started)
+        return 0;
+    return record_save(run->folder, record);
+}
+
 int record_entry(struct install_run *run, int index)
 {
     const struct entry_plan &plan = *install_run_plan(run, index);
     int result = 0;
-    if (plan.kind != entry_skip && run->no_record) {
+    if (plan.kind != entry_skip)
+        result = let_go_of_moved_levels(run, plan.target);
+    if (result != 0) {
+        // Nothing of this entry was done.
+    } else if (plan.kind != entry_skip && run->no_record) {
         result = carry_out_entry(run->folder, index, &plan, nullptr);
     } else if (plan.kind != entry_skip) {
         // A retired core file's folder is not made; a write's may be.

@@ -167,7 +167,8 @@ static int refuse_in(const char *path, size_t base_length, size_t known_length, 
     // folders found there when they were opened, no links: asked of the
     // held handles, not by the path again. A held level moved away is asked
     // about by its path, as any other level is, and so are those below it.
-    size_t in_place = held_levels_in_place(path, base_length);
+    int moved = 0;
+    size_t in_place = held_levels_in_place(path, base_length, &moved);
     if (in_place > known_length) known_length = in_place;
     for (size_t i = base_length; i <= length; ++i) {
         int at_end = i == length;
@@ -193,6 +194,18 @@ static int refuse_in(const char *path, size_t base_length, size_t known_length, 
                 set_error_text("\"%s\" is not a regular file or folder; it was left alone.", shown);
             return -1;
         }
+    }
+    if (moved) {
+        // A held level moved from its name within this step (a step lets go
+        // of one before it begins): what the step noted of it is not what is
+        // at the name now, so the step goes no further.
+        const char *slash = strchr(path + in_place, '/');
+        size_t end = slash ? (size_t)(slash - path) + 1 : length;
+        char shown[path_size];
+        memcpy(shown, path, end);
+        shown[end] = '\0';
+        set_error_text("Unable to open folder \"%s\".", shown);
+        return -1;
     }
     return 0;
 }

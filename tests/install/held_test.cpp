@@ -219,6 +219,48 @@ INSTANTIATE_TEST_SUITE_P(
                       swap_case{"the last level, walked from the top", "a/b", "a/b/", false},
                       swap_case{"a level above, walked from the top", "a", "a/b/c/", false}));
 
+// A kept level moved out of the folder by its owner, with a folder, a link
+// or nothing put at its name, met by a write of its own (as within one
+// step, which lets no level go): refused before anything is written, the
+// moved folder and the name left as the owner left them.
+struct moved_case {
+    const char *what;
+    const char *put;     // "folder", "link" or "" at the level's name
+    const char *message; // "@" for F
+};
+
+void PrintTo(const moved_case &c, std::ostream *os) { *os << "\"" << c.what << "\""; }
+
+class MovedLevel : public Held, public ::testing::WithParamInterface<moved_case> {};
+
+TEST_P(MovedLevel, AWriteWithinAStepIsRefused)
+{
+    const moved_case &c = GetParam();
+    std::string outside = dir + "/outside";
+    make_dirs(outside);
+    ASSERT_EQ(hold(), 0) << error_text;
+    ASSERT_EQ(write_payload_file(F.c_str(), "a/b/", "first.txt", 0), 0) << error_text;
+    std::string level = F + "a/b", moved = outside + "/moved";
+    ASSERT_EQ(rename(level.c_str(), moved.c_str()), 0);
+    if (std::string(c.put) == "folder") make_dirs(level);
+    if (std::string(c.put) == "link") {
+        ASSERT_EQ(symlink(moved.c_str(), level.c_str()), 0);
+    }
+    auto outside_before = tree_files(outside);
+    EXPECT_EQ(write_payload_file(F.c_str(), "a/b/", "second.txt", 0), -1) << "written";
+    std::string wanted = c.message;
+    if (wanted.find('@') != std::string::npos) wanted.replace(wanted.find('@'), 1, F);
+    EXPECT_EQ(wanted, error_text);
+    EXPECT_EQ(outside_before, tree_files(outside)) << "a file outside the folder changed";
+    EXPECT_FALSE(path_exists(F + "a/b/second.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Put, MovedLevel,
+    ::testing::Values(moved_case{"a folder", "folder", "Unable to open folder \"@a/b/\"."},
+                      moved_case{"nothing", "", "Unable to open folder \"@a/b/\"."},
+                      moved_case{"a link", "link", "\"a/b/\" is a link; it was left alone."}));
+
 // The levels kept stay within half the descriptors the process may have
 // (a common limit of 1,024 and a generous one): beyond that a walk opens
 // its levels for the one call, and nothing fails for want of descriptors.

@@ -26,6 +26,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 using test_support::command_result;
 using test_support::run_command;
@@ -439,12 +441,19 @@ INSTANTIATE_TEST_SUITE_P(Table, Preflight, ::testing::ValuesIn(preflight_cases),
 // just before the first step that goes below `level`: that step (or, with
 // `later`, the one after it) meets what was put there. Nothing outside
 // changes; `message` ("@" for the folder), when set, is the step's refusal.
+// With `undo`, the run goes on to its end unless `message` is set, every
+// file a step wrote after the change is at its target with the entry's
+// bytes, and a restore afterwards leaves `theirs` (below the folder, what
+// the owner put there) as the owner left it, or, when null, the folder as
+// it was before the run.
 struct between_case {
     const char *name;
     const char *level;  // below the folder: the first step whose target starts so
     bool later;         // the change comes one step after that one
     std::function<void(const std::string &folder, const std::string &outside)> change;
     const char *message;
+    bool undo = false;
+    const char *theirs = nullptr;
 };
 
 // `rel` (a folder of the sample) moved outside, a link to it in its place.
@@ -505,7 +514,57 @@ const between_case between_cases[] = {
     // in the folder held, never through the link.
     {"LinkAtALevelHeld", "hardware/mirubo/cores/mirubo/", true,
      [](const std::string &f, const std::string &o) { link_away(f, o, "hardware/mirubo/cores/mirubo"); }, nullptr},
+    // The same level moved out and something else, or nothing, put at its
+    // name: the steps go on in what is at the name now, walked to as a level
+    // not yet held, and the record claims no folder of the owner's.
+    {"FolderAtALevelHeld", "hardware/mirubo/cores/mirubo/", true,
+     [](const std::string &f, const std::string &o) {
+         ASSERT_EQ(rename((f + "hardware/mirubo/cores/mirubo").c_str(), (o + "/moved").c_str()), 0);
+         ASSERT_TRUE(test_support::make_dirs(f + "hardware/mirubo/cores/mirubo"));
+     },
+     nullptr, true, "hardware/mirubo/cores/mirubo"},
+    {"FolderOfTheirsAtALevelHeld", "hardware/mirubo/cores/mirubo/", true,
+     [](const std::string &f, const std::string &o) {
+         std::string level = f + "hardware/mirubo/cores/mirubo";
+         ASSERT_EQ(rename(level.c_str(), (o + "/moved").c_str()), 0);
+         ASSERT_TRUE(test_support::make_dirs(level + "/sub"));
+         ASSERT_TRUE(test_support::write_file(level + "/sub/notes.txt", "theirs\n"));
+         // At the name of a file still to be written there: replaced, and
+         // kept as the original.
+         ASSERT_TRUE(test_support::write_file(level + "/wiring.h", "their wiring.h\n"));
+     },
+     nullptr, true, "hardware/mirubo/cores/mirubo"},
+    // A folder that was there before the run (the jar's), after the jar's
+    // first patch: their own jar in it is what the next patches change, and
+    // what the restore puts back.
+    {"FolderOfTheirsAtTheJarsLevel", "lib/pde.jar", true,
+     [](const std::string &f, const std::string &o) {
+         ASSERT_EQ(rename((f + "lib").c_str(), (o + "/moved").c_str()), 0);
+         ASSERT_TRUE(test_support::make_dirs(f + "lib"));
+         ASSERT_TRUE(test_support::write_file(f + "lib/pde.jar", test_support::read_file(o + "/moved/pde.jar")));
+     },
+     nullptr, true, "lib"},
+    {"FileAtALevelHeld", "hardware/mirubo/cores/mirubo/", true,
+     [](const std::string &f, const std::string &o) {
+         ASSERT_EQ(rename((f + "hardware/mirubo/cores/mirubo").c_str(), (o + "/moved").c_str()), 0);
+         ASSERT_TRUE(test_support::write_file(f + "hardware/mirubo/cores/mirubo", "a file\n"));
+     },
+     "Unable to create directory \"@hardware/mirubo/cores/mirubo/\".", true, "hardware/mirubo/cores/mirubo"},
+    {"GoneAtALevelHeld", "hardware/mirubo/cores/mirubo/", true,
+     [](const std::string &f, const std::string &o) {
+         ASSERT_EQ(rename((f + "hardware/mirubo/cores/mirubo").c_str(), (o + "/moved").c_str()), 0);
+     },
+     nullptr, true, nullptr},
 };
+
+// What is at `path` with all below it: a folder's snapshot, a file's bytes.
+std::map<std::string, std::string> as_found(const std::string &path)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return {{"", "nothing"}};
+    if (!S_ISDIR(st.st_mode)) return {{"", "file " + test_support::read_file(path)}};
+    return snapshot(path);
+}
 
 void PrintTo(const between_case &c, std::ostream *os) { *os << c.name; }
 
@@ -519,6 +578,10 @@ TEST_P(BetweenSteps, NothingOutsideAndTheStepSaysWhy)
     ASSERT_TRUE(test_support::make_dirs(outside));
     ASSERT_TRUE(test_support::write_file(outside + "/kept.txt", "theirs\n"));
 
+    std::string before = dir + "/before";
+    if (c.undo) {
+        ASSERT_TRUE(copy_exactly(folder, before));
+    }
     install_run run;
     ASSERT_EQ(install_run_begin(&run, folder.c_str(), every_library, nullptr), 0) << error_text;
     std::string level = folder + c.level;
@@ -537,15 +600,47 @@ TEST_P(BetweenSteps, NothingOutsideAndTheStepSaysWhy)
         return;
     }
     auto outside_before = snapshot(outside);
-    while ((result = install_run_step(&run)) == 1) {
-    }
+    auto theirs_before = c.theirs ? as_found(folder + c.theirs) : std::map<std::string, std::string>{};
+    int changed_at = run.next_entry;
+    std::vector<std::pair<std::string, int>> written;
+    bool theirs_a_folder = c.theirs && theirs_before[""].find("|d|") != std::string::npos;
+    do {
+        result = install_run_step(&run);
+        if (result >= 0 && run.done.kind == entry_write)
+            written.emplace_back(folder + run.done.target, run.done.entry);
+        // A run killed from here on leaves a record that claims no folder
+        // of the owner's as one it made.
+        if (run.next_entry == changed_at + 1 && theirs_a_folder) {
+            std::string manifest = test_support::read_file(folder + ".corvexa/backup/manifest.txt");
+            EXPECT_EQ(manifest.find(std::string("folder - - - - ") + c.level + "\n"), std::string::npos) << manifest;
+        }
+    } while (result == 1);
     std::string message = error_text;
     install_run_end(&run);
     EXPECT_TRUE(outside_before == snapshot(outside)) << "a file outside the folder changed";
     if (c.message) {
         EXPECT_EQ(result, -1) << "the step went through";
         EXPECT_EQ(replace_all(c.message, "@", folder), message);
-        EXPECT_EQ(run.failed_entry, first) << "the step that met it refused it";
+        EXPECT_EQ(run.failed_entry, changed_at) << "the step that met it refused it";
+    }
+    if (!c.undo) return;
+    if (!c.message) {
+        EXPECT_EQ(result, 0) << message;
+        EXPECT_FALSE(written.empty());
+    }
+    // What the steps said they wrote is where they said.
+    for (const auto &w : written) {
+        std::string bytes((const char *)payload_data[w.second], payload_sizes[w.second]);
+        EXPECT_EQ(test_support::read_file(w.first), bytes) << w.first;
+    }
+    install_restore_report report;
+    EXPECT_EQ(install_restore(folder.c_str(), &report), 0) << error_text;
+    EXPECT_TRUE(outside_before == snapshot(outside)) << "the restore changed a file outside the folder";
+    if (c.theirs) {
+        EXPECT_TRUE(theirs_before == as_found(folder + c.theirs)) << "the restore changed what the owner put there\n"
+                                                                 << report.text;
+    } else {
+        EXPECT_EQ("", tree_difference(before, folder)) << report.text;
     }
 }
 
