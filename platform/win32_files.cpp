@@ -368,16 +368,17 @@ HANDLE win32_create_in(HANDLE dir, const char *name, DWORD access, DWORD share, 
     return handle;
 }
 
-int win32_delete_by_handle(HANDLE file)
+// NtSetInformationFile of `kind` on the open `file`: 1, or 0 with the
+// last error set.
+static int set_information(HANDLE file, void *data, ULONG size, int kind)
 {
     const system_calls *calls = system_calls_of();
     if (!calls) {
         SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
         return 0;
     }
-    BOOLEAN delete_it = TRUE;
     IO_STATUS_BLOCK io;
-    LONG status = calls->set(file, &io, &delete_it, sizeof delete_it, file_disposition_information);
+    LONG status = calls->set(file, &io, data, size, kind);
     if (status < 0) {
         SetLastError(calls->to_error(status));
         return 0;
@@ -385,26 +386,22 @@ int win32_delete_by_handle(HANDLE file)
     return 1;
 }
 
+int win32_delete_by_handle(HANDLE file)
+{
+    BOOLEAN delete_it = TRUE;
+    return set_information(file, &delete_it, sizeof delete_it, file_disposition_information);
+}
+
 // The open `file` renamed to `name` in `dir`; over a file there when `replace`.
 static int rename_within(HANDLE file, HANDLE dir, const char *name, BOOLEAN replace)
 {
-    const system_calls *calls = system_calls_of();
     rename_information rename;
-    int length = calls ? wide_name(name, rename.name) : -1;
-    if (length < 0) {
-        if (!calls) SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
-        return 0;
-    }
+    int length = wide_name(name, rename.name);
+    if (length < 0) return 0;
     rename.replace = replace;
     rename.root = dir;
     rename.length = (ULONG)(length * sizeof(WCHAR));
-    IO_STATUS_BLOCK io;
-    LONG status = calls->set(file, &io, &rename, sizeof rename, file_rename_information);
-    if (status < 0) {
-        SetLastError(calls->to_error(status));
-        return 0;
-    }
-    return 1;
+    return set_information(file, &rename, sizeof rename, file_rename_information);
 }
 
 int win32_rename_in(HANDLE file, HANDLE dir, const char *name)
@@ -493,23 +490,12 @@ int win32_data_stream_only(HANDLE file)
 
 int win32_set_creation_time(HANDLE file, FILETIME creation)
 {
-    const system_calls *calls = system_calls_of();
-    if (!calls) {
-        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
-        return 0;
-    }
     // Zero times and attributes are left as they are.
     basic_information basic;
     memset(&basic, 0, sizeof basic);
     basic.creation.LowPart = creation.dwLowDateTime;
     basic.creation.HighPart = (LONG)creation.dwHighDateTime;
-    IO_STATUS_BLOCK io;
-    LONG status = calls->set(file, &io, &basic, sizeof basic, file_basic_information);
-    if (status < 0) {
-        SetLastError(calls->to_error(status));
-        return 0;
-    }
-    return 1;
+    return set_information(file, &basic, sizeof basic, file_basic_information);
 }
 
 // A stream over a handle from CreateFileA; the handle is closed on failure.

@@ -474,6 +474,34 @@ static int nothing_but_data(const platform_dir *dir, HANDLE file)
     return 1;
 }
 
+// `name` opened relative to the held level without delete sharing, so that
+// it can be kept as `landed` (*keep 1); when someone else has it open for
+// deleting, opened with delete sharing, as an open by path would, and not
+// to be kept (*keep 0).
+static HANDLE open_to_keep(platform_dir *dir, const char *name, DWORD access, ULONG options, int *keep)
+{
+    *keep = 1;
+    HANDLE handle = win32_open_in(dir->handle, name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN, options);
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+        *keep = 0;
+        handle = win32_open_in(dir->handle, name, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               FILE_OPEN, options);
+    }
+    return handle;
+}
+
+// What landed at `name`, kept until the next call on the level (`landed`);
+// or closed at once when it may not be kept.
+static void keep_landed(platform_dir *dir, HANDLE handle, const char *name, int keep)
+{
+    if (!keep) {
+        CloseHandle(handle);
+        return;
+    }
+    dir->landed = handle;
+    snprintf(dir->landed_name, sizeof dir->landed_name, "%s", name);
+}
+
 // Remembers what a ReplaceFile put at `name` (opened relative to the held
 // level; kept as `landed`, as a rename's file is, when nobody else has it open
 // for deleting) for the next replace of that name.
@@ -484,26 +512,15 @@ static void remember_replaced(platform_dir *dir, const char *name)
     if (!dir->volume_flags_known && !(dir->volume_flags_known = win32_volume_flags(dir->handle, &dir->volume_flags)))
         return;
     const ULONG options = FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT;
-    int keep = 1;
-    HANDLE handle = win32_open_in(dir->handle, name, FILE_READ_ATTRIBUTES | SYNCHRONIZE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN, options);
-    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
-        keep = 0;
-        handle = win32_open_in(dir->handle, name, FILE_READ_ATTRIBUTES | SYNCHRONIZE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN, options);
-    }
+    int keep;
+    HANDLE handle = open_to_keep(dir, name, FILE_READ_ATTRIBUTES | SYNCHRONIZE, options, &keep);
     if (handle == INVALID_HANDLE_VALUE) return;
     BY_HANDLE_FILE_INFORMATION info;
     if (win32_file_information(handle, dir->volume, &info)) {
         dir->replaced_index = index_of(&info);
         snprintf(dir->replaced_name, sizeof dir->replaced_name, "%s", name);
     }
-    if (!keep) {
-        CloseHandle(handle);
-        return;
-    }
-    dir->landed = handle;
-    snprintf(dir->landed_name, sizeof dir->landed_name, "%s", name);
+    keep_landed(dir, handle, name, keep);
 }
 
 // `from` renamed over `to`, relative to the held level, when `to` is still
@@ -522,13 +539,8 @@ static int replace_own(platform_dir *dir, const char *from, const char *to)
     if (!dir->volume_flags_known || !dir->replaced_name[0] || strcmp(dir->replaced_name, to) != 0) return 0;
     const DWORD access = DELETE | READ_CONTROL | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE;
     const ULONG options = FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT;
-    int keep = 1;
-    HANDLE temp = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN, options);
-    if (temp == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
-        keep = 0;
-        temp = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             FILE_OPEN, options);
-    }
+    int keep;
+    HANDLE temp = open_to_keep(dir, from, access, options, &keep);
     if (temp == INVALID_HANDLE_VALUE) return 0;
     BY_HANDLE_FILE_INFORMATION made, there;
     BYTE made_security[4096], there_security[4096];
@@ -551,12 +563,7 @@ static int replace_own(platform_dir *dir, const char *from, const char *to)
         return 0;
     }
     dir->replaced_index = index_of(&made);
-    if (!keep) {
-        CloseHandle(temp);
-        return 1;
-    }
-    dir->landed = temp;
-    snprintf(dir->landed_name, sizeof dir->landed_name, "%s", to);
+    keep_landed(dir, temp, to, keep);
     return 1;
 }
 
@@ -580,23 +587,16 @@ int platform_dir_replace(platform_dir *dir, const char *from, const char *to)
         // for deleting; else opened as a rename by path opens it.
         const DWORD access = DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
         const ULONG options = FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT;
-        int keep = 1;
-        HANDLE handle = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN, options);
-        if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
-            keep = 0;
-            handle = win32_open_in(dir->handle, from, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                   FILE_OPEN, options);
-        }
+        int keep;
+        HANDLE handle = open_to_keep(dir, from, access, options, &keep);
         if (handle == INVALID_HANDLE_VALUE) return 0;
         int renamed = win32_rename_in(handle, dir->handle, to);
         DWORD error = renamed ? 0 : GetLastError();
-        if (renamed && keep) {
-            dir->landed = handle;
-            snprintf(dir->landed_name, sizeof dir->landed_name, "%s", to);
+        if (renamed) {
+            keep_landed(dir, handle, to, keep);
             return 1;
         }
         CloseHandle(handle);
-        if (renamed) return 1;
         if (error != ERROR_ALREADY_EXISTS) {
             SetLastError(error);
             return 0;
